@@ -1,0 +1,8 @@
+#include "app/Game.h"
+
+namespace Lumo
+{
+
+void RegisterContent() {}
+
+} // namespace Lumo

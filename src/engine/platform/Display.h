@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+/// The surface that the game is shown on.
+namespace Lumo::Display
+{
+
+/// In pixels; 540 by 960 until the window says otherwise.
+Vec2 Size();
+/// Width over height.
+float Aspect();
+
+void SetSize(Vec2 pixels);
+Event<>& OnResized();
+
+} // namespace Lumo::Display

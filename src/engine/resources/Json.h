@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Lumo
+{
+
+struct JsonError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+/// A JSON value that is read leniently: whatever is missing or of the wrong kind reads as the fallback, so
+/// `json["a"][3].Int()` never fails. Copies, and the values read out of it, share the document.
+class Json
+{
+public:
+    /// Null.
+    Json() = default;
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
+    Json(double value);
+    Json(const char* value);
+    Json(std::string_view value);
+    Json(const std::string& value);
+    static Json NewObject();
+    static Json NewArray();
+
+    /// Throws `JsonError` for a text that is not JSON, or is nested absurdly deep.
+    static Json Parse(std::string_view text);
+    static std::optional<Json> TryParse(std::string_view text);
+    /// A shipped resource. One that is missing or broken is logged and reads as null.
+    static Json Load(std::string_view resource);
+
+    /// True for a missing value too.
+    bool IsNull() const;
+    bool IsBool() const;
+    bool IsNumber() const;
+    bool IsInteger() const;
+    bool IsText() const;
+    bool IsArray() const;
+    bool IsObject() const;
+
+    bool Has(std::string_view key) const;
+    Json operator[](std::string_view key) const;
+    Json operator[](const char* key) const { return (*this)[std::string_view(key)]; }
+    Json operator[](int index) const;
+    /// The number of entries of an array or members of an object.
+    int Size() const;
+    /// An array's entries.
+    std::vector<Json> Items() const;
+    /// An object's members, in document order.
+    std::vector<std::pair<std::string, Json>> Members() const;
+
+    /// A number, or a string that holds one.
+    double Double(double fallback = 0) const;
+    float Float(float fallback = 0) const;
+    /// Truncated toward zero, and held within the type's range.
+    int Int(int fallback = 0) const;
+    /// A boolean, or a number other than 0.
+    bool Bool(bool fallback = false) const;
+    /// A string's characters, or how a number or boolean is written.
+    std::string Text(std::string_view fallback = {}) const;
+    /// From `[x, y]`.
+    Vec2 Point(Vec2 fallback = {0, 0}) const;
+
+    /// Sets a member; anything but an object becomes an empty one first. Members keep the order of setting.
+    Json& Set(std::string_view key, const Json& value);
+    /// Appends an entry; anything but an array becomes an empty one first.
+    Json& Add(const Json& value);
+    /// On one line, unless an indent is given.
+    std::string Dump(int indent = -1) const;
+
+    bool operator==(const Json& other) const;
+
+private:
+    using Node = nlohmann::ordered_json;
+    static Json Holding(Node node);
+    Json Within(Node& node) const;
+
+    std::shared_ptr<Node> m_Node;
+};
+
+} // namespace Lumo
