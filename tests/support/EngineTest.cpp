@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Tasks.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace Lumo
 
 EngineTest::EngineTest()
 {
+    Application::MountResources();
     Log::SetObserver([this](Log::Level, std::string_view line) {
         const std::lock_guard lock(m_LogMutex);
         m_Log.emplace_back(line);

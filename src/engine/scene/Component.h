@@ -9,6 +9,7 @@
 namespace Lumo
 {
 
+class Drawable;
 class Object;
 
 /// A behaviour or a look of an `Object`, which owns it. Made by `Object::Add`.
@@ -49,6 +50,9 @@ public:
     virtual void OnParentChanged() {}
     /// After `WatchTransform`: the world transform is no longer what was last read. Only take note; read it later.
     virtual void OnTransformChanged() {}
+
+    /// Spares the renderer a `dynamic_cast` for every component of every frame.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
 
 protected:
     void WatchTransform();

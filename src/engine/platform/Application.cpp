@@ -1,0 +1,120 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace Lumo::Application
+{
+namespace
+{
+
+bool g_Quitting = false;
+std::string g_ProfileFolder;
+
+/// Takes over a folder name that SDL has allocated.
+std::filesystem::path TakeFolder(char* folder)
+{
+    const std::filesystem::path path = folder ? folder : "./";
+    SDL_free(folder);
+    return path.parent_path();
+}
+
+/// Beside the executable in a build tree; under `share` once installed.
+std::filesystem::path ResourceRoot()
+{
+    const auto programs = TakeFolder(SDL_GetBasePath());
+    const auto beside = programs / "resources";
+    return std::filesystem::exists(beside) ? beside : programs.parent_path() / "share/lumo";
+}
+
+bool IsWebAddress(std::string_view url)
+{
+    return (url.starts_with("https://") || url.starts_with("http://")) &&
+           std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
+}
+
+} // namespace
+
+void MountResources()
+{
+    static bool mounted = false;
+    if (std::exchange(mounted, true))
+        return;
+
+    constexpr std::pair<const char*, const char*> FOLDERS[] = {
+        {"Data/", "data"},           {"Rigs/", "characters"}, {"Effects/", "effects"}, {"Sounds/", "sound/Sounds"},
+        {"Musics/", "sound/Musics"}, {"Atlas/", "atlas"},     {"Fonts/", "fonts"}};
+    const auto root = ResourceRoot();
+    for (const auto& [prefix, folder] : FOLDERS)
+        Resources::Mount(prefix, root / folder);
+}
+
+std::string Version()
+{
+    return LUMO_VERSION;
+}
+
+std::string Platform()
+{
+    return SDL_GetPlatform();
+}
+
+std::string OperatingSystem()
+{
+    utsname system{};
+    return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : Platform();
+}
+
+const std::string& ProfileFolder()
+{
+    if (g_ProfileFolder.empty())
+        g_ProfileFolder = TakeFolder(SDL_GetPrefPath("", "Lumo"));
+    return g_ProfileFolder;
+}
+
+void SetProfileFolder(std::string folder)
+{
+    g_ProfileFolder = std::move(folder);
+}
+
+bool OpenUrl(std::string_view url)
+{
+    const std::string address(url);
+    if (!IsWebAddress(address))
+    {
+        Log::Warning("Not a web address: \"{}\"", address);
+        return false;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetKeyboardFocus() && SDL_OpenURL(address.c_str()) != 0)
+    {
+        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+        return false;
+    }
+    OnUrlOpened().Raise(address);
+    return true;
+}
+
+Event<const std::string&>& OnUrlOpened()
+{
+    static Event<const std::string&> event;
+    return event;
+}
+
+void Quit()
+{
+    g_Quitting = true;
+}
+
+bool IsQuitting()
+{
+    return g_Quitting;
+}
+
+} // namespace Lumo::Application

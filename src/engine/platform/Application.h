@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+#include <string>
+#include <string_view>
+
+/// The running program, and the machine around it.
+namespace Lumo::Application
+{
+
+/// Mounts what ships with the game, found from the executable's own place: "Data/" (`data`), "Rigs/", "Effects/",
+/// "Sounds/", "Musics/", "Atlas/" and "Fonts/". Only the first call does anything.
+void MountResources();
+
+/// Like "1.0.0".
+std::string Version();
+/// Like "Linux".
+std::string Platform();
+/// The system and its release, like "Linux 6.1.0".
+std::string OperatingSystem();
+
+/// Where the settings and the logs are kept, with no slash at the end. The user's own folder for the game, unless set.
+const std::string& ProfileFolder();
+void SetProfileFolder(std::string folder);
+
+/// Opens an http or https address in the browser, if there is a window. Anything else is logged and refused.
+bool OpenUrl(std::string_view url);
+Event<const std::string&>& OnUrlOpened();
+
+/// Ends the game after this frame.
+void Quit();
+bool IsQuitting();
+
+} // namespace Lumo::Application
