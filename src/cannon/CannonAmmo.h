@@ -1,0 +1,157 @@
+#pragma once
+
+#include "board/BallType.h"
+#include "cannon/ammo/ColorPicker.h"
+#include "combo/PowerUpType.h"
+#include "core/BaseBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Curve.h"
+
+#include <deque>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Lumo
+{
+
+class BaseBallView;
+class GameManager;
+struct BallStats;
+
+/// How a queued ball came into the queue.
+enum class BallUsageType
+{
+    NORMAL,
+    REWARD,
+    BUY
+};
+
+namespace Cannon
+{
+
+class AmmoBox;
+
+enum class AmmoState
+{
+    EMPTY = 0,
+    /// Balls are changing places: nothing may fire, swap or be loaded.
+    RELOADING = 1,
+    AVAILABLE = 3
+};
+
+/// The shots left, the queue of the next balls (slot 0 is loaded), and the power-up ball that may ride on top of it.
+class CannonAmmo final : public BaseBehaviour
+{
+public:
+    Ref<AmmoBox> box;
+    /// The swap arrows.
+    Ref<Object> reloadButtonTransform;
+    /// Where the shots left at a win are fired from.
+    Ref<Object> queueBallSpawnPos;
+    /// The anchor of each slot.
+    std::vector<Ref<Object>> ammoPositions;
+    Curve reloadBallCurve{{{0, 0}, {0.25f, 0.16f}, {0.75f, 0.84f}, {1, 1}}};
+
+    Event<> OnAmmoChanged;
+    Event<const BallStats&> OnLoadedBall;
+    Event<Object&> OnRewardedLongAim;
+    Event<Object&> OnRewardedSwap3Balls;
+    Event<Object&, BallType> OnRewardedBoosterByChest;
+
+    void Init(GameManager& manager);
+    void SpawnBallQueue();
+
+    AmmoState State() const { return m_State; }
+    Object& BoxTransform() const;
+
+    // The count
+
+    int BallAmount() const { return m_BallAmount; }
+    void AddBalls(int count);
+    void RemoveBalls(int count);
+    void HighlightBox();
+
+    // The queue
+
+    int QueueLength() const { return int(m_Queue.size()); }
+    BaseBallView* QueuedBall(int slot) const;
+    /// None from a shot until the reload after it.
+    BaseBallView* LoadedBall() const { return QueuedBall(0); }
+    /// The power-up ball if there is one, else the loaded ball.
+    BaseBallView* BallToFire() const;
+    /// Gives up `BallToFire`. A loaded ball under a power-up ball is used up with it.
+    BaseBallView* TakeBallToFire();
+    void Reload();
+    void SwapAmmo();
+    /// Replaces the queued balls whose colour has left the board.
+    void HandleValidColorBallInQueue();
+    void HideAllBalls();
+
+    // Colours
+
+    int GetRandomColorBall();
+    void UpdateColorProbability(std::span<const int> edgeColors);
+
+    // Power-ups and boosters
+
+    BaseBallView* PowerUpBall() const;
+    bool CanUsePowerUp(PowerUpType type) const;
+    void UsePowerUp(PowerUpType type);
+    void UseRainbow();
+    void UseGiraffe();
+    void UseTripleSwapBall();
+    /// Puts a bought booster ball in the loaded ball's place or, the second time, takes it out again.
+    void UseBooster(BallType type);
+
+    // Rewards that fly in
+
+    void RewardBoosterByCombo(BaseBallView& booster, Callback onLoaded);
+    void RewardBoosterByChest(BallType type, Vec2 from, Callback onLoaded);
+    void RewardLongAimBooster(Vec2 from, Vec2 to, Callback onArrived);
+    void RewardSwap3BallsBooster(Vec2 from, Vec2 to, Callback onArrived);
+
+private:
+    struct Slot
+    {
+        Ref<BaseBallView> ball;
+        /// The ball that a bought booster ball hides.
+        Ref<BaseBallView> backup;
+        BallUsageType usage = BallUsageType::NORMAL;
+    };
+
+    BaseBallView& SpawnBall(BallType type, Vec2 localPosition, bool scaleIn);
+    static void Discard(Ref<BaseBallView>& ball);
+    BallType NextBallType();
+    Vec2 Anchor(int slot) const;
+    void FillSlot(int slot);
+    void ResizeBallQueue(int length);
+    void UpdateBallInventory();
+    void SetBallAmount(int amount);
+
+    Routine DoReload();
+    Routine DoSwapAmmo();
+    Routine DoMoveCurve(Ref<BaseBallView> ball, Vec2 target, bool clockwise);
+    void MoveBallsForward();
+    void SortAsIfTurned();
+    void TurnQueue();
+
+    void LoadPowerUpBall(BallType type);
+    void ReplacePowerUpBall(BallType type);
+    void LoadReward(BaseBallView& ball);
+    void FlyRewardIcon(std::string_view path, Vec2 from, Vec2 to, Event<Object&>& arrived, Callback onArrived);
+
+    Ref<GameManager> m_Manager;
+    AmmoState m_State = AmmoState::AVAILABLE;
+    int m_BallAmount = 0;
+    std::vector<Slot> m_Queue;
+    Ref<BaseBallView> m_PowerUpBall;
+    bool m_UsingTripleSwapBall = false;
+    ColorPicker m_Colors;
+    std::deque<BallType> m_PreloadedBoosters;
+    float m_ReloadDuration = 0;
+};
+
+} // namespace Cannon
+} // namespace Lumo

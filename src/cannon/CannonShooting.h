@@ -1,0 +1,69 @@
+#pragma once
+
+#include "cannon/aim/AimPath.h"
+#include "core/BaseBehaviour.h"
+
+#include <optional>
+#include <vector>
+
+namespace Lumo
+{
+class BaseBallView;
+}
+
+namespace Lumo::Cannon
+{
+
+class CannonManager;
+
+enum class CannonState
+{
+    AIMING,
+    BALL_MOVING,
+    PARKED
+};
+
+/// Shows the aim, launches the balls of a shot, flies them to their cells and parks them on the board.
+class CannonShooting final : public BaseBehaviour
+{
+public:
+    void Init(CannonManager& manager);
+    void HandleUpdate();
+    void Reset();
+
+    CannonState State() const { return m_State; }
+
+    void ShowAim(float angle);
+    void HideAim();
+    /// False, and no shot is spent, when the angle has no path.
+    bool Fire(float angle);
+
+    /// The paths that a shot at this angle would take now: the middle one, then with triple aim the right and the left.
+    std::vector<BallPathData> CalculateAimPath(float angle) const;
+    bool CheckIfUsingTripleAim() const;
+
+    /// The balls of the last shot, and for each whether it has a cell of the board.
+    std::vector<BaseBallView*> JustShootedBalls() const;
+    std::vector<bool> HittedBallValidations() const;
+
+private:
+    struct Flight
+    {
+        Ref<BaseBallView> ball;
+        BallPathData path;
+        std::optional<int> cell;
+    };
+
+    void PrepareBall(BaseBallView& ball, Vec2 position, std::optional<int> cell);
+    Routine Launch(Flight flight, bool isOneOfSeveral);
+    void HandleBallHitTheTarget();
+    void Park(const Flight& flight);
+
+    Ref<CannonManager> m_Manager;
+    CannonState m_State = CannonState::AIMING;
+    std::optional<float> m_ShownAngle;
+    std::vector<Flight> m_Flights;
+    int m_ParkedBallAmount = 0;
+};
+
+} // namespace Lumo::Cannon
