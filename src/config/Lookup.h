@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace Lumo
+{
+
+/// The first record whose field has that value, or none.
+template <class Record, class Field, class Value>
+const Record* FindBy(const std::vector<Record>& records, Field Record::* field, const Value& value)
+{
+    const auto found = std::ranges::find_if(records, [&](const Record& record) { return record.*field == value; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+/// A turn past the end of the list takes its last entry. None for an empty list.
+template <class Record>
+const Record* EntryForTurn(const std::vector<Record>& records, int turn)
+{
+    return records.empty() ? nullptr : &records[std::clamp(turn, 0, int(records.size()) - 1)];
+}
+
+} // namespace Lumo
