@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "services/store/Store.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Lumo
+{
+
+/// The purchase manager: all buying with money goes through it. It keeps the purchase totals; the caller grants what
+/// was bought when it hears of success.
+class InAppManager : public PersistentSingleton<InAppManager>, public StoreListener
+{
+public:
+    /// Runs on the main thread, in a later frame. Wrap it in `Guarded` if it uses a scene object.
+    using PurchaseAnswer = std::function<void(bool success, const std::string& productId)>;
+
+    /// Offers the configured products to the store, unless it is ready already.
+    void StartInitializing();
+    bool IsInitialized() const { return m_storeReady; }
+
+    /// False, with no answer to come, when the purchase cannot start. A newer purchase replaces an unanswered one.
+    bool BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
+    bool BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
+    /// Empty for a product that cannot be bought now.
+    std::string GetProductPrice(std::string_view productId) const;
+    /// The product's price as a whole number, for totals and analytics; 0 for an unknown one.
+    static int GetProductMoney(std::string_view productId);
+    void RestorePurchases();
+
+    void OnInitialized() override;
+    void OnInitializeFailed(std::string_view reason) override;
+    void ProcessPurchase(const std::string& productId) override;
+    void OnPurchaseFailed(const std::string& productId, std::string_view reason) override;
+    void OnDeferred(const std::string& productId) override;
+
+    void OnDestroy() override;
+
+private:
+    bool BuyProductID(const std::string& productId);
+    void PurchaseSuccess(const std::string& productId);
+    /// Empty unless the pending purchase is of this product.
+    PurchaseAnswer TakeAnswer(const std::string& productId);
+
+    bool m_connected = false;
+    bool m_storeReady = false;
+    std::string m_pendingProductId;
+    PurchaseAnswer m_onPurchase;
+};
+
+} // namespace Lumo
