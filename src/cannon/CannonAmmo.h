@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BallType.h"
+#include "board/rules/BallType.h"
 #include "cannon/ammo/ColorPicker.h"
 #include "combo/PowerUpType.h"
 #include "core/BaseBehaviour.h"
