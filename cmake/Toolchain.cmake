@@ -19,6 +19,8 @@ if(CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+# Clang 19 blames the caller of std::stable_sort for a deprecated function inside the standard library of GCC 12.
+add_compile_options(-Wno-deprecated-declarations)
 # Fused multiply-adds round differently, and the same seed and touches must give the same game everywhere.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=lld)

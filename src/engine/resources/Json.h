@@ -22,7 +22,7 @@ struct JsonError : std::runtime_error
 };
 
 /// A JSON value that is read leniently: whatever is missing or of the wrong kind reads as the fallback, so
-/// `json["a"][3].Int()` never fails. Copies, and the values read out of it, share the document.
+/// `json["a"][3].Int()` never fails. It is a value: copies are cheap, and changing one leaves the rest alone.
 class Json
 {
 public:
@@ -89,6 +89,7 @@ private:
     using Node = nlohmann::ordered_json;
     static Json Holding(Node node);
     Json Within(Node& node) const;
+    Node& Unshared();
 
     std::shared_ptr<Node> m_Node;
 };

@@ -41,14 +41,16 @@ private:
     {
         Ref<Object> object;
         Vec2 scale;
+        float depth = 0;
         std::uint64_t spawnId = 0;
     };
 
-    Object& Build(const Template& source);
+    Object& Shelf();
     const Item* FindItem(const Object& instance) const;
 
     std::unordered_map<const Object*, Item> m_Items;
     std::unordered_map<std::string, std::vector<Ref<Object>>> m_Idle;
+    Ref<Object> m_Shelf;
     std::uint64_t m_LastSpawnId = 0;
 };
 

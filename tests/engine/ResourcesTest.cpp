@@ -1,0 +1,65 @@
+#include "engine/resources/Resources.h"
+#include "engine/resources/Json.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+#include <climits>
+
+namespace Lumo
+{
+namespace
+{
+
+using ResourcesTest = EngineTest;
+
+TEST_F(ResourcesTest, TheLatestMountWinsAndNoNameLeavesItsFolder)
+{
+    const TempFolder folder;
+    folder.Write("shipped/a.json", "shipped a");
+    folder.Write("shipped/b.json", "shipped b");
+    folder.Write("extra/a.json", "extra a");
+    const std::string secret = folder.Write("secret.json", "secret");
+    Resources::Mount("Test/", folder.Path() + "/shipped");
+    Resources::Mount("Test/", folder.Path() + "/extra");
+
+    EXPECT_EQ(Resources::ReadText("Test/a"), "extra a");
+    EXPECT_EQ(Resources::ReadText("Test/b"), "shipped b");
+    EXPECT_FALSE(Resources::ReadText("Test/../secret"));
+    EXPECT_FALSE(Resources::ReadText("Test/" + secret, ""));
+
+    EXPECT_TRUE(Json::Load("Test/b").IsNull());
+    EXPECT_EQ(LogCount("\"Test/b\" is broken"), 1);
+}
+
+TEST(Json, ReadsAnythingAsAnInteger)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"-2.9", -2},    {R"(" 12.7 ")", 12}, {R"("1e3")", 1000}, {"1e300", INT_MAX}, {R"("12 coins")", 0},
+        {R"("nan")", 0}, {R"("")", 0},        {"null", 0},        {"[1]", 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Json::Parse(text).Int(), expected) << text;
+    EXPECT_EQ(Json::Parse("{}")["a"][3]["b"].Int(5), 5);
+}
+
+TEST(Json, RefusesBrokenAndBottomlessTexts)
+{
+    const std::string bottomless = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string(), std::string("{\"a\": "), std::string("1e999"), bottomless})
+        EXPECT_THROW(Json::Parse(text), JsonError);
+    EXPECT_TRUE(Json::TryParse("\"\\\"" + std::string(100, '[') + "\""));
+}
+
+TEST(Json, ChangingACopyLeavesWhatWasReadAlone)
+{
+    Json document = Json::Parse(R"({"z": [1]})");
+    const Json list = document["z"];
+    for (int i = 0; i < 20; ++i)
+        document.Set("z", Json(document["z"]).Add(i)).Set(std::to_string(i), i);
+    EXPECT_EQ(list.Dump(), "[1]");
+    EXPECT_EQ(document["z"].Size(), 21);
+    EXPECT_EQ(document.Members().front().first, "z");
+}
+
+} // namespace
+} // namespace Lumo
