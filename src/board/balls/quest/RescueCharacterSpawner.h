@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/BaseBehaviour.h"
+
+#include <vector>
+
+namespace Lumo
+{
+
+class RescueCharacter;
+
+/// Finds the freed babies a place on the grass beside the cannon, where they stay until the level ends.
+class RescueCharacterSpawner final : public BaseBehaviour
+{
+public:
+    /// In order of arrival.
+    std::vector<Ref<RescueCharacter>> rescueCharacterList;
+
+    void Spawn(RescueCharacter& character);
+    /// Returns them all to the pool.
+    void Reset();
+    /// Those nearer the bottom of the screen come to the front.
+    void SortOrderRescueCharacter();
+    static Rect GetMovementArea();
+};
+
+} // namespace Lumo
