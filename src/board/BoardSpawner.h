@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Lumo
+{
+
+class Backdrop;
+class BaseBallView;
+class BaseCollider;
+class BoardLogic;
+class LevelData;
+class Pool;
+class Template;
+struct BallGroup;
+struct BallStats;
+
+/// A level's gate to the object pool. It also lays the level out: walls, roof, background and balls.
+/// Positions and rotations are world values.
+class BoardSpawner : public Singleton<BoardSpawner>
+{
+public:
+    static constexpr auto ROOF_BAR = "Prefabs/Board/RoofBar";
+
+    Ref<Pool> pool;
+    Ref<BoardLogic> logic;
+    /// The parent of every ball on the board.
+    Ref<Object> ballContainer;
+    Ref<Object> leftBounding;
+    Ref<Object> rightBounding;
+    Ref<Object> bottomBounding;
+    Ref<Object> groundTransform;
+    Ref<Backdrop> background;
+
+    Object& Spawn(std::string_view templatePath, Vec2 position, float rotation = 0, Object* parent = nullptr);
+    Object& Spawn(const Template& source, Vec2 position, float rotation = 0, Object* parent = nullptr);
+    /// From the pool too, but at the top of the scene.
+    Object& SpawnOutsidePool(std::string_view templatePath, Vec2 position = {0, 0}, float rotation = 0);
+    /// A configured view with no colliders, at scale 1.
+    BaseBallView& SpawnBall(const BallStats& ballStats, Vec2 position, Object* container);
+    BaseCollider& SpawnBallCollider();
+    /// A new view in the container, at that cell and with its collider, for the caller to enter into the grid.
+    BaseBallView& SpawnBallInCell(const BallStats& ballStats, int cell);
+
+    /// Returning an instance twice does nothing.
+    void Despawn(Object& instance);
+    /// Leaves alone an instance that has been returned, and perhaps spawned again, in the meantime.
+    void DespawnAfterDelay(Object& instance, float delay);
+    Routine DoDespawnAfterDelay(Ref<Object> instance, float delay);
+
+    /// Fits walls, background and roof to the screen; after the scaler has measured it.
+    void Initialize(const LevelData& levelData);
+    /// Lays the balls out over a few frames, then warms the pool up. The level outlives the routine.
+    Routine SpawnLevel(LevelData& levelData);
+    /// Takes back everything that was spawned.
+    void Reset();
+
+private:
+    void ConfigureBounding();
+    void ConfigureRoofCollider(int cols);
+    void ConfigureRoofBar();
+    void SpawnGroup(BallGroup& group, const LevelData& levelData);
+    Routine PreparePrefabPool(int targetAmount);
+};
+
+} // namespace Lumo
