@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/core/Event.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Lumo
+{
+
+class BaseScreen;
+class Canvas;
+class GUIRewardCollector;
+class GUITransitionScreen;
+class Image;
+class ScreenManager;
+
+/// The overlay that outlives every scene: the curtain, the loading and shadow screens, the reward collector, and the
+/// popups that it lends to each scene's `ScreenManager`. The "Global" scene holds it.
+class GlobalUIManager : public PersistentSingleton<GlobalUIManager>
+{
+public:
+    Ref<GUITransitionScreen> transitionScreen;
+    Ref<Object> loadingScreen;
+    Ref<Image> shadowImage;
+    Ref<Canvas> shadowCanvas;
+    Ref<GUIRewardCollector> rewardCollector;
+    /// Every screen below it is lent to the scenes.
+    Ref<Object> popupsContainer;
+
+    /// True when the welcome-back popup is queued, false when it has closed.
+    Event<bool> onWelcomePopupShowHide;
+    /// The focus is back after an interstitial or a rewarded video.
+    Event<> onCloseFullScreenAds;
+
+    /// The current scene's. None while the curtain is closing, and in a scene that opens no popups.
+    ScreenManager* PopupManager() const { return m_PopupManager; }
+
+    /// Ends the scene's popups, closes the curtain and calls back: that is where the next scene is loaded. A request
+    /// made while the curtain is closing is ignored.
+    void ShowTransitionScreen(Callback onComplete);
+    /// `ShowTransitionScreen`, then the load of that scene.
+    void ChangeScene(std::string sceneName);
+    /// Opens the curtain and calls back; at once, if it is open.
+    void HideTransitionScreen(Callback onComplete = {});
+
+    void ShowShadowScreen(SortingLayer layer, int sortingOrder, float duration, Callback onComplete = {});
+    void HideShadowScreen(float duration, Callback onComplete = {});
+    void ShowLoadingScreen();
+    void HideLoadingScreen();
+
+    void OnStart() override;
+    void OnFocus(bool hasFocus) override;
+
+private:
+    std::vector<BaseScreen*> LentPopups() const;
+    void SceneLoaded(const std::string& name, LoadMode mode);
+    void SetupPopupsBaseOnScene();
+    void GetBackAllPopups();
+    void ReleaseResources();
+    void HandleScreenFocus();
+    void WelcomeBack();
+
+    Ref<ScreenManager> m_PopupManager;
+    Tween m_ShadowFade;
+    bool m_CanShowWelcomeBackPopup = false;
+};
+
+} // namespace Lumo

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/BaseBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Lumo
+{
+
+class Canvas;
+class GUIRewardCollector_Icon;
+class GUIRewardCollector_Item;
+class Image;
+class UiRect;
+struct EventRewardData;
+struct InventoryReward;
+
+/// Owns the coin counter, and flies reward icons to it and to the other counters, one icon for each unit. It only
+/// animates: the caller adds the rewards to the inventory.
+class GUIRewardCollector : public BaseBehaviour
+{
+public:
+    struct Counter
+    {
+        Ref<GUIRewardCollector_Item> item;
+        Ref<Canvas> canvas;
+    };
+
+    Ref<Canvas> poolCanvas;
+    Template iconTemplate;
+    Ref<Image> shadowImage;
+    Counter coin;
+    Counter live;
+    Ref<UiRect> boosterBar;
+    float boosterBarShownPosY = 0;
+    float boosterBarHidedPosY = 0;
+    Ref<GUIRewardCollector_Item> extendAimItem;
+    Ref<GUIRewardCollector_Item> tripleSwapItem;
+    Ref<GUIRewardCollector_Item> rainbowItem;
+    Ref<GUIRewardCollector_Item> giraffeItem;
+
+    /// The plus button of the coin counter, which shows only on the map: the map opens the shop.
+    Event<> onCoinCounterPressed;
+
+    void Configure();
+    bool HasInitialized() const { return m_HasInitialized; }
+
+    /// From a world position. A collection that is asked for during another waits for its turn.
+    void Collect(Vec2 position, const std::vector<InventoryReward>& rewards, Callback onComplete = {});
+    void Collect(Vec2 position, const std::vector<EventRewardData>& rewards, Callback onComplete = {});
+    bool IsCollecting() const { return !m_Collections.empty(); }
+
+    /// These read the inventory again.
+    void UpdateCoin();
+    void UpdateBoosters();
+
+    void ShowCoinGroup();
+    void HideCoinGroup();
+    void ShowLiveGroup();
+    void HideLiveGroup();
+    void ShowBoosterGroup();
+    void HideBoosterGroup();
+    void OrderCoinGroupAbovePopup();
+    void OrderCoinGroupBelowPopup();
+    void OrderLiveGroupAbovePopup();
+    void OrderLiveGroupBelowPopup();
+
+private:
+    struct Collection
+    {
+        /// On the pool's canvas, so that it holds while the camera moves.
+        Vec2 origin;
+        std::vector<std::pair<std::string, int>> rewards;
+        Callback onComplete;
+    };
+
+    void Enqueue(Collection collection);
+    Routine RunCollections();
+    Routine DoCollect(Collection collection);
+    GUIRewardCollector_Item& RevealCounter(std::string_view rewardId);
+    void SlideBoosterBar(float y);
+    GUIRewardCollector_Icon& GetIcon();
+    void AddIcon();
+    void ResetIcons();
+
+    std::deque<Collection> m_Collections;
+    std::vector<Ref<GUIRewardCollector_Icon>> m_AvailableIcons;
+    std::size_t m_IconIndex = 0;
+    Tween m_BarSlide;
+    bool m_HasInitialized = false;
+};
+
+/// Builds the collector, with its counters, below a canvas.
+GUIRewardCollector& BuildRewardCollector(Object& parent);
+
+} // namespace Lumo

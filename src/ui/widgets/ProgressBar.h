@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Lumo
+{
+
+class Image;
+class Label;
+class UiRect;
+
+/// A bar that creeps toward its target, a step each frame, and tells when it is full.
+class ProgressBar : public Component
+{
+public:
+    Ref<Image> progressImage;
+    Ref<Label> progressText; // Optional.
+    float valueStep = 0.02f;
+    /// Once for each `Configure`.
+    Event<> onComplete;
+
+    void Configure(float maxProgress);
+    void UpdateProgress(float progress);
+    void Reset();
+    /// The fraction that is drawn.
+    float CurrentValue() const { return m_CurrentValue; }
+
+    void OnUpdate() override;
+
+protected:
+    virtual void ChangeUIProgress(float value, float maxProgress);
+
+private:
+    float m_CurrentValue = 0;
+    float m_TargetValue = 0;
+    float m_MaxProgress = 100;
+    bool m_Complete = false;
+};
+
+/// A progress bar that stretches a rectangle instead of filling an image.
+class SlicedProgressBar : public ProgressBar
+{
+public:
+    Ref<UiRect> progressRect;
+    float maxProgressLength = 200;
+
+protected:
+    void ChangeUIProgress(float value, float maxProgress) override;
+};
+
+/// Keeps a rectangle at the end of a filled image.
+class ProgressBarWithFollower : public Component
+{
+public:
+    /// Anchored at the edge where the fill starts.
+    Ref<UiRect> followerPoint;
+    /// The object's own image, unless set.
+    Ref<Image> progressBar;
+
+    void OnUpdate() override;
+
+private:
+    float m_OldFillAmount = 0;
+};
+
+} // namespace Lumo
