@@ -93,6 +93,12 @@ struct Rect
         return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
                 {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
     }
+    /// What both cover; with no area if they do not meet.
+    Rect Intersection(const Rect& other) const
+    {
+        const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
+        return {low, {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
+    }
     bool operator==(const Rect&) const = default;
 };
 

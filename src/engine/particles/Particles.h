@@ -55,7 +55,7 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// In world space, or in the effect's own if the emitter is local.
+    /// Measured from the anchor, or in the effect's own space if the emitter is local.
     struct Particle
     {
         Vec2 position;
@@ -78,6 +78,7 @@ private:
         bool hasBurst = false;
     };
 
+    void Move(float seconds);
     void Emit(float seconds);
     Particle NewParticle(const Emitter& emitter, const Affine& space) const;
 

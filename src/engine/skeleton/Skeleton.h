@@ -2,8 +2,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,6 @@ namespace Lumo
 
 struct Rig;
 struct RigClip;
-struct RigPose;
 
 enum class Playback
 {
@@ -110,7 +111,9 @@ private:
     void Advance(float seconds);
     bool RaiseEvents(float until);
     BoneControl* ControlOf(std::string_view bone);
-    const RigPose& Pose() const;
+    std::span<const Affine> PoseBones() const;
+    Picture PictureIn(std::size_t slot) const;
+    float AlphaOf(std::size_t slot) const;
     Affine RigToLocal(bool inInterface) const;
 
     const Rig* m_Rig;

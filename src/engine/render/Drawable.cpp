@@ -1,0 +1,29 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+
+namespace Lumo
+{
+
+void DrawState::ClipTo(const Rect& worldRect)
+{
+    clip = clip ? clip->Intersection(worldRect) : worldRect;
+}
+
+bool Drawable::IsInInterface() const
+{
+    return Owner().GetInParents<DrawGroup>() != nullptr;
+}
+
+Rect Drawable::WorldBounds() const
+{
+    return Owner().ToWorld().Bounds(LocalBounds());
+}
+
+bool Drawable::IsOnScreen() const
+{
+    return WorldBounds().Overlaps(Camera::MainView());
+}
+
+} // namespace Lumo
