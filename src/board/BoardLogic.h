@@ -40,6 +40,8 @@ public:
 
     /// Starts a level with an empty grid. The level outlives the board.
     void Configure(LevelData& levelData);
+    /// Stops the turn and lets go of every view.
+    void Reset();
 
     BoardLogicState State() const { return m_State; }
     LevelData& LevelInfo() const { return *m_LevelData; }

@@ -14,7 +14,6 @@ class BoardMover;
 class BoardScaler;
 class BoardSpawner;
 class CameraMover;
-class CannonAmmo;
 class GameManager;
 class LevelData;
 class MoreBallsBagController;
@@ -24,8 +23,9 @@ class TutorialMaskController;
 
 namespace Lumo::Cannon
 {
+class CannonAmmo;
 class CannonManager;
-}
+} // namespace Lumo::Cannon
 namespace Lumo::Combo
 {
 class ComboManager;
@@ -85,7 +85,7 @@ public:
 
     // Taken from the game manager by `Init`.
     Ref<Cannon::CannonManager> cannon;
-    Ref<CannonAmmo> ammo;
+    Ref<Cannon::CannonAmmo> ammo;
 
     Event<> onShownObjective;
     /// Just before the first turn.
@@ -116,12 +116,12 @@ public:
     void ShowQuitPopup();
 
 private:
-    void StartTask(Routine (BoardManager::*task)());
+    void StartTask(Routine task);
     void FinishTask(BoardState next);
     void ConfigureNeighbours();
     void SubscribeEvents();
     void ResetProperties();
-    void EndTurn();
+    void UnsubscribeEvents();
     bool IsLost() const;
 
     Routine DoStartup();

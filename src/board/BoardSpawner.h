@@ -2,7 +2,7 @@
 
 #include "core/Singleton.h"
 
-#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace Lumo
@@ -62,6 +62,7 @@ private:
     void ConfigureBounding();
     void ConfigureRoofCollider(int cols);
     void ConfigureRoofBar();
+    BaseBallView& SpawnOver(const BallStats& ballStats, std::span<const int> cells);
     void SpawnGroup(BallGroup& group, const LevelData& levelData);
     Routine PreparePrefabPool(int targetAmount);
 };

@@ -11,7 +11,7 @@
 namespace Lumo
 {
 class BaseBallView;
-struct LevelData;
+class LevelData;
 } // namespace Lumo
 
 namespace Lumo::Combo

@@ -22,6 +22,7 @@ struct ShotPlan
     std::vector<BallState*> sway;
     bool lostComboByClockBall = false;
 
+    bool IsUncoveredThenDropped(const BallState& ball) const;
     /// Every ball that pops or drops, once.
     std::vector<BallState*> DamagedBalls() const;
     bool IsMiss() const { return pop.size() + drop.size() < 2; }
