@@ -1,8 +1,13 @@
 #include "app/Game.h"
 
+#include "board/BoardLayout.h"
+
 namespace Lumo
 {
 
-void RegisterContent() {}
+void RegisterContent()
+{
+    Board::RegisterBoardTemplates();
+}
 
 } // namespace Lumo
