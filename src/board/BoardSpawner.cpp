@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/PrefabManager.h"
 #include "engine/core/Random.h"
+#include "engine/particles/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Pool.h"
 
@@ -113,6 +114,14 @@ BaseBallView& BoardSpawner::SpawnOver(const BallStats& ballStats, std::span<cons
     for (const int cell : cells)
         view.AddCollider(*SpawnOutsidePool(collider, scaler.GetBallWorldPosByHexIndex(cell)).Get<BaseCollider>(), cell);
     return view;
+}
+
+Object& BoardSpawner::PlayEffect(std::string_view templatePath, Vec2 position)
+{
+    Object& effect = SpawnOutsidePool(templatePath, position);
+    const Particles* particles = effect.GetInChildren<Particles>();
+    DespawnAfterDelay(effect, particles ? particles->Duration() + particles->Lifetime() : 0);
+    return effect;
 }
 
 void BoardSpawner::Despawn(Object& instance)

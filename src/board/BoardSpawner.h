@@ -45,6 +45,9 @@ public:
     /// A new view in the container, at that cell and with its collider, for the caller to enter into the grid.
     BaseBallView& SpawnBallInCell(const BallStats& ballStats, int cell);
 
+    /// Plays a particle template at that place, and takes it back when the last particle has gone.
+    Object& PlayEffect(std::string_view templatePath, Vec2 position);
+
     /// Returning an instance twice does nothing.
     void Despawn(Object& instance);
     /// Leaves alone an instance that has been returned, and perhaps spawned again, in the meantime.

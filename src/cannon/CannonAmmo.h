@@ -6,7 +6,6 @@
 #include "core/BaseBehaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Curve.h"
 
 #include <deque>
 #include <span>
@@ -27,6 +26,11 @@ enum class BallUsageType
     REWARD,
     BUY
 };
+
+namespace Board
+{
+class BoardManager;
+}
 
 namespace Cannon
 {
@@ -52,7 +56,6 @@ public:
     Ref<Object> queueBallSpawnPos;
     /// The anchor of each slot.
     std::vector<Ref<Object>> ammoPositions;
-    Curve reloadBallCurve{{{0, 0}, {0.25f, 0.16f}, {0.75f, 0.84f}, {1, 1}}};
 
     Event<> OnAmmoChanged;
     Event<const BallStats&> OnLoadedBall;
@@ -113,6 +116,9 @@ public:
     void RewardSwap3BallsBooster(Vec2 from, Vec2 to, Callback onArrived);
 
 private:
+    static constexpr int USUAL_SLOTS = 2;
+    static constexpr int TRIPLE_SWAP_SLOTS = 3;
+
     struct Slot
     {
         Ref<BaseBallView> ball;
@@ -121,28 +127,33 @@ private:
         BallUsageType usage = BallUsageType::NORMAL;
     };
 
-    BaseBallView& SpawnBall(BallType type, Vec2 localPosition, bool scaleIn);
+    BaseBallView& SpawnBall(BallType type, Vec2 localPosition, float scale);
     static void Discard(Ref<BaseBallView>& ball);
     BallType NextBallType();
     Vec2 Anchor(int slot) const;
     void FillSlot(int slot);
+    void FillSlot(int slot, BallType type);
     void ResizeBallQueue(int length);
+    void ShowBallsLeft();
     void UpdateBallInventory();
     void SetBallAmount(int amount);
 
     Routine DoReload();
     Routine DoSwapAmmo();
-    Routine DoMoveCurve(Ref<BaseBallView> ball, Vec2 target, bool clockwise);
     void MoveBallsForward();
+    static void MoveCurve(Object& ball, Vec2 target, bool clockwise);
     void SortAsIfTurned();
     void TurnQueue();
+    void AnnounceLoadedBall();
+    std::span<const int> BoardColors() const;
 
     void LoadPowerUpBall(BallType type);
     void ReplacePowerUpBall(BallType type);
     void LoadReward(BaseBallView& ball);
+    void FinishLoadingReward(Callback onLoaded);
     void FlyRewardIcon(std::string_view path, Vec2 from, Vec2 to, Event<Object&>& arrived, Callback onArrived);
 
-    Ref<GameManager> m_Manager;
+    Ref<Board::BoardManager> m_Board;
     AmmoState m_State = AmmoState::AVAILABLE;
     int m_BallAmount = 0;
     std::vector<Slot> m_Queue;
@@ -150,7 +161,6 @@ private:
     bool m_UsingTripleSwapBall = false;
     ColorPicker m_Colors;
     std::deque<BallType> m_PreloadedBoosters;
-    float m_ReloadDuration = 0;
 };
 
 } // namespace Cannon

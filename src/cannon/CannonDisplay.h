@@ -26,7 +26,6 @@ public:
     Ref<Object> extendCameraLayout;
 
     void Init(CannonManager& manager);
-    void HandleDestroy();
 
     /// The long aim; it stays on for the rest of the level.
     void UseExtendAim();

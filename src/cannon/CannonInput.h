@@ -20,7 +20,7 @@ public:
     void Init(CannonManager& manager);
     void HandleUpdate();
 
-    void EnableTouch(bool enable) { m_EnableTouch = enable; }
+    void EnableTouch(bool enable);
     bool IsTouchEnabled() const { return m_EnableTouch; }
     /// While a lesson forces the touch, only a release on its "Tutorial Collider" fires.
     void EnableForceTouch(bool enable) { m_ForceTouchMode = enable; }

@@ -3,11 +3,14 @@
 #include "engine/core/Math.h"
 
 #include <string>
+#include <string_view>
 
 namespace Lumo
 {
+class Collider;
 class MoreBallsBagController;
 class Object;
+class Skeleton;
 } // namespace Lumo
 
 namespace Lumo::Board
@@ -40,6 +43,11 @@ CannonParts BuildCannon(Object& parent);
 Object& AddGround(Object& parent, std::string name);
 /// The height of the ground within such an object.
 inline constexpr float GROUND_Y = -3.2f;
+
+Skeleton& AddRig(Object& object, std::string_view rig, int order);
+void AddShadow(Object& feet, float width);
+/// Lets the cannon's input know a touch on the object by that tag. Aim rays pass through it.
+Collider& AddTapArea(Object& object, std::string_view tag, Vec2 size);
 
 void RegisterCannonTemplates();
 

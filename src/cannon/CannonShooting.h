@@ -54,10 +54,10 @@ private:
         std::optional<int> cell;
     };
 
-    void PrepareBall(BaseBallView& ball, Vec2 position, std::optional<int> cell);
+    static void PrepareBall(BaseBallView& ball, std::optional<int> cell);
     Routine Launch(Flight flight, bool isOneOfSeveral);
     void HandleBallHitTheTarget();
-    void Park(const Flight& flight);
+    static void Park(const Flight& flight);
 
     Ref<CannonManager> m_Manager;
     CannonState m_State = CannonState::AIMING;

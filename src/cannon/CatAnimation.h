@@ -3,6 +3,7 @@
 #include "core/BaseBehaviour.h"
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Lumo
@@ -35,18 +36,23 @@ public:
     void AnimateLose();
     void UseOwl();
 
+    void OnLateUpdate() override;
+
 private:
     void Act(Routine act);
     void Loop(std::string_view clip);
     Routine DoThrow();
     Routine DoAppearAsOwl();
     Routine DoIdle();
-    Routine DoReleaseGaze();
-    void LookAt(Vec2 localTarget);
+    Routine DoReleaseGaze(Vec2 target);
+    void LookAt(Vec2 rigPoint);
 
     RoutineHandle m_Act;
     RoutineHandle m_GazeRelease;
-    Vec2 m_LastTarget{0, 0};
+    /// In rig space, while the cat is watching a finger.
+    std::optional<Vec2> m_LastTarget;
+    /// How far the pupils are from where the clip has them.
+    Vec2 m_Gaze{0, 0};
     bool m_UsingOwl = false;
     bool m_OwlActing = false;
     bool m_OwlAppearing = false;

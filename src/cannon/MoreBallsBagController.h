@@ -6,7 +6,7 @@ namespace Lumo
 {
 
 class Collider;
-class MoreBallsBagAnimation;
+class Skeleton;
 
 /// The bag of extra balls that turns up when shots run low. A tap on it opens the more-moves offer.
 class MoreBallsBagController final : public BaseBehaviour
@@ -18,7 +18,7 @@ public:
         DISAPPEAR
     };
 
-    Ref<MoreBallsBagAnimation> bagAnimation;
+    Ref<Skeleton> bagAnimation;
     Ref<Collider> bagCollider;
 
     BagState State() const { return m_State; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/rules/BallType.h"
+
 namespace Lumo
 {
 
@@ -11,5 +13,21 @@ enum class PowerUpType
     Carrot = 2,
     Dog = 3
 };
+
+/// The booster ball that a power-up becomes in the cannon.
+constexpr BallType BoosterOf(PowerUpType type)
+{
+    switch (type)
+    {
+    case PowerUpType::Parrot:
+        return BallType::BoosterTripleAim;
+    case PowerUpType::Carrot:
+        return BallType::BoosterRocket;
+    case PowerUpType::Dog:
+        return BallType::BoosterLighting;
+    default:
+        return BallType::BoosterFireball;
+    }
+}
 
 } // namespace Lumo

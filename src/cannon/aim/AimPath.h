@@ -9,7 +9,8 @@
 namespace Lumo
 {
 class BaseCollider;
-}
+class BoardLogic;
+} // namespace Lumo
 
 namespace Lumo::Cannon
 {
@@ -36,8 +37,11 @@ struct BallPathData
     /// The collider of the ball or roof cell that ended the trace; none for anything else.
     BaseCollider* HitBall() const;
     /// The cell where a ball that flies this path would settle, if it would.
-    std::optional<int> LandingCell() const;
+    std::optional<int> LandingCell(const BoardLogic& logic) const;
 };
+
+/// The layer of the colliders that only a finger can hit.
+inline constexpr auto TAP_LAYER = "Tap";
 
 /// Aim angles are degrees from the +x axis.
 inline constexpr float MIN_AIM_ANGLE = 20;

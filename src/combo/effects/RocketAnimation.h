@@ -23,4 +23,16 @@ private:
     Routine DoPop(Callback onCompleted);
 };
 
+/// A quick rocket, purely for show, whose whole flight is in its clip.
+class Rocket final : public BaseBehaviour
+{
+public:
+    Ref<Skeleton> skeleton;
+
+    void Show();
+
+private:
+    Routine DoShow();
+};
+
 } // namespace Lumo::Board
