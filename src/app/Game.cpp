@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
 #include "board/BoardLayout.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "services/Services.h"
 
 namespace Lumo
 {
@@ -8,6 +11,19 @@ namespace Lumo
 void RegisterContent()
 {
     Board::RegisterBoardTemplates();
+}
+
+GameSession::GameSession(const std::string& profileFolder)
+{
+    Application::MountResources();
+    Application::SetProfileFolder(profileFolder);
+    Services::Start(profileFolder);
+}
+
+GameSession::~GameSession()
+{
+    FrameLoop::Shutdown();
+    Services::Stop();
 }
 
 } // namespace Lumo

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <string>
+
 namespace Lumo
 {
 
 /// Makes every scene and template of the game known to the engine.
 void RegisterContent();
+
+/// Keeps the services running, with the settings and logs in that folder, for as long as it lives.
+class GameSession
+{
+public:
+    explicit GameSession(const std::string& profileFolder);
+    /// Destroys every object, then writes what is still unsaved.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+};
 
 } // namespace Lumo

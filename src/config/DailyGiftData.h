@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/Lookup.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,11 @@ struct DailyGiftData
     std::vector<DailyGiftDay> listBonusData;
     std::string textTitle;
     std::string textBonus;
+
+    const DailyGiftDay* GetDayByNumber(int number) const
+    {
+        return FindBy(listDailyGiftDayData, &DailyGiftDay::dayNumber, number);
+    }
 };
 
 } // namespace Lumo

@@ -14,6 +14,13 @@ const Record* FindBy(const std::vector<Record>& records, Field Record::* field, 
     return found == records.end() ? nullptr : &*found;
 }
 
+/// The first record that passes the test, else the last. None for an empty list.
+template <class Record, class Test>
+const Record* FirstOrLast(const std::vector<Record>& records, Test test)
+{
+    return records.empty() ? nullptr : &*std::find_if(records.begin(), records.end() - 1, test);
+}
+
 /// A turn past the end of the list takes its last entry. None for an empty list.
 template <class Record>
 const Record* EntryForTurn(const std::vector<Record>& records, int turn)

@@ -10,17 +10,18 @@
 namespace Lumo
 {
 
-class AdsConfigures;
+struct AdsConfigures;
 class EventRemoteConfigures;
-class IAPPackConfigures;
-class IAPShopConfigures;
+struct IAPPackConfigures;
+struct IAPShopConfigures;
 class MoneyTreeConfigures;
 class PiggyBankConfigures;
-class RewardedVideoConfigures;
+struct RewardedVideoConfigures;
 struct BuyBoosterConfigures;
 struct BuyComboConfigures;
 struct ConfigRecords;
 struct DailyGiftData;
+struct FetchResult;
 struct MoreMovesConfigures;
 struct OutOfMoveRMConfigures;
 struct PolicyConfigures;
@@ -65,8 +66,23 @@ public:
     /// 0 for a product that is not listed.
     int GetProductPrice(std::string_view productId) const;
 
+    /// For developers: writes the saved copies into that folder, as new shipped texts.
+    static void SaveLocalConfigureFiles(const std::string& folder);
+
 private:
+    Routine Load();
+    void HandleDependenciesChecked(bool available);
+    void FetchComplete(const FetchResult& result);
+    bool HasFetchedValues() const;
+    Routine DoSaveDocuments();
+    Routine LoadConfigures();
+    Routine HandleLoadedConfigures(std::shared_ptr<ConfigRecords> records);
+
+    /// The last is the one in use. The others are kept for whoever still holds a part of them.
     std::vector<std::shared_ptr<ConfigRecords>> m_Records;
+    /// None while the service may still answer.
+    std::unique_ptr<FetchResult> m_Answer;
+    RoutineHandle m_Loading;
     bool m_hasInitialized = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Date.h"
+
 #include <fmt/core.h>
 
 #include <span>
@@ -29,6 +31,8 @@ void e(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest)
 void d(std::span<const std::string> items);
 /// Each item and a tab.
 void e(std::span<const std::string> items);
+/// To the engine's log alone.
+void d(Date date);
 /// "label: 1 - 2 - 3"
 void Numbers(std::string_view label, std::span<const int> numbers);
 

@@ -64,11 +64,11 @@ public:
 
 private:
     void PlayVariant(std::string_view clip, int index);
-    void PlayMusic(std::string_view name);
+    void PlayMusic(std::string name);
 
     bool m_isSoundOn = true;
     bool m_isMusicOn = true;
-    /// The last music that was played, to go back to when music is switched on again.
+    /// The music that was last asked for, which plays when music is switched on.
     std::string m_Music;
 };
 

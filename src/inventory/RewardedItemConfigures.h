@@ -21,7 +21,7 @@ struct RewardedItemConfigures
 {
     std::vector<RewardedItemField> rewardedItems;
 
-    /// The catalogue "Data/Config/RewardedItems".
+    /// The catalogue "Data/Catalogues/rewards".
     static const RewardedItemConfigures& Shipped();
 
     /// The first entry stands in for an unknown id; none only if the catalogue is empty.

@@ -1,1 +1,114 @@
+#include "services/Services.h"
+
 #include "engine/core/Log.h"
+#include "engine/core/Tasks.h"
+#include "engine/resources/Json.h"
+#include "engine/scene/FrameLoop.h"
+#include "services/Reachability.h"
+#include "services/SocialService.h"
+#include "services/analytics/FileAnalytics.h"
+#include "services/analytics/FileCrashLog.h"
+#include "services/remote_config/HttpRemoteConfig.h"
+#include "services/remote_config/ShippedRemoteConfig.h"
+#include "services/settings/SettingsDatabase.h"
+#include "services/settings/SettingsStore.h"
+
+#include <filesystem>
+
+namespace Lumo::Services
+{
+namespace
+{
+
+struct ServiceSet : Tracked
+{
+    Json setup;
+    std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>();
+    std::unique_ptr<RemoteConfigService> remoteConfig = std::make_unique<ShippedRemoteConfig>();
+    std::unique_ptr<AnalyticsService> analytics = std::make_unique<FileAnalytics>();
+    std::unique_ptr<CrashLog> crashes = std::make_unique<FileCrashLog>();
+    LocalSocial social;
+    Reachability network;
+};
+
+std::unique_ptr<ServiceSet>& Current()
+{
+    static auto services = std::make_unique<ServiceSet>();
+    return services;
+}
+
+} // namespace
+
+void Start(const std::string& profileFolder)
+{
+    Stop();
+    std::error_code error;
+    std::filesystem::create_directories(profileFolder, error);
+    if (error)
+        Log::Error("Cannot make the profile folder {}: {}", profileFolder, error.message());
+
+    ServiceSet& services = *Current();
+    services.setup = Json::Load("Data/services");
+    services.settings =
+        std::make_unique<SettingsStore>(std::make_unique<SettingsDatabase>(profileFolder + "/settings.db"));
+    services.analytics = std::make_unique<FileAnalytics>(profileFolder + "/analytics.log");
+    services.crashes = std::make_unique<FileCrashLog>(profileFolder + "/crash.log");
+    if (std::string address = services.setup["remote_config"]["address"].Text(); !address.empty())
+        services.remoteConfig = std::make_unique<HttpRemoteConfig>(std::move(address));
+
+    FrameLoop::OnFrameEnded().Subscribe(services, [] { Settings().WriteIfSaved(); });
+    // A phone may end a game in the background without any further word.
+    FrameLoop::OnFocusChanged().Subscribe(services, [](bool hasFocus) {
+        if (!hasFocus)
+            Settings().Flush();
+    });
+}
+
+void Stop()
+{
+    Tasks::WaitUntilIdle(); // The workers write to the crash log.
+    Settings().Flush();
+    Current() = std::make_unique<ServiceSet>();
+}
+
+SettingsStore& Settings()
+{
+    return *Current()->settings;
+}
+
+RemoteConfigService& RemoteConfig()
+{
+    return *Current()->remoteConfig;
+}
+
+AnalyticsService& Analytics()
+{
+    return *Current()->analytics;
+}
+
+CrashLog& Crashes()
+{
+    return *Current()->crashes;
+}
+
+SocialService& Social()
+{
+    return Current()->social;
+}
+
+Reachability& Network()
+{
+    return Current()->network;
+}
+
+const Json& Setup()
+{
+    return Current()->setup;
+}
+
+void Use(std::unique_ptr<RemoteConfigService> service)
+{
+    Current()->remoteConfig = std::move(service);
+}
+
+} // namespace Lumo::Services

@@ -1,0 +1,66 @@
+#include "core/InternetChecker.h"
+
+#include "core/Const.h"
+#include "core/Utils.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr float CHECKING_SECONDS = 5;
+constexpr float SECONDS_BETWEEN_CHECKS = 2;
+
+} // namespace
+
+bool InternetChecker::InternetChecking()
+{
+    isHasConnection = Utils::CheckIfHasInternet();
+    return isHasConnection;
+}
+
+void InternetChecker::OnClick()
+{
+    if (isHasConnection || Scenes::ActiveName() != "Map")
+        return;
+    if (ScreenManager* popups = GlobalUIManager::Instance().PopupManager())
+        popups->AddPopup(Const::POPUP_NO_CONNECTION, ScreenManager::PopupAction::FORCE);
+}
+
+void InternetChecker::OnCreate()
+{
+    instance = this;
+}
+
+void InternetChecker::OnStart()
+{
+    InternetChecking();
+}
+
+void InternetChecker::OnUpdate()
+{
+    if (!show || m_CheckingTime <= 0)
+        return;
+    m_CheckingTime -= Time::Delta();
+    m_CountTime += Time::Delta();
+    if (m_CountTime >= SECONDS_BETWEEN_CHECKS)
+    {
+        InternetChecking();
+        m_CountTime = 0;
+    }
+}
+
+void InternetChecker::OnFocus(bool hasFocus)
+{
+    if (!hasFocus)
+        return;
+    InternetChecking();
+    m_CheckingTime = CHECKING_SECONDS;
+    m_CountTime = 0;
+}
+
+} // namespace Lumo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Lumo
+{
+
+class AnalyticsService;
+class CrashLog;
+class Json;
+class Reachability;
+class RemoteConfigService;
+class SettingsStore;
+class SocialService;
+
+/// The way to each service. Before `Start` and after `Stop` they all work, but keep nothing on disk.
+namespace Services
+{
+
+/// Opens the stored settings and the logs in that folder, which is made if need be. "Data/" must be mounted.
+void Start(const std::string& profileFolder);
+/// Writes what is pending and closes everything.
+void Stop();
+
+SettingsStore& Settings();
+RemoteConfigService& RemoteConfig();
+AnalyticsService& Analytics();
+/// Safe from any thread.
+CrashLog& Crashes();
+SocialService& Social();
+Reachability& Network();
+
+/// The addresses and identifiers of "Data/services": `Setup()["links"]["support"].Text()`.
+const Json& Setup();
+
+/// Puts another service in the place of the local one, until `Stop`.
+void Use(std::unique_ptr<RemoteConfigService> service);
+
+} // namespace Services
+} // namespace Lumo

@@ -1,0 +1,240 @@
+#include "services/settings/SettingsDatabase.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr int BUSY_TIMEOUT_MS = 250;
+
+struct DatabaseError : std::runtime_error
+{
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    /// Our statements are sound, so a plain error means that the file holds something other than our table.
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+void Check(sqlite3* connection, int code)
+{
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw DatabaseError(code, sqlite3_errmsg(connection));
+}
+
+void Execute(sqlite3* connection, const char* sql)
+{
+    Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
+}
+
+/// A prepared statement. Bound texts are not copied, and must outlive the step that uses them.
+class Statement
+{
+public:
+    Statement(sqlite3* connection, const char* sql) : m_Connection(connection)
+    {
+        Check(connection, sqlite3_prepare_v2(connection, sql, -1, &m_Handle, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(m_Handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, int value) { Check(m_Connection, sqlite3_bind_int(m_Handle, index, value)); }
+    void Bind(int index, float value) { Check(m_Connection, sqlite3_bind_double(m_Handle, index, value)); }
+    void Bind(int index, const std::string& value)
+    {
+        Check(m_Connection,
+              sqlite3_bind_text64(m_Handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    bool NextRow()
+    {
+        const int code = sqlite3_step(m_Handle);
+        Check(m_Connection, code);
+        return code == SQLITE_ROW;
+    }
+    void Run()
+    {
+        NextRow();
+        sqlite3_reset(m_Handle);
+    }
+
+    std::string Text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(m_Handle, column)) : std::string();
+    }
+    std::optional<SettingValue> Value(int column) const
+    {
+        switch (sqlite3_column_type(m_Handle, column))
+        {
+        case SQLITE_INTEGER:
+            return sqlite3_column_int(m_Handle, column);
+        case SQLITE_FLOAT:
+            return float(sqlite3_column_double(m_Handle, column));
+        case SQLITE_TEXT:
+            return Text(column);
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    sqlite3* m_Connection;
+    sqlite3_stmt* m_Handle = nullptr;
+};
+
+void CheckIntegrity(sqlite3* connection)
+{
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    if (check.NextRow() && check.Text(0) != "ok")
+        throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
+}
+
+SettingValues ReadAll(sqlite3* connection)
+{
+    SettingValues values;
+    Statement select(connection, "SELECT key, value FROM settings");
+    while (select.NextRow())
+        if (auto value = select.Value(1))
+            values[select.Text(0)] = std::move(*value);
+    return values;
+}
+
+void WriteAll(sqlite3* connection, const SettingChanges& changes)
+{
+    Statement put(connection, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+    Statement remove(connection, "DELETE FROM settings WHERE key = ?");
+    for (const auto& [key, value] : changes)
+    {
+        Statement& statement = value ? put : remove;
+        statement.Bind(1, key);
+        if (value)
+            std::visit([&](const auto& held) { statement.Bind(2, held); }, *value);
+        statement.Run();
+    }
+}
+
+/// Closing a connection folds its journal into the file, which must not happen to a file that may be damaged.
+void SetFoldOnClose(sqlite3* connection, bool fold)
+{
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(!fold), nullptr);
+}
+
+std::string ImmutableUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path)
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", int(c)) : std::string(1, c);
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
+void SettingsDatabase::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+SettingValues SettingsDatabase::Load()
+{
+    try
+    {
+        try
+        {
+            return OpenForWriting();
+        }
+        catch (const DatabaseError& error)
+        {
+            if (!error.MeansDamage())
+                throw;
+            Log::Error("The stored settings are damaged: {}", error.what());
+        }
+        SetAside();
+        return OpenForWriting();
+    }
+    catch (const std::runtime_error& error)
+    {
+        Log::Error("Failed to open the stored settings at {}, so this run will not be saved: {}", m_Path, error.what());
+        return ReadWithoutWriting();
+    }
+}
+
+bool SettingsDatabase::Write(const SettingChanges& changes)
+{
+    try
+    {
+        if (!m_Connection)
+            throw DatabaseError(SQLITE_CANTOPEN, "they could not be opened");
+        Execute(m_Connection.get(), "BEGIN IMMEDIATE");
+        WriteAll(m_Connection.get(), changes);
+        Execute(m_Connection.get(), "COMMIT");
+        return true;
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("Failed to save the stored settings: {}", error.what());
+        if (m_Connection && !sqlite3_get_autocommit(m_Connection.get()))
+            sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+}
+
+SettingsDatabase::Connection SettingsDatabase::Connect(const std::string& name, int flags)
+{
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
+    Connection connection(handle);
+    Check(handle, code);
+    sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    return connection;
+}
+
+SettingValues SettingsDatabase::OpenForWriting()
+{
+    Connection connection = Connect(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    SetFoldOnClose(connection.get(), false);
+    CheckIntegrity(connection.get());
+    // With a write-ahead log, "normal" keeps every transaction whole without making a frame wait for the disk.
+    Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                              "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
+    SettingValues values = ReadAll(connection.get());
+    SetFoldOnClose(connection.get(), true);
+    m_Connection = std::move(connection);
+    return values;
+}
+
+SettingValues SettingsDatabase::ReadWithoutWriting() const
+{
+    try
+    {
+        return ReadAll(Connect(ImmutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("Failed to read the stored settings: {}", error.what());
+        return {};
+    }
+}
+
+void SettingsDatabase::SetAside() const
+{
+    namespace fs = std::filesystem;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.corrupt-{}", m_Path, number);
+    for (const char* suffix : {"-wal", "-shm", ""})
+        if (fs::exists(m_Path + suffix))
+            fs::rename(m_Path + suffix, aside + suffix);
+    Log::Error("They have been set aside as {}", aside);
+}
+
+} // namespace Lumo

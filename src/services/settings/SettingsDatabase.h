@@ -1,0 +1,40 @@
+#pragma once
+
+#include "services/settings/SettingsBackend.h"
+
+#include <memory>
+
+struct sqlite3;
+
+namespace Lumo
+{
+
+/// Keeps the settings in an SQLite file, one transaction for each write.
+///
+/// A damaged file is renamed and a new one begun. A file that is sound but cannot be opened is left alone for the whole
+/// run: writing to it later would put a beginner's progress over the player's.
+class SettingsDatabase final : public SettingsBackend
+{
+public:
+    explicit SettingsDatabase(std::string path) : m_Path(std::move(path)) {}
+
+    SettingValues Load() override;
+    bool Write(const SettingChanges& changes) override;
+
+private:
+    struct Closer
+    {
+        void operator()(sqlite3* connection) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, Closer>;
+
+    static Connection Connect(const std::string& name, int flags);
+    SettingValues OpenForWriting();
+    SettingValues ReadWithoutWriting() const;
+    void SetAside() const;
+
+    std::string m_Path;
+    Connection m_Connection;
+};
+
+} // namespace Lumo

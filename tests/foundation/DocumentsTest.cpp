@@ -1,0 +1,180 @@
+#include "config/ConfigDocument.h"
+#include "config/ConfigParsers.h"
+#include "config/ConfigRecords.h"
+#include "config/DocumentReader.h"
+#include "core/PlayerPrefConsts.h"
+#include "core/PlayerPrefUtils.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "services/Reachability.h"
+#include "services/Services.h"
+#include "support/ConfiguredTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumo
+{
+namespace
+{
+
+using namespace ConfigParsers;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class Documents : public ConfiguredTest
+{
+protected:
+    ConfigRecords records;
+};
+
+TEST_F(Documents, CommaLists)
+{
+    using namespace DocumentReader;
+    EXPECT_THAT(TextList("home, map"), ElementsAre("home", " map"));
+    EXPECT_THAT(IntList("*'1, 2,x,99999999999,-3' "), ElementsAre(1, 2, -3));
+    EXPECT_THAT(IntList(7), ElementsAre(7));
+    EXPECT_THAT(IntList(Json()), IsEmpty());
+    EXPECT_THAT(IntList(Json::Parse("[1,2,3]")), ElementsAre(2));
+}
+
+TEST_F(Documents, AdRulesThatAreSwitchedOffAreSkipped)
+{
+    LoadAdsConfigures(R"({"ad_config": [{"type": "banner", "state": 0}, {"type": "banner"},
+        {"type": "banner", "state": "1", "loop": 2.9, "screen": "a,b", "priority": "birch", "ignore_level": "5,10"}]})",
+                      records);
+    ASSERT_EQ(records.ads.configures.size(), 1u);
+    const RemoteAdsData& rule = records.ads.configures[0];
+    EXPECT_EQ(rule.loopLimit, 2);
+    EXPECT_THAT(rule.screens, ElementsAre("a", "b"));
+    EXPECT_THAT(rule.networkPriority, ElementsAre("birch"));
+    EXPECT_FALSE(rule.CheckIfCanShowAdsAtLevel(5));
+    EXPECT_TRUE(rule.CheckIfCanShowAdsAtLevel(6));
+}
+
+TEST_F(Documents, OffersFallBackToTheLastGroupAndTurnAndOtherwiseToNone)
+{
+    LoadOutOfMoveConfig(R"({"out_of_move": [
+        {"mode": "normal", "config": [
+            {"levels": "1,2", "times": [{"coin": {"money": 1, "extra_bubbles": 5}, "video": {"status": 1, "extra_bubbles": 3}}]},
+            {"levels": "12", "times": [{"coin": {"money": 2}}, {"coin": {"money": 3}, "video": {"status": 2}}]}]},
+        {"mode": "climb_tree", "config": []},
+        {"mode": "tourmanent", "config": [{"levels": "1"}]}]})",
+                        records);
+    const auto offer = [&](LevelMode mode, int level, int turn) { return records.outOfMove.GetTurnConfigure(mode, level, turn); };
+
+    const OOMTurnConfig first = *offer(LevelMode::NORMAL, 2, 0);
+    EXPECT_EQ(std::tuple(first.coinPrice, first.bubbleAmountByCoin, first.canShowVideo, first.bubbleAmountByVideo),
+              std::tuple(1, 5, true, 3));
+    EXPECT_EQ(offer(LevelMode::NORMAL, 12, 0)->coinPrice, 2);
+    EXPECT_EQ(offer(LevelMode::NORMAL, 99, 5)->coinPrice, 3);
+    EXPECT_FALSE(offer(LevelMode::NORMAL, 99, 5)->canShowVideo);
+    for (const LevelMode mode : {LevelMode::CLIMB_TREE, LevelMode::TOURNAMENT, LevelMode::DAILY_QUEST})
+        EXPECT_EQ(offer(mode, 1, 0), nullptr);
+    EXPECT_EQ(records.moreMoves.GetTurnConfigure(0), nullptr);
+}
+
+TEST_F(Documents, DealsAreSortedByTheirNumbers)
+{
+    LoadIAPShopConfig(R"({"iap_config": [{"ordinal_number": 3, "type": "Bundle"}, {"ordinal_number": 1, "type": "bundle"},
+        {"ordinal_number": 2, "items": [{"type": "coin", "number": 9}]}]})",
+                      records);
+    const auto& deals = records.shop.configures;
+    ASSERT_EQ(deals.size(), 3u);
+    EXPECT_EQ(deals[0].type, IAPShopConfigures_ItemType::BUNDLE);
+    EXPECT_THAT(deals[1].rewardItems, ElementsAre(Field(&IAPShopConfigures_Reward::amount, 9)));
+    EXPECT_EQ(deals[2].type, IAPShopConfigures_ItemType::NORMAL);
+}
+
+TEST_F(Documents, OneGiftEntryCanStandForSeveralDays)
+{
+    LoadDailyGiftConfig(R"({"daily_gift": {"data": [{"day": "1,2,x", "items": [{"type": "coin", "number": 100}]}, {"day": 3}]},
+        "bonus": {"data": [{"day": 7}, "broken"]}})",
+                        records);
+    const auto day = [](int number) { return Field(&DailyGiftDay::dayNumber, number); };
+    ASSERT_THAT(records.dailyGifts.listDailyGiftDayData, ElementsAre(day(1), day(2), day(0), day(3)));
+    EXPECT_THAT(records.dailyGifts.GetDayByNumber(2)->items, ElementsAre("coin|100"));
+    EXPECT_THAT(records.dailyGifts.listBonusData, ElementsAre(day(7)));
+    EXPECT_EQ(LogCount("LoadDailyGiftConfig Exception: "), 1);
+}
+
+TEST_F(Documents, EventStepsAreExpandedAndSortedAndABrokenEventIsLost)
+{
+    LoadEventRemoteConfig(R"({"event_config": [
+        {"name": "level_rush", "level_start": "5,10", "duration": 1.5, "data_prefix": null, "condition": [
+            {"time": 30}, {"action": "no time"}, {"time": "10,20", "double_reward": 1, "reward": [{"name": "coin", "number": 4}]}]},
+        {"name": "broken", "condition": [[]]}]})",
+                          records);
+    ASSERT_EQ(records.events.configures.size(), 1u);
+    const EventRemoteData& event = *records.events.configures[0];
+    const auto at = [](int time) { return Field(&EventConditionData::time, time); };
+    ASSERT_THAT(event.conditions, ElementsAre(at(10), at(20), at(30)));
+    EXPECT_THAT(event.conditions[1].rewards, ElementsAre(EventRewardData{"coin", 4}));
+    EXPECT_TRUE(event.conditions[1].canDoubleReward);
+    EXPECT_THAT(event.triggerLevels, ElementsAre(5, 10));
+    EXPECT_EQ(event.duration, 1.5);
+    EXPECT_EQ(event.levelFileNamePrefix, "");
+    EXPECT_EQ(LogCount("Parse Event Remote error!!!"), 1);
+}
+
+TEST_F(Documents, SegmentGroupsNameTheirVariantAndAreChosenByBallsUsed)
+{
+    LoadUserSegmentation(R"({"user_segmentation": {"level_config": [{"level": 25, "segmentation": [
+        {"id": 1, "ball_in_game": 20, "file_name": "level_25_2"}, {"id": 2, "ball_in_game": 25, "file_name": "level_25"},
+        {"id": 3, "ball_in_game": 30}]}]}})",
+                         records);
+    const LevelSegmentation& level = *records.segmentation.GetSegmentationByLevel(25);
+    const auto variant = [](int number) { return Field(&SegmentGroup::levelFileExtension, number); };
+    EXPECT_THAT(level.groups, ElementsAre(variant(2), variant(-1), variant(-1)));
+    for (const auto [used, id] : {std::pair{18, 1}, {25, 2}, {40, 3}})
+        EXPECT_EQ(level.GetSegmentGroupByUsedBallAmount(used)->id, id);
+}
+
+/// Cuts the text short, or puts something hostile in the place of one of its values.
+std::string Mutate(const std::string& text, Random& random)
+{
+    if (random.Chance(0.1f))
+        return text.substr(0, random.Int(0, int(text.size())));
+
+    const std::string hostile[] = {"null", "true", "[]", "{}", "[7]", "[{}]", "\"\"", "\"x,,-1\"", "0", "-1", "0.5",
+                                   "2147483647", "-2147483648", "1e308", "-1e308", "99999999999999999999", "\"nan\"",
+                                   "\"2147483647,-2147483648\"", "\"../../x\"",
+                                   std::string(40, '[') + std::string(40, ']')};
+    if (random.Chance(0.02f))
+        return R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "," + text.substr(1);
+
+    const float rate = random.Float(0.01f, 0.15f);
+    const std::function<Json(const Json&)> mutate = [&](const Json& value) {
+        Json copy = value.IsObject() ? Json::NewObject() : value.IsArray() ? Json::NewArray() : value;
+        const auto child = [&](const Json& old) { return random.Chance(rate) ? Json::Parse(random.Pick(hostile)) : mutate(old); };
+        for (const auto& [key, member] : value.Members())
+            copy.Set(key, child(member));
+        for (const Json& item : value.Items())
+            copy.Add(child(item));
+        return copy;
+    };
+    return mutate(Json::Parse(text)).Dump();
+}
+
+TEST_F(Documents, LoadingSurvivesMutatedDocuments)
+{
+    constexpr int ROUNDS = 150;
+    Services::Network().SetOnline(false);
+    Random random(7);
+    for (int round = 0; round < ROUNDS; ++round)
+    {
+        PlayerPrefUtils::SetInt(PlayerPrefConsts::SAVE_HIGHEST_LEVEL, round);
+        for (const ConfigDocument& document : ConfigDocument::All())
+        {
+            const std::string shipped = Resources::ReadText(document.ShippedResource()).value();
+            PlayerPrefUtils::SetString(document.savedKey, Mutate(shipped, random));
+        }
+        LoadConfiguration();
+    }
+    // Some of them must break the parsers, and some must get through to what lies behind.
+    EXPECT_GT(LogCount("Parse Error"), ROUNDS);
+    EXPECT_LT(LogCount("Parse Error"), ROUNDS * 12);
+}
+
+} // namespace
+} // namespace Lumo

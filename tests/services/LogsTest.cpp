@@ -1,0 +1,53 @@
+#include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
+#include "services/Services.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/BoundedLog.h"
+#include "services/analytics/CrashLog.h"
+#include "services/settings/SettingsStore.h"
+#include "support/ServicesTest.h"
+
+#include <filesystem>
+
+namespace Lumo
+{
+namespace
+{
+
+using Logs = ServicesTest;
+
+TEST_F(Logs, AnEventIsALineOfJsonBesideTheSettings)
+{
+    Services::Analytics().LogEvent({"back", {{"level", 3}, {"screen", "a \"quoted\"\nname"}}});
+    EXPECT_EQ(Resources::ReadFile(profile.Path() + "/analytics.log"),
+              R"({"name":"back","params":{"level":3,"screen":"a \"quoted\"\nname"},"time":1799064000})"
+              "\n");
+}
+
+TEST_F(Logs, TheCrashLogStaysWithinItsBoundAndKeepsTheLatest)
+{
+    for (int i = 0; i < 300; ++i)
+        Services::Crashes().Write(std::string(10'000, 'x'));
+    Services::Crashes().SetCustomKey("current_screen", "map");
+
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(profile.Path()))
+        bytes += file.path().filename().string().starts_with("crash") ? file.file_size() : 0;
+    EXPECT_LE(bytes, 2 * BoundedLog::MAX_FILE_BYTES);
+    EXPECT_TRUE(Resources::ReadFile(profile.Path() + "/crash.log")->ends_with("[current_screen = map]\n"));
+}
+
+TEST_F(Logs, PlayGoesOnWithoutAProfileFolder)
+{
+    Services::Start(profile.Write("a file", "") + "/profile");
+    Services::Crashes().Write("line");
+    Services::Analytics().LogEvent({"event"});
+    Services::Settings().Set("gold", 5);
+
+    EXPECT_FALSE(Services::Settings().Flush());
+    EXPECT_TRUE(Services::Settings().Has("gold"));
+    EXPECT_EQ(LogCount("Cannot make the profile folder"), 1);
+}
+
+} // namespace
+} // namespace Lumo

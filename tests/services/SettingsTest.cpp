@@ -1,0 +1,212 @@
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/FrameLoop.h"
+#include "services/Services.h"
+#include "services/settings/SettingsDatabase.h"
+#include "services/settings/SettingsStore.h"
+#include "support/ServicesTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Lumo
+{
+namespace
+{
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+SettingsStore OpenStore(const std::string& folder)
+{
+    return SettingsStore(std::make_unique<SettingsDatabase>(folder + "/settings.db"));
+}
+
+class RunningSettings : public ServicesTest
+{
+protected:
+    SettingValues OnDisk() const { return OpenStore(profile.Path()).All(); }
+};
+
+TEST_F(RunningSettings, ValuesKeepTheirTypesAcrossARestart)
+{
+    const SettingValues values = {
+        {"int", -7}, {"float", 2.f}, {"digits", "12"s}, {"empty", ""s}, {"'); DROP TABLE settings; --", "a\0b\xff"s}};
+    for (const auto& [key, value] : values)
+        Services::Settings().Set(key, value);
+    Services::Settings().Set("gone", 1);
+    Services::Settings().Flush();
+    Services::Settings().Delete("gone");
+    Restart();
+
+    EXPECT_EQ(Services::Settings().All(), values);
+    EXPECT_EQ(Services::Settings().Find<int>("digits"), nullptr);
+    EXPECT_EQ(Services::Settings().Find<int>("float"), nullptr);
+
+    Services::Settings().DeleteAll();
+    Restart();
+    EXPECT_TRUE(Services::Settings().All().empty());
+}
+
+TEST_F(RunningSettings, PayingAndReceivingInOneFrameAreWrittenTogether)
+{
+    Services::Settings().Set("gold", 0);
+    Services::Settings().Save();
+    EXPECT_TRUE(OnDisk().empty());
+    Services::Settings().Set("rainbow", 1);
+    RunFrames();
+    EXPECT_EQ(OnDisk(), (SettingValues{{"gold", 0}, {"rainbow", 1}}));
+}
+
+TEST_F(RunningSettings, WhatWasNeverSavedIsWrittenWhenTheFocusGoes)
+{
+    Services::Settings().Set("sound_switch", 0);
+    RunFrames();
+    EXPECT_TRUE(OnDisk().empty());
+    FrameLoop::SetFocus(false);
+    EXPECT_EQ(OnDisk().size(), 1u);
+    FrameLoop::SetFocus(true);
+}
+
+class SettingsFile : public EngineTest
+{
+protected:
+    static constexpr int KEYS = 12;
+
+    /// State n spans many pages, and every one of its values tells of n.
+    static SettingValues State(int n)
+    {
+        SettingValues state{{"n", n}};
+        for (int key = 0; key < KEYS; ++key)
+            state["key" + std::to_string(key)] = std::to_string(n) + std::string(3000 + n % 7 * 500, char('a' + n % 26));
+        return state;
+    }
+    static bool Write(SettingsStore& store, int n)
+    {
+        for (const auto& [key, value] : State(n))
+            store.Set(key, value);
+        return store.Flush();
+    }
+    void Create(int n) const
+    {
+        SettingsStore store = OpenStore(folder.Path());
+        ASSERT_TRUE(Write(store, n));
+    }
+    /// Tells the pipe of each state as soon as it has been written.
+    [[noreturn]] void SaveForEver(int pipe) const
+    {
+        SettingsStore store = OpenStore(folder.Path());
+        for (int n = *store.Find<int>("n") + 1; Write(store, n) && write(pipe, &n, sizeof n) > 0;)
+            ++n;
+        _exit(1);
+    }
+
+    TempFolder folder;
+    std::string path = folder.Path() + "/settings.db";
+};
+
+TEST_F(SettingsFile, AKillWhileSavingLeavesAWholeState)
+{
+    Create(0);
+    Random random(1);
+    for (int kills = 0; kills < 200; ++kills)
+    {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SaveForEver(ends[1]);
+        close(ends[1]);
+
+        int written = 0;
+        ASSERT_GT(read(ends[0], &written, sizeof written), 0);
+        usleep(random.Int(0, 8000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        while (read(ends[0], &written, sizeof written) > 0)
+            continue;
+        close(ends[0]);
+
+        const SettingValues found = OpenStore(folder.Path()).All();
+        ASSERT_TRUE(found == State(written) || found == State(written + 1)) << "after kill " << kills;
+    }
+    EXPECT_EQ(LogCount("stored settings"), 0);
+}
+
+TEST_F(SettingsFile, ADamagedFileIsSetAsideUntouched)
+{
+    Create(1);
+    const std::string sound = *Resources::ReadFile(path);
+    const std::string damaged[] = {
+        "This was never a database, however long one looks at it.",
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(4096, 8192, 8192, '\x55'),
+    };
+    int number = 0;
+    for (const std::string& bytes : damaged)
+    {
+        folder.Write("settings.db", bytes);
+        {
+            SettingsStore store = OpenStore(folder.Path());
+            EXPECT_TRUE(store.All().empty());
+            EXPECT_TRUE(Write(store, 2));
+        }
+        EXPECT_TRUE(Resources::ReadFile(path + ".corrupt-" + std::to_string(++number)) == bytes);
+        EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
+    }
+    EXPECT_EQ(LogCount("damaged"), number);
+}
+
+TEST_F(SettingsFile, AFullDiskIsAFailureAndTheChangesWaitForRoom)
+{
+    Create(1);
+    SettingsStore store = OpenStore(folder.Path());
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{.rlim_cur = 16 * 1024, .rlim_max = roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = Write(store, 2);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(LogCount("Failed to save"), 1);
+    EXPECT_TRUE(store.All() == State(2));
+    EXPECT_TRUE(OpenStore(folder.Path()).All() == State(1));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
+}
+
+TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)
+{
+    Create(1);
+    fs::permissions(path, fs::perms(0444));
+    fs::permissions(folder.Path(), fs::perms(0555));
+    // Permissions do not bind the superuser.
+    constexpr uid_t NOBODY = 65534;
+    const uid_t user = geteuid();
+    if (user == 0 && seteuid(NOBODY) != 0)
+        GTEST_SKIP() << "cannot give up the superuser's rights";
+    {
+        SettingsStore store = OpenStore(folder.Path());
+        EXPECT_TRUE(store.All() == State(1));
+        EXPECT_FALSE(Write(store, 2));
+        EXPECT_TRUE(store.All() == State(2));
+    }
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+
+    EXPECT_EQ(LogCount("Failed to save"), 1);
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+} // namespace
+} // namespace Lumo
