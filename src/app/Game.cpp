@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "board/BoardLayout.h"
+#include "board/balls/BallTemplates.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "services/Services.h"
@@ -11,6 +12,7 @@ namespace Lumo
 void RegisterContent()
 {
     Board::RegisterBoardTemplates();
+    RegisterBallTemplates();
 }
 
 GameSession::GameSession(const std::string& profileFolder)

@@ -14,6 +14,10 @@
 namespace Lumo
 {
 
+namespace Board
+{
+class BoardManager;
+}
 class BaseCollider;
 class Drawable;
 class Sprite;
@@ -33,7 +37,7 @@ public:
     /// Holds all that is seen, and sways without the colliders. One of its units is the width of a ball.
     Ref<Object> body;
     Ref<Object> collidersContainer;
-    /// Whatever is below its object pops and hides with it.
+    /// Whatever is below its object pops with it.
     Ref<Sprite> ballSprite;
     std::vector<Part> parts;
     int boardOrder = LayerOrderContants::COLOR_BALL_IN_BOARD;
@@ -92,8 +96,8 @@ public:
     void ShowPoppingBallParticle(DamageType damageType, Vec2 position) const;
     void ShowDropBallParticle(Vec2 position) const;
     void SpawnFloatingScore(int score, Vec2 position, int sortingOrder) const;
-    virtual void HideSprite();
-    virtual void DisplaySprite();
+    void HideSprite();
+    void DisplaySprite();
 
     // Leaving
 
@@ -118,9 +122,13 @@ protected:
     bool ChangeRecord(BallType type, int subtype, ShieldType shield = ShieldType::None);
     /// The ball's colour, white if it has none.
     Color Tint() const;
+    /// A short swell, to draw the eye to a change.
+    void Pulse();
+    /// None outside a level.
+    static Board::BoardManager* CurrentBoard();
 
     /// Takes an object from the pool and makes it a part of the ball, until `Release` or `Despawn`.
-    Object& Attach(std::string_view path, int orderOffset, Object* parent = nullptr);
+    Object& Attach(std::string_view path, int orderOffset);
     /// Returns an attached object to the pool, and forgets it.
     void Release(Ref<Object>& attached);
     /// Lets an attached object go its own way, in the same place.
@@ -140,6 +148,8 @@ private:
     std::vector<Part> m_Attached;
     Ref<Object> m_BallTrail;
     Tween m_Sway;
+    int m_Order = 0;
+    bool m_IsUILayer = false;
 };
 
 } // namespace Lumo

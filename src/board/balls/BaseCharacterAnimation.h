@@ -47,6 +47,7 @@ private:
     std::string m_currentLoopAnimationName;
     bool m_useLoopAnimation = true;
     RoutineHandle m_animationRoutine;
+    int m_Restarts = 0;
     std::string m_checkingAnimationName;
     Callback m_onAnimationEnd;
 };

@@ -18,20 +18,18 @@ public:
     const std::vector<BallType>& PowerUpTypes() const { return m_PowerUpTypes; }
 
     void Pop(int score, DamageType damageType, Callback onFinishPopping) override;
-    void HideSprite() override;
-    void DisplaySprite() override;
 
     /// Plays one single booster's effect at a cell.
     static void SpawnPowerUpEffectByType(BallType type, int ballIndex);
 
 private:
     void ConfigureTexture() override;
-    void AddIcon();
+    void ShowIcon();
     void OpenGiftBox();
     void PlayBlast() const;
 
     std::vector<BallType> m_PowerUpTypes;
-    Ref<Object> m_Icon;
+    Ref<Object> m_PowerUpEffect;
     Ref<Object> m_GiftBox;
 };
 
