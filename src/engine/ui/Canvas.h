@@ -31,7 +31,7 @@ public:
     void Fit();
     static void FitAll();
 
-    void OnEnable() override;
+    void OnCreate() override;
 
 private:
     Match m_Match = Match::Expand;

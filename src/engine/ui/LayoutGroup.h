@@ -32,8 +32,10 @@ public:
     void Arrange();
     /// For a changed setting.
     void MarkDirty() { m_Dirty = true; }
-    /// For the canvas.
-    void ArrangeIfChanged();
+    /// Once a frame, for every live group.
+    static void ArrangeChanged();
+
+    void OnCreate() override;
 
 protected:
     using Children = std::span<UiRect* const>;
@@ -58,6 +60,7 @@ private:
 
     std::vector<UiRect*> ActiveChildren() const;
     std::vector<Entry> Snapshot() const;
+    bool ArrangeIfChanged();
 
     std::vector<Entry> m_Arranged;
     bool m_Dirty = true;

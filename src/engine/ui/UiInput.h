@@ -52,8 +52,8 @@ void Select(Selectable* control);
 /// True from an arrow key to the next touch.
 bool IsUsingKeys();
 
-/// Called by every canvas; the first call joins the frame loop.
-void Start();
+/// Once a frame, from the first canvas on.
+void Dispatch();
 
 } // namespace UiInput
 } // namespace Lumo

@@ -20,7 +20,7 @@ struct ButtonInfo
 
 /// The texts of the labels that are on screen and not faded out, back to front.
 std::vector<std::string> Texts();
-/// The buttons that a tap at their centre would click, back to front.
+/// The buttons that a tap at their centre would click.
 std::vector<ButtonInfo> Buttons();
 /// Where to tap: the button with that name or label that can be reached, else the visible element with that name.
 std::optional<Vec2> Locate(std::string_view nameOrLabel);

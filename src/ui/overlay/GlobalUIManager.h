@@ -38,7 +38,7 @@ public:
     /// The focus is back after an interstitial or a rewarded video.
     Event<> onCloseFullScreenAds;
 
-    /// The current scene's. None while the curtain is closing, and in a scene that opens no popups.
+    /// The current scene's; none in a scene that opens no popups. Once the curtain is asked to close, it is empty.
     ScreenManager* PopupManager() const { return m_PopupManager; }
 
     /// Ends the scene's popups, closes the curtain and calls back: that is where the next scene is loaded. A request
@@ -63,6 +63,7 @@ private:
     void SetupPopupsBaseOnScene();
     void GetBackAllPopups();
     void ReleaseResources();
+    void PutAwayLentPopups();
     void HandleScreenFocus();
     void WelcomeBack();
 

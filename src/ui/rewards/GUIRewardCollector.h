@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "inventory/InventoryReward.h"
 
 #include <deque>
 #include <string>
@@ -19,7 +20,6 @@ class GUIRewardCollector_Item;
 class Image;
 class UiRect;
 struct EventRewardData;
-struct InventoryReward;
 
 /// Owns the coin counter, and flies reward icons to it and to the other counters, one icon for each unit. It only
 /// animates: the caller adds the rewards to the inventory.
@@ -45,7 +45,8 @@ public:
     Ref<GUIRewardCollector_Item> rainbowItem;
     Ref<GUIRewardCollector_Item> giraffeItem;
 
-    /// The plus button of the coin counter, which shows only on the map: the map opens the shop.
+    /// The coin counter's button. It shows only on the map, which opens the shop.
+    Ref<Object> coinPlusButton;
     Event<> onCoinCounterPressed;
 
     void Configure();
@@ -76,13 +77,13 @@ private:
     {
         /// On the pool's canvas, so that it holds while the camera moves.
         Vec2 origin;
-        std::vector<std::pair<std::string, int>> rewards;
+        std::vector<InventoryReward> rewards;
         Callback onComplete;
     };
 
-    void Enqueue(Collection collection);
     Routine RunCollections();
     Routine DoCollect(Collection collection);
+    Routine Launch(Vec2 origin, InventoryReward reward);
     GUIRewardCollector_Item& RevealCounter(std::string_view rewardId);
     void SlideBoosterBar(float y);
     GUIRewardCollector_Icon& GetIcon();

@@ -33,6 +33,8 @@ public:
 class GUIRewardList : public BaseBehaviour
 {
 public:
+    /// A child with a layout group; it is scaled down when it is wider than the list.
+    Ref<Object> row;
     Template itemTemplate;
 
     /// Hides every item.

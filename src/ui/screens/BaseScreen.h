@@ -50,7 +50,6 @@ public:
     /// Sliding in, shown or covered.
     bool IsVisible() const { return m_Visible; }
     bool IsTransitioning() const;
-    /// None once its scene has begun to leave.
     ScreenManager* Manager() const { return m_Manager; }
 
     virtual int CompareTo(const BaseScreen* other) const;

@@ -32,7 +32,6 @@ protected:
 
 private:
     void StopAnimation();
-    Vec2 OffScreenPosition() const;
 
     std::optional<float> m_NormalShadowAlpha;
     Tween m_Slide;

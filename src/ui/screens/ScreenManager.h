@@ -120,7 +120,7 @@ private:
     void KeepSelection();
 
     void ShowQueueHead();
-    void HandleOnPopupHided();
+    void HandleOnPopupHided(BaseScreen& popup);
     void ShowOverCurrent(BaseScreen& screen);
     void RestoreCoveredPopup();
 
@@ -137,6 +137,7 @@ private:
     std::vector<Ref<BaseScreen>> m_Queue;
     Ref<BaseScreen> m_QueueCurrent;
     Ref<BaseScreen> m_BackupScreen;
+    /// The head could not be shown when its turn came, and the loop tries again.
     bool m_HeadIsWaiting = false;
 };
 

@@ -10,6 +10,9 @@ class Image;
 class Label;
 class UiRect;
 
+/// One step of a bar, which snaps to the target once it is less than a step away.
+float StepToward(float value, float target, float step);
+
 /// A bar that creeps toward its target, a step each frame, and tells when it is full.
 class ProgressBar : public Component
 {

@@ -1,0 +1,73 @@
+#include "ui/rewards/CollectorParts.h"
+
+#include "core/Utils.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+
+namespace Lumo
+{
+
+void GUIRewardCollector_Item::Configure(InventoryItemType type)
+{
+    Show(Inventory::Instance().GetAmount(type));
+}
+
+void GUIRewardCollector_Item::CollectAndUpdate(int amount)
+{
+    Show(Utils::SaturatingAdd(m_CurrentAmount, amount));
+    m_Bounce.Kill();
+    m_Bounce = Sequence(Owner())
+                   .Append(Tweens::Scale(Owner(), 1.2f, 0.2f).SetEase(Ease::OutBack))
+                   .Append(Tweens::Scale(Owner(), 1, 0.5f).SetEase(Ease::InSine));
+}
+
+void GUIRewardCollector_Item::Show(int amount)
+{
+    m_CurrentAmount = amount;
+    amountText->SetText(std::to_string(amount));
+}
+
+void GUIRewardCollector_Icon::UpdateIcon(std::string_view picture)
+{
+    image->SetPicture(picture);
+}
+
+void GUIRewardCollector_Icon::Move(const UiRect& target, Callback onComplete)
+{
+    constexpr float BURST_DISTANCE = 100;
+    const Vec2 burst = Owner().LocalPosition() + DirectionAt(Random::Effects().Float(0, 360)) * BURST_DISTANCE;
+    image->SetEnabled(true);
+    Sequence(Owner())
+        .Insert(0, Tweens::Fade(*image, 1, 0.3f))
+        .Insert(0, Tweens::Scale(Owner(), 1.5f, 0.5f))
+        .Insert(0, Tweens::LocalMove(Owner(), burst, 0.8f).SetEase(Ease::OutCirc))
+        .Insert(0.8f, Tweens::Scale(Owner(), 1, 1))
+        .Insert(1, HomeIn(target, 1).SetEase(Ease::InBack))
+        .Insert(1, Tweens::Resize(image->GetRect(), target.Size(), 1))
+        .OnComplete([this, onComplete = std::move(onComplete)] {
+            Invoke(onComplete);
+            Reset();
+        });
+}
+
+Tween GUIRewardCollector_Icon::HomeIn(const UiRect& target, float duration)
+{
+    const auto from = std::make_shared<Vec2>();
+    const auto fly = [this, from, &target](float t) {
+        Owner().SetLocalPosition(Lerp(*from, Owner().Parent()->WorldToLocal(target.Owner().Position()), t));
+    };
+    return Tweens::Custom(Owner(), duration, fly, [this, from] { *from = Owner().LocalPosition(); });
+}
+
+void GUIRewardCollector_Icon::Reset()
+{
+    Tweens::Kill(Owner());
+    Owner().SetLocalScale(1);
+    image->GetRect().SetSize({SIZE, SIZE});
+    image->SetEnabled(false);
+    image->SetColor(WHITE.WithAlpha(0));
+}
+
+} // namespace Lumo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/BaseBehaviour.h"
+#include "engine/tween/Tween.h"
+#include "inventory/Inventory.h"
+
+namespace Lumo
+{
+
+class Image;
+class Label;
+class UiRect;
+
+/// One of the collector's counters.
+class GUIRewardCollector_Item : public BaseBehaviour
+{
+public:
+    Ref<Label> amountText;
+    /// What the flying icons aim at.
+    Ref<UiRect> iconRect;
+
+    /// Shows the inventory's amount.
+    void Configure(InventoryItemType type);
+    void CollectAndUpdate(int amount);
+
+private:
+    void Show(int amount);
+
+    int m_CurrentAmount = 0;
+    Sequence m_Bounce;
+};
+
+/// One flying icon.
+class GUIRewardCollector_Icon : public BaseBehaviour
+{
+public:
+    Ref<Image> image;
+
+    void UpdateIcon(std::string_view picture);
+    /// Bursts out from where it is, then homes in on the target, which may be moving, and takes its size.
+    void Move(const UiRect& target, Callback onComplete);
+    void Reset();
+
+    /// Before it shrinks to its target.
+    static constexpr float SIZE = 100;
+
+private:
+    Tween HomeIn(const UiRect& target, float duration);
+};
+
+} // namespace Lumo
