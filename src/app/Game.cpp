@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
+#include "app/GlobalScene.h"
 #include "board/BoardLayout.h"
 #include "board/balls/BallTemplates.h"
+#include "core/SceneNames.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
 #include "services/Services.h"
 
 namespace Lumo
@@ -13,6 +16,8 @@ void RegisterContent()
 {
     Board::RegisterBoardTemplates();
     RegisterBallTemplates();
+
+    Scenes::Register(SceneNames::GLOBAL, BuildGlobalScene);
 }
 
 GameSession::GameSession(const std::string& profileFolder)

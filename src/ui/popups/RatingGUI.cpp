@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
+#include "services/Services.h"
 
 namespace Lumo
 {
@@ -9,7 +10,7 @@ namespace Lumo
 void RatingGUI::OnClickStar(int index)
 {
     FillStars(index + 1);
-    if (const std::string link = Json::Load("Data/services")["links"]["rating"].Text(); !link.empty())
+    if (const std::string link = Services::Setup()["links"]["rating"].Text(); !link.empty())
         Application::OpenUrl(link);
 }
 
