@@ -117,11 +117,11 @@ bool BaseBallView::ChangeRecord(BallType type, int subtype, ShieldType shield)
     return record.has_value();
 }
 
-Color BaseBallView::Tint() const
+void BaseBallView::ShowEffect(std::string_view path, Vec2 position) const
 {
-    if (!Utils::IsColorBall(Type()))
-        return WHITE;
-    return GameManager::GetColorByBallStats({.type = BallType::ColorBall, .subtype = Subtype()});
+    const BallStats plain{.type = BallType::ColorBall, .subtype = Subtype()};
+    if (auto* particles = BoardSpawner::Instance().PlayEffect(path, position).Get<Particles>())
+        particles->SetTint(Utils::IsColorBall(Type()) ? GameManager::GetColorByBallStats(plain) : WHITE);
 }
 
 Board::BoardManager* BaseBallView::CurrentBoard()
@@ -276,17 +276,17 @@ void BaseBallView::SwayTo(Vec2 toLocalPoint, float forcePower)
 
 void BaseBallView::ShowBallJoinEffect() const
 {
-    BallEffects::Play(PrefabManager::BallJoinParticle, Owner().Position(), Tint());
+    ShowEffect(PrefabManager::BallJoinParticle);
 }
 
 void BaseBallView::ShowPoppingBallParticle(DamageType damageType, Vec2 position) const
 {
-    BallEffects::Play(PoppingParticleOf(damageType), position, Tint());
+    ShowEffect(PoppingParticleOf(damageType), position);
 }
 
 void BaseBallView::ShowDropBallParticle(Vec2 position) const
 {
-    BallEffects::Play(PrefabManager::DropBallParticle, position, Tint());
+    ShowEffect(PrefabManager::DropBallParticle, position);
 }
 
 void BaseBallView::SpawnFloatingScore(int score, Vec2 position, int sortingOrder) const

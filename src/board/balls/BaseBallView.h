@@ -4,7 +4,6 @@
 #include "cannon/WayPoint.h"
 #include "core/BaseBehaviour.h"
 #include "core/LayerOrderContants.h"
-#include "engine/core/Color.h"
 #include "engine/tween/Tween.h"
 
 #include <span>
@@ -120,8 +119,9 @@ protected:
 
     /// Takes another record from the catalogue. One that is missing is logged and changes nothing.
     bool ChangeRecord(BallType type, int subtype, ShieldType shield = ShieldType::None);
-    /// The ball's colour, white if it has none.
-    Color Tint() const;
+    /// Plays a particle template, in the ball's colour if it has one.
+    void ShowEffect(std::string_view path, Vec2 position) const;
+    void ShowEffect(std::string_view path) const { ShowEffect(path, Owner().Position()); }
     /// A short swell, to draw the eye to a change.
     void Pulse();
     /// None outside a level.

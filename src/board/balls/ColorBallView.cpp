@@ -106,7 +106,7 @@ void ColorBallView::BreakIce()
     m_Shield = ShieldType::None;
     ShowRecordPictures();
     Release(m_ShieldObject);
-    BallEffects::Play(PrefabManager::IceBreakParticle, Owner().Position());
+    ShowEffect(PrefabManager::IceBreakParticle);
     SoundManager::Instance().PlayIceBreak();
 }
 
@@ -124,14 +124,14 @@ void ColorBallView::BreakCreeper()
 
 void ColorBallView::BreakRock()
 {
-    BallEffects::Play(PrefabManager::RockBreakParticle, Owner().Position());
+    ShowEffect(PrefabManager::RockBreakParticle);
     Release(m_ShieldObject);
     BecomePlain();
 }
 
 void ColorBallView::ShedLeaves()
 {
-    BallEffects::Play(BallEffects::LEAF_BREAK, Owner().Position());
+    ShowEffect(BallEffects::LEAF_BREAK);
     BecomePlain();
 }
 

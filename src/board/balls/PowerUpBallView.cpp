@@ -77,7 +77,7 @@ void PowerUpBallView::Pop(int /*score*/, DamageType /*damageType*/, Callback onF
 
 void PowerUpBallView::OpenGiftBox()
 {
-    BallEffects::Play(BallEffects::GIFT_OPEN, Owner().Position());
+    ShowEffect(BallEffects::GIFT_OPEN);
     Tweens::Scale(*m_GiftBox, GIFT_BURST_SCALE, GIFT_FADE_TIME);
     ShowIcon();
     Tweens::Fade(*m_GiftBox->Get<Sprite>(), 0, GIFT_FADE_TIME).OnComplete([this] {
@@ -116,9 +116,9 @@ void PowerUpBallView::SpawnPowerUpEffectByType(BallType type, int ballIndex)
 {
     const Vec2 position = BoardScaler::Instance().GetBallWorldPosByHexIndex(ballIndex);
     if (type == BallType::BoosterFireball)
-        BallEffects::Play(PrefabManager::FireballExplodeParticle, position);
+        BoardSpawner::Instance().PlayEffect(PrefabManager::FireballExplodeParticle, position);
     else if (type == BallType::BoosterTripleAim)
-        BallEffects::Play(PrefabManager::TripleAimExplodeParticle, position);
+        BoardSpawner::Instance().PlayEffect(PrefabManager::TripleAimExplodeParticle, position);
     else if (type == BallType::BoosterRocket)
     {
         if (auto* rocket = SpawnRunner<RocketAnimation>(PrefabManager::RocketBooster, position))

@@ -25,7 +25,7 @@ void DarkBallView::Pop(int /*score*/, DamageType /*damageType*/, Callback onFini
 {
     CleanColliders();
     HideSprite();
-    BallEffects::Play(BallEffects::DARK_BURST, Owner().Position());
+    ShowEffect(BallEffects::DARK_BURST);
     StartRoutine(DoPopping(std::move(onFinishPopping)));
 }
 

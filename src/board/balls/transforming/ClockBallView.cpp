@@ -2,7 +2,6 @@
 
 #include "board/BoardManager.h"
 #include "board/BoardScaler.h"
-#include "board/balls/BallEffects.h"
 #include "combo/ComboManager.h"
 #include "core/PrefabManager.h"
 #include "engine/render/WorldText.h"
@@ -45,7 +44,7 @@ void ClockBallView::HandleTransform()
 
 void ClockBallView::Pop(int /*score*/, DamageType /*damageType*/, Callback /*onFinishPopping*/)
 {
-    BallEffects::Play(PrefabManager::ClockBallExplodeParticle, Owner().Position());
+    ShowEffect(PrefabManager::ClockBallExplodeParticle);
     Despawn();
     CurrentBoard()->comboManager->LoseAllCombo();
 }
