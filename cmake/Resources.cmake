@@ -12,3 +12,7 @@ find_file(LUMO_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand
 find_file(LUMO_FONT_LICENCE copyright PATHS /usr/share/doc/fonts-quicksand NO_DEFAULT_PATH REQUIRED)
 configure_file(${LUMO_FONT} ${resources}/fonts/Quicksand-Bold.ttf COPYONLY)
 configure_file(${LUMO_FONT_LICENCE} ${resources}/fonts/Quicksand-licence.txt COPYONLY)
+
+install(DIRECTORY data assets/characters assets/effects assets/sound ${resources}/atlas ${resources}/fonts
+  DESTINATION share/lumo
+  FILES_MATCHING REGEX "\\.(json|ogg|page|ttf|txt)$" PATTERN scores EXCLUDE)

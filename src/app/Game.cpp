@@ -4,6 +4,7 @@
 #include "board/BoardLayout.h"
 #include "board/balls/BallTemplates.h"
 #include "core/SceneNames.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,13 @@ void RegisterContent()
     RegisterBallTemplates();
 
     Scenes::Register(SceneNames::GLOBAL, BuildGlobalScene);
+}
+
+void StartGame()
+{
+    Log::OpenFile(Application::ProfileFolder() + "/lumo.log");
+    RegisterContent();
+    Scenes::Load("Splash");
 }
 
 GameSession::GameSession(const std::string& profileFolder)

@@ -8,6 +8,9 @@ namespace Lumo
 /// Makes every scene and template of the game known to the engine.
 void RegisterContent();
 
+/// Registers the content, opens the log in the profile and asks for the first scene. It needs a `GameSession`.
+void StartGame();
+
 /// Keeps the services running, with the settings and logs in that folder, for as long as it lives.
 class GameSession
 {

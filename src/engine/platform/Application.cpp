@@ -92,7 +92,8 @@ bool OpenUrl(std::string_view url)
         Log::Warning("Not a web address: \"{}\"", address);
         return false;
     }
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetKeyboardFocus() && SDL_OpenURL(address.c_str()) != 0)
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && video != std::string_view("offscreen") && SDL_OpenURL(address.c_str()) != 0)
     {
         Log::Warning("Cannot open {}: {}", address, SDL_GetError());
         return false;

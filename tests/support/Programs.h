@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Lumo
+{
+
+struct ProgramResult
+{
+    /// -1 if it did not end by itself.
+    int status = -1;
+    std::string output;
+};
+
+/// The path of a program of this build, quoted for the shell.
+std::string BuiltProgram(std::string_view name);
+/// Runs a shell command to its end.
+ProgramResult RunShell(const std::string& command);
+
+} // namespace Lumo

@@ -1,0 +1,144 @@
+#include "driver/Commands.h"
+
+#include "driver/Driver.h"
+#include "driver/Monkey.h"
+#include "driver/Sight.h"
+#include "driver/Words.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "services/Reachability.h"
+#include "services/Services.h"
+#include "services/settings/SettingsStore.h"
+
+#include <fmt/core.h>
+
+namespace Lumo
+{
+namespace
+{
+
+/// One command being carried out.
+struct Call
+{
+    Driver& driver;
+    Words words;
+    Json& answer;
+};
+
+SettingValue ToSetting(const Json& value)
+{
+    if (value.IsText())
+        return value.Text();
+    if (value.IsBool())
+        return int(value.Bool());
+    if (value.IsInteger())
+        return value.Int();
+    if (value.IsNumber())
+        return value.Float();
+    return value.Dump();
+}
+
+void SetSettings(Call& call)
+{
+    const Json values = Json::Parse(call.words.Rest());
+    if (!values.IsObject())
+        throw DriverError("set takes a JSON object");
+    for (const auto& [key, value] : values.Members())
+    {
+        if (value.IsNull())
+            Services::Settings().Delete(key);
+        else
+            Services::Settings().Set(key, ToSetting(value));
+    }
+    Services::Settings().Flush();
+}
+
+void GetSettings(Call& call)
+{
+    Json settings = Json::NewObject();
+    for (const auto& [key, value] : Services::Settings().All())
+        settings.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+    call.answer.Set("settings", settings);
+}
+
+void Until(Call& call)
+{
+    const std::string kind = call.words.Word();
+    const auto await = [&](bool (*holds)(std::string_view)) {
+        const std::string name = call.words.Rest();
+        call.driver.Until(fmt::format("the {} \"{}\"", kind, name), [&] { return holds(name) && Sight::IsSettled(); });
+    };
+    if (kind == "scene")
+        await(Scenes::IsLoaded);
+    else if (kind == "popup")
+        await([](std::string_view name) { return Sight::Popup() == name; });
+    else if (kind == "text")
+        await(Sight::Shows);
+    else
+        throw DriverError(fmt::format("Cannot wait for \"{}\"", kind));
+}
+
+void LoadScene(Call& call)
+{
+    const std::string name = call.words.Rest();
+    call.driver.Step();
+    Scenes::Load(name);
+    call.driver.Step();
+    if (!Scenes::IsLoaded(name))
+        throw DriverError(fmt::format("There is no scene \"{}\"", name));
+}
+
+void Type(Call& call)
+{
+    Input::Type(call.words.Rest());
+    call.driver.Step();
+}
+
+void ReportEvents(Call& call)
+{
+    for (const auto& [key, list] : call.driver.TakeEvents().Members())
+        call.answer.Set(key, list);
+}
+
+struct Command
+{
+    std::string_view name;
+    void (*run)(Call&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"set", SetSettings},
+    {"get", GetSettings},
+    {"wait", [](Call& call) { call.driver.Wait(call.words.Number()); }},
+    {"until", Until},
+    {"tap", [](Call& call) { call.driver.Tap(call.words.Point()); }},
+    {"down", [](Call& call) { call.driver.FingerDown(call.words.Point()); }},
+    {"move", [](Call& call) { call.driver.FingerMove(call.words.Point()); }},
+    {"up", [](Call& call) { call.driver.FingerUp(); }},
+    {"press", [](Call& call) { call.driver.Press(call.words.Rest()); }},
+    {"type", Type},
+    {"back", [](Call& call) { call.driver.Back(); }},
+    {"focus", [](Call& call) { call.driver.SetFocus(call.words.Switch()); }},
+    {"online", [](Call& call) { Services::Network().SetOnline(call.words.Switch()); }},
+    {"clock", [](Call& call) { Clock::Jump(call.words.Number()); }},
+    {"scene", LoadScene},
+    {"monkey", [](Call& call) { RunMonkey(call.driver, call.words.Number()); }},
+    {"state", [](Call& call) { Sight::Describe(call.answer); }},
+    {"events", ReportEvents},
+    {"screenshot", [](Call& call) { call.driver.SaveScreenshot(call.words.Rest()); }},
+};
+
+} // namespace
+
+void RunCommand(Driver& driver, std::string_view line, Json& answer)
+{
+    Call call{driver, Words(line), answer};
+    const std::string name = call.words.Word();
+    const auto command = std::ranges::find(COMMANDS, name, &Command::name);
+    if (command == std::end(COMMANDS))
+        throw DriverError(fmt::format("There is no command \"{}\"", name));
+    command->run(call);
+}
+
+} // namespace Lumo
