@@ -19,7 +19,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndNewLinesAndSplitsOnlyAWordThatCannotFit)
                                       {"pop\n\npop", 3},
                                       {"pop pop  \npop", 2},
                                       {"poppoppop", 2},
-                                      {"\xFF\xC3", 1}})
+                                      {"\xFFok\xC3", 1}})
     {
         const TextLayout layout(text, style, {width, 0});
         EXPECT_EQ(layout.LineCount(), lines) << text;
