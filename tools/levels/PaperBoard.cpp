@@ -1,7 +1,5 @@
 #include "levels/PaperBoard.h"
 
-#include "board/rules/BallsConfigure.h"
-
 namespace Lumo
 {
 
@@ -18,8 +16,7 @@ std::optional<int> PaperBoard::Ball::TimeCount() const
     return Type() == BallType::ClockBall ? std::optional(Subtype()) : std::nullopt;
 }
 
-PaperBoard::PaperBoard(LevelData level)
-    : m_Level(std::move(level)), m_Rules(m_Level, BallsConfigure::Shipped().ColorCount())
+PaperBoard::PaperBoard(LevelData level) : m_Level(std::move(level)), m_Rules(m_Level, int(BallColorType::Violet) + 1)
 {
     for (int cell = 0; cell < Grid().Size(); ++cell)
     {
