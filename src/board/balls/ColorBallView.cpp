@@ -27,14 +27,6 @@ float LeanOf(ShieldType shield)
     return 0;
 }
 
-/// Ice and leaves save their ball from a match, but not from a blast.
-bool IsBlast(DamageType damageType)
-{
-    return damageType == DamageType::FIRE_POP || damageType == DamageType::LIGHTING_POP ||
-           damageType == DamageType::ROCKET_POP || damageType == DamageType::TRIPLE_AIM_POP ||
-           damageType == DamageType::GIRAFFE_POP;
-}
-
 } // namespace
 
 void ColorBallView::ConfigureTexture()
@@ -93,7 +85,7 @@ void ColorBallView::Pop(int score, DamageType damageType, Callback onFinishPoppi
     if (shield == ShieldType::Ice || shield == ShieldType::Leaf)
     {
         shield == ShieldType::Ice ? BreakIce() : ShedLeaves();
-        if (!IsBlast(damageType))
+        if (!Utils::IsBlast(damageType))
             return;
     }
     else if (Utils::IsLockShield(shield))

@@ -216,6 +216,12 @@ bool Utils::IsBoosterBall(BallType type)
     return IsOneOf(type, BoosterFireball, BoosterRocket, BoosterLighting, BoosterRainbow);
 }
 
+bool Utils::IsBlast(DamageType damage)
+{
+    using enum DamageType;
+    return IsOneOf(damage, FIRE_POP, LIGHTING_POP, ROCKET_POP, TRIPLE_AIM_POP, GIRAFFE_POP);
+}
+
 BallType Utils::WithFixedColor(BallType type)
 {
     for (const auto& [random, fixed] : FIXED_KINDS)

@@ -152,6 +152,8 @@ bool IsCreeperShield(ShieldType shield);
 bool IsLockShield(ShieldType shield);
 /// One of the four boosters that the cannon's queue can hold.
 bool IsBoosterBall(BallType type);
+/// Ice and leaves save their ball from every damage but these.
+bool IsBlast(DamageType damage);
 
 /// The kind that a random-colour kind becomes once its colour is drawn; any other kind stays.
 BallType WithFixedColor(BallType type);

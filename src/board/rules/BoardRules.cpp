@@ -19,10 +19,9 @@ constexpr int REWARD_ROWS = 10;
 /// False for a ball that only loses its shield.
 bool LeavesItsCell(const BallState& ball)
 {
-    if (ball.Shield() == ShieldType::Ice)
-        return ball.Damage().damageType != DamageType::NORMAL_POP &&
-               ball.Damage().damageType != DamageType::RAINBOW_POP;
-    return ball.Shield() == ShieldType::None || ball.Shield() == ShieldType::Leaf || Utils::IsLockShield(ball.Shield());
+    if (ball.Shield() == ShieldType::Ice || ball.Shield() == ShieldType::Leaf)
+        return Utils::IsBlast(ball.Damage().damageType);
+    return ball.Shield() == ShieldType::None || Utils::IsLockShield(ball.Shield());
 }
 
 void RemoveRepeats(std::vector<int>& cells, int gridSize)
