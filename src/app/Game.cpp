@@ -3,6 +3,8 @@
 #include "app/GlobalScene.h"
 #include "board/BoardLayout.h"
 #include "board/balls/BallTemplates.h"
+#include "cannon/CannonLayout.h"
+#include "combo/ComboLayout.h"
 #include "core/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -17,6 +19,8 @@ void RegisterContent()
 {
     Board::RegisterBoardTemplates();
     RegisterBallTemplates();
+    Cannon::RegisterCannonTemplates();
+    Combo::RegisterComboTemplates();
 
     Scenes::Register(SceneNames::GLOBAL, BuildGlobalScene);
 }

@@ -19,7 +19,6 @@ namespace Lumo::Cannon
 namespace
 {
 
-constexpr float SIDE_PATH_ANGLE = 25;
 constexpr float BALL_SPEED = 35;
 /// The balls of a triple shot arrive together, however long their paths.
 constexpr float TRIPLE_FLIGHT_SECONDS = 1;
@@ -79,11 +78,7 @@ void CannonShooting::HideAim()
 bool CannonShooting::CheckIfUsingTripleAim() const
 {
     const BaseBallView* ball = m_Manager->ammo->PowerUpBall();
-    if (!ball)
-        return false;
-    const BallType type = ball->Type();
-    return type == BallType::BoosterTripleAim || type == BallType::Booster_Fire_TripleAim ||
-           type == BallType::Booster_TripleAim_Rocket || type == BallType::Booster_TripleAim_Lightning;
+    return ball && FiresThreePaths(ball->Type());
 }
 
 std::vector<BallPathData> CannonShooting::CalculateAimPath(float angle) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rules/BallType.h"
 #include "cannon/aim/AimPath.h"
 #include "core/BaseBehaviour.h"
 
@@ -15,6 +16,16 @@ namespace Lumo::Cannon
 {
 
 class CannonManager;
+
+/// How far the two outer paths of a triple shot are turned, in degrees.
+inline constexpr float SIDE_PATH_ANGLE = 25;
+
+/// Triple aim splits a shot alone or with one other booster; in a larger mix it widens the blast instead.
+constexpr bool FiresThreePaths(BallType type)
+{
+    return type == BallType::BoosterTripleAim || type == BallType::Booster_Fire_TripleAim ||
+           type == BallType::Booster_TripleAim_Rocket || type == BallType::Booster_TripleAim_Lightning;
+}
 
 enum class CannonState
 {

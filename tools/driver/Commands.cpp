@@ -4,6 +4,7 @@
 #include "driver/Monkey.h"
 #include "driver/Sight.h"
 #include "driver/Words.h"
+#include "driver/bot/Bot.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -75,6 +76,8 @@ void Until(Call& call)
         await([](std::string_view name) { return Sight::Popup() == name; });
     else if (kind == "text")
         await(Sight::Shows);
+    else if (kind == "aiming")
+        call.driver.Until("the aim", [] { return Bot::IsAiming() && Sight::IsSettled() && Sight::Popup().empty(); });
     else
         throw DriverError(fmt::format("Cannot wait for \"{}\"", kind));
 }
@@ -101,6 +104,16 @@ void ReportEvents(Call& call)
         call.answer.Set(key, list);
 }
 
+void Autoplay(Call& call)
+{
+    const Bot::Outcome outcome = Bot::Autoplay(call.driver);
+    call.answer.Set("result", outcome.won ? "win" : "lose")
+        .Set("fired", outcome.shotsFired)
+        .Set("shots", outcome.shotsLeft)
+        .Set("score", outcome.score)
+        .Set("collected", outcome.collected);
+}
+
 struct Command
 {
     std::string_view name;
@@ -117,12 +130,14 @@ constexpr Command COMMANDS[] = {
     {"move", [](Call& call) { call.driver.FingerMove(call.words.Point()); }},
     {"up", [](Call& call) { call.driver.FingerUp(); }},
     {"press", [](Call& call) { call.driver.Press(call.words.Rest()); }},
+    {"shoot", [](Call& call) { Bot::Shoot(call.driver, float(call.words.Number())); }},
     {"type", Type},
     {"back", [](Call& call) { call.driver.Back(); }},
     {"focus", [](Call& call) { call.driver.SetFocus(call.words.Switch()); }},
     {"online", [](Call& call) { Services::Network().SetOnline(call.words.Switch()); }},
     {"clock", [](Call& call) { Clock::Jump(call.words.Number()); }},
     {"scene", LoadScene},
+    {"autoplay", Autoplay},
     {"monkey", [](Call& call) { RunMonkey(call.driver, call.words.Number()); }},
     {"state", [](Call& call) { Sight::Describe(call.answer); }},
     {"events", ReportEvents},

@@ -35,6 +35,8 @@ public:
     BoardRules() = default;
     /// An empty grid of the level's size. The level outlives the rules, which keep its list of colours up to date.
     BoardRules(LevelData& level, int colorCount);
+    /// A copy for trying shots out, which keeps another level's colours. Its grid refers to the same balls.
+    BoardRules(const BoardRules& other, LevelData& level) : BoardRules(other) { m_Level = &level; }
 
     const BallGrid& Grid() const { return m_Grid; }
     BallGrid& Grid() { return m_Grid; }

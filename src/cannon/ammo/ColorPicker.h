@@ -32,8 +32,6 @@ public:
     void Favour(std::span<const int> boardColors, std::span<const int> favoured, float factor);
     int Next(std::span<const int> boardColors, Random& random);
 
-    const std::vector<ColorProbability>& Odds() const { return m_Odds; }
-
 private:
     std::deque<int> m_Preloaded;
     std::vector<ColorProbability> m_Odds;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+
+namespace Lumo
+{
+class Driver;
+}
+
+/// A player for the driver. It reads the board as a person would see it, and acts only by touch.
+namespace Lumo::Bot
+{
+
+/// How a level stood at the moment when it was decided.
+struct Outcome
+{
+    bool won;
+    int shotsFired;
+    int shotsLeft;
+    /// Without what the shots that are left will add.
+    int score;
+    int collected;
+};
+
+/// Plays the open level to a win or a loss. It buys nothing and refuses every offer. Fails if the level hangs.
+Outcome Autoplay(Driver& driver);
+
+/// Drags to that aim and lets go, whether or not the cannon is ready.
+void Shoot(Driver& driver, float degrees);
+/// The same, to a point of the world.
+void DragAndRelease(Driver& driver, Vec2 point);
+
+/// A level is waiting for the player's aim, with a ball loaded.
+bool IsAiming();
+/// The only spot on which a lesson lets the player release, while one does.
+std::optional<Vec2> ForcedTarget();
+
+} // namespace Lumo::Bot
