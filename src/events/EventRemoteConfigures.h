@@ -70,7 +70,6 @@ private:
 
     std::vector<EventInstance> GetActivedEvents() const;
     void HandleJustEndedEvents();
-    void MarkEnded(const std::string& eventName, int triggeredLevel);
     /// The priority group that has its turn; `ALWAYS_ELIGIBLE` when none has.
     int RunningGroup() const;
     bool CanStart(const EventRemoteData& record, int triggerLevel) const;

@@ -70,6 +70,7 @@ public:
 
 private:
     std::shared_ptr<const MoneyTree_Data> Restore();
+    bool IsPeriodOver() const;
     void EndPeriodIfOver();
     int DaysSinceStart() const;
 

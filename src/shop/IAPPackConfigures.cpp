@@ -1,0 +1,38 @@
+#include "shop/IAPPackConfigures.h"
+
+#include "config/Document.h"
+#include "config/Lookup.h"
+#include "core/Logger.h"
+
+namespace Lumo
+{
+
+void IAPPackConfigures::ParseRemoteData(std::string_view text)
+{
+    Logger::d("IAP Pack Data : {}", text);
+    for (const Json& group : Document::Root(text)["iap_product_config"].Items())
+    {
+        const std::string kind = Document::Entry(group)["type"].Text();
+        for (const Json& pack : group["packs"].Items())
+            configures[kind].push_back({
+                .packType = kind,
+                .refId = Document::Entry(pack)["ref_id"].Int(),
+                .title = pack["tittle"].Text(), // The documents spell it so.
+                .banner = pack["banner"].Text(),
+                .description = pack["description"].Text(),
+                .productId = pack["product_id"].Text(),
+                .productType = pack["product_type"].Text(),
+                .price = pack["money"].Int(),
+                .rewards = Document::Rewards(pack["items"]),
+                .bonus = Document::Rewards(pack["bonus"]),
+            });
+    }
+}
+
+const IAPPack_Data* IAPPackConfigures::GetPackByRefId(std::string_view kind, int refId) const
+{
+    const auto packs = configures.find(kind);
+    return packs == configures.end() ? nullptr : FindBy(packs->second, &IAPPack_Data::refId, refId);
+}
+
+} // namespace Lumo

@@ -1,0 +1,18 @@
+#include "shop/IAPShopConfigures.h"
+
+#include "config/Lookup.h"
+
+namespace Lumo
+{
+
+bool IAPShopConfigures_ItemData::ContainReward(std::string_view rewardType) const
+{
+    return FindBy(rewardItems, &IAPShopConfigures_Reward::type, rewardType) != nullptr;
+}
+
+const IAPShopConfigures_ItemData* IAPShopConfigures::GetDataByProductId(std::string_view id) const
+{
+    return FindBy(configures, &IAPShopConfigures_ItemData::productId, id);
+}
+
+} // namespace Lumo
