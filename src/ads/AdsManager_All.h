@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ private:
     };
 
     Routine DoRequestAdsByPriority(RemoteAdsData rule, LoadAnswer onLoadedAds);
+    Routine AskNetwork(std::string type, std::string network, std::shared_ptr<bool> loaded);
     AdAdapter* AdapterNamed(std::string_view network) const;
     AdAdapter* FirstReadyAdapter(const RemoteAdsData& rule) const;
 

@@ -14,21 +14,6 @@ namespace
 
 using namespace DocumentReader;
 
-template <class Read>
-auto ListOf(const Json& array, Read read)
-{
-    std::vector<decltype(read(array))> records;
-    AppendEach(records, array, read);
-    return records;
-}
-
-/// Rewards are written `{"type": "coin", "number": 5}`, except that events say "name" for "type".
-template <class Reward>
-std::vector<Reward> ReadRewards(const Json& array, std::string_view idKey = "type")
-{
-    return ListOf(array, [=](const Json& reward) { return Reward{reward[idKey].Text(), reward["number"].Int()}; });
-}
-
 LevelMode ReadMode(const Json& entry)
 {
     return Utils::GetLevelModeByName(entry["mode"].Text());

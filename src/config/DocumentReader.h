@@ -26,6 +26,21 @@ void AppendEach(std::vector<Record>& records, const Json& array, Read read)
     ForEachObject(array, [&](const Json& entry) { records.push_back(read(entry)); });
 }
 
+template <class Read>
+auto ListOf(const Json& array, Read read)
+{
+    std::vector<decltype(read(array))> records;
+    AppendEach(records, array, read);
+    return records;
+}
+
+/// Rewards are written `{"type": "coin", "number": 5}`, except that events say "name" for "type".
+template <class Reward>
+std::vector<Reward> ReadRewards(const Json& array, std::string_view idKey = "type")
+{
+    return ListOf(array, [=](const Json& reward) { return Reward{reward[idKey].Text(), reward["number"].Int()}; });
+}
+
 /// The value as it is written, without the quotes, asterisks and blanks around it. A missing one is "null".
 std::string Bare(const Json& value);
 /// From "home,map".

@@ -56,6 +56,14 @@ std::string_view Trim(std::string_view text, std::string_view characters)
     return text.substr(first, text.find_last_not_of(characters) - first + 1);
 }
 
+std::string ToLower(std::string text)
+{
+    for (char& letter : text)
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    return text;
+}
+
 std::optional<int> ParseInt(std::string_view text)
 {
     return ParseNumber<int>(text);

@@ -15,6 +15,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> items, std::string_view separator);
 std::string Join(std::span<const int> items, std::string_view separator);
 std::string_view Trim(std::string_view text, std::string_view characters = " \t\r\n");
+/// ASCII letters only.
+std::string ToLower(std::string text);
 
 /// A whole decimal number that fits, with an optional sign and blanks around it.
 std::optional<int> ParseInt(std::string_view text);

@@ -5,7 +5,7 @@
 #include "core/PlayerPrefUtils.h"
 #include "core/Text.h"
 #include "services/Services.h"
-#include "services/crash/CrashLog.h"
+#include "services/analytics/CrashLog.h"
 
 #include <algorithm>
 
@@ -168,7 +168,7 @@ void SaveAndReport(std::string_view key, std::string_view text)
 {
     PlayerPrefUtils::SetString(key, text);
     PlayerPrefUtils::Save();
-    Services::CrashLog().SetCustomKey(key, text);
+    Services::Crashes().SetCustomKey(key, text);
 }
 
 } // namespace Lumo::SavedEvents

@@ -6,12 +6,14 @@
 #include "engine/scene/FrameLoop.h"
 #include "services/Reachability.h"
 #include "services/SocialService.h"
+#include "services/ads/SimulatedAdNetwork.h"
 #include "services/analytics/FileAnalytics.h"
 #include "services/analytics/FileCrashLog.h"
 #include "services/remote_config/HttpRemoteConfig.h"
 #include "services/remote_config/ShippedRemoteConfig.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
+#include "services/store/SimulatedStore.h"
 
 #include <filesystem>
 
@@ -27,6 +29,10 @@ struct ServiceSet : Tracked
     std::unique_ptr<RemoteConfigService> remoteConfig = std::make_unique<ShippedRemoteConfig>();
     std::unique_ptr<AnalyticsService> analytics = std::make_unique<FileAnalytics>();
     std::unique_ptr<CrashLog> crashes = std::make_unique<FileCrashLog>();
+    std::unique_ptr<Store> store = std::make_unique<SimulatedStore>();
+    std::unique_ptr<AdNetwork> aster = SimulatedAdNetwork::Aster();
+    std::unique_ptr<AdNetwork> birch = SimulatedAdNetwork::Birch();
+    std::unique_ptr<SelfLoadingAdNetwork> cedar = SimulatedAdNetwork::Cedar();
     LocalSocial social;
     Reachability network;
 };
@@ -99,6 +105,26 @@ SocialService& Social()
 Reachability& Network()
 {
     return Current()->network;
+}
+
+Store& Purchases()
+{
+    return *Current()->store;
+}
+
+AdNetwork& AsterAds()
+{
+    return *Current()->aster;
+}
+
+AdNetwork& BirchAds()
+{
+    return *Current()->birch;
+}
+
+SelfLoadingAdNetwork& CedarAds()
+{
+    return *Current()->cedar;
 }
 
 const Json& Setup()

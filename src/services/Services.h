@@ -6,13 +6,16 @@
 namespace Lumo
 {
 
+class AdNetwork;
 class AnalyticsService;
 class CrashLog;
 class Json;
 class Reachability;
 class RemoteConfigService;
+class SelfLoadingAdNetwork;
 class SettingsStore;
 class SocialService;
+class Store;
 
 /// The way to each service. Before `Start` and after `Stop` they all work, but keep nothing on disk.
 namespace Services
@@ -30,6 +33,10 @@ AnalyticsService& Analytics();
 CrashLog& Crashes();
 SocialService& Social();
 Reachability& Network();
+Store& Purchases();
+AdNetwork& AsterAds();
+AdNetwork& BirchAds();
+SelfLoadingAdNetwork& CedarAds();
 
 /// The addresses and identifiers of "Data/services": `Setup()["links"]["support"].Text()`.
 const Json& Setup();

@@ -1,6 +1,6 @@
 #include "shop/IAPPackConfigures.h"
 
-#include "config/Document.h"
+#include "config/DocumentReader.h"
 #include "config/Lookup.h"
 #include "core/Logger.h"
 
@@ -10,21 +10,21 @@ namespace Lumo
 void IAPPackConfigures::ParseRemoteData(std::string_view text)
 {
     Logger::d("IAP Pack Data : {}", text);
-    for (const Json& group : Document::Root(text)["iap_product_config"].Items())
+    for (const Json& group : DocumentReader::Root(text)["iap_product_config"].Items())
     {
-        const std::string kind = Document::Entry(group)["type"].Text();
+        const std::string kind = DocumentReader::RequireObject(group)["type"].Text();
         for (const Json& pack : group["packs"].Items())
             configures[kind].push_back({
                 .packType = kind,
-                .refId = Document::Entry(pack)["ref_id"].Int(),
+                .refId = DocumentReader::RequireObject(pack)["ref_id"].Int(),
                 .title = pack["tittle"].Text(), // The documents spell it so.
                 .banner = pack["banner"].Text(),
                 .description = pack["description"].Text(),
                 .productId = pack["product_id"].Text(),
                 .productType = pack["product_type"].Text(),
                 .price = pack["money"].Int(),
-                .rewards = Document::Rewards(pack["items"]),
-                .bonus = Document::Rewards(pack["bonus"]),
+                .rewards = DocumentReader::ReadRewards<EventRewardData>(pack["items"]),
+                .bonus = DocumentReader::ReadRewards<EventRewardData>(pack["bonus"]),
             });
     }
 }

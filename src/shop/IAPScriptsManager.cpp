@@ -1,6 +1,6 @@
 #include "shop/IAPScriptsManager.h"
 
-#include "config/Document.h"
+#include "config/DocumentReader.h"
 #include "config/Lookup.h"
 #include "core/Logger.h"
 #include "core/PlayerPrefUtils.h"
@@ -111,9 +111,9 @@ void SaveScripts(std::string_view key, const std::vector<IAPScript>& scripts, St
 void IAPScriptsManager::ParseRemoteConfigureData(std::string_view text, std::vector<IAPScript>& scripts)
 {
     Logger::d("IAP Script Data : {}", text);
-    for (const Json& entry : Document::Root(text)["iap_event_config"].Items())
+    for (const Json& entry : DocumentReader::Root(text)["iap_event_config"].Items())
     {
-        if (Document::Entry(entry)["state"].Int() != 1)
+        if (DocumentReader::RequireObject(entry)["state"].Int() != 1)
             continue;
         for (const ActionTriggers& triggers : ExpandTriggers(entry["action_trigger"]))
             scripts.push_back({

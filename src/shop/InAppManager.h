@@ -28,8 +28,6 @@ public:
     bool BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
     /// Empty for a product that cannot be bought now.
     std::string GetProductPrice(std::string_view productId) const;
-    /// The product's price as a whole number, for totals and analytics; 0 for an unknown one.
-    static int GetProductMoney(std::string_view productId);
     void RestorePurchases();
 
     void OnInitialized() override;

@@ -1,6 +1,6 @@
 #include "events/money_tree/MoneyTreeConfigures.h"
 
-#include "config/Document.h"
+#include "config/DocumentReader.h"
 #include "config/Lookup.h"
 #include "core/Logger.h"
 #include "core/PlayerPrefConsts.h"
@@ -29,7 +29,7 @@ MoneyTree_Data ReadPackage(const Json& node)
             continue;
         const bool isTrial = type == "trial";
         (isTrial ? package.trialModeDayCount : package.payModeDayCount) = period["day"].Int();
-        for (const EventRewardData& reward : Document::Rewards(period["reward"]))
+        for (const EventRewardData& reward : DocumentReader::ReadRewards<EventRewardData>(period["reward"]))
             (isTrial ? package.trailModeRewards : package.payModeRewards).push_back(reward);
     }
     return package;
@@ -39,8 +39,8 @@ MoneyTree_Data ReadPackage(const Json& node)
 
 void MoneyTreeConfigures::ParseData(std::string_view jsonData)
 {
-    for (const Json& node : Document::Root(jsonData)["money_tree"].Items())
-        configures.push_back(std::make_shared<MoneyTree_Data>(ReadPackage(Document::Entry(node))));
+    for (const Json& node : DocumentReader::Root(jsonData)["money_tree"].Items())
+        configures.push_back(std::make_shared<MoneyTree_Data>(ReadPackage(DocumentReader::RequireObject(node))));
 }
 
 void MoneyTreeConfigures::Configure()

@@ -1,6 +1,6 @@
 #include "events/piggy_bank/PiggyBankConfigures.h"
 
-#include "config/Document.h"
+#include "config/DocumentReader.h"
 #include "config/Lookup.h"
 #include "core/Logger.h"
 #include "core/PlayerPrefConsts.h"
@@ -50,8 +50,8 @@ int PiggyBank_Data::CoinsAfterWin(int coins, int stars) const
 
 void PiggyBankConfigures::ParseData(std::string_view jsonData)
 {
-    for (const Json& node : Document::Root(jsonData)["piggy_bank"].Items())
-        configures.push_back(std::make_shared<PiggyBank_Data>(ReadPackage(Document::Entry(node))));
+    for (const Json& node : DocumentReader::Root(jsonData)["piggy_bank"].Items())
+        configures.push_back(std::make_shared<PiggyBank_Data>(ReadPackage(DocumentReader::RequireObject(node))));
 }
 
 void PiggyBankConfigures::Configure()

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Lumo
+{
+
+class Object;
+
+// From the launch to the first level.
+void BuildSplashScene(Object& scene);
+void BuildHomeScene(Object& scene);
+void BuildStoryScene(Object& scene);
+
+} // namespace Lumo

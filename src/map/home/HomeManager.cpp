@@ -1,0 +1,195 @@
+#include "map/home/HomeManager.h"
+
+#include "ads/AdsManager_All.h"
+#include "analytics/AnalyticsHelper.h"
+#include "analytics/EventBuilder.h"
+#include "config/RemoteConfigManager.h"
+#include "core/Const.h"
+#include "core/DataManager.h"
+#include "core/Logger.h"
+#include "core/PlayerPrefConsts.h"
+#include "core/PlayerPrefUtils.h"
+#include "core/Utils.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiInput.h"
+#include "events/ActionTriggerManager.h"
+#include "events/EventRemoteConfigures.h"
+#include "services/Services.h"
+#include "services/SocialService.h"
+#include "shop/InAppManager.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/popups/GUIQuitPopup.h"
+#include "ui/screens/ScreenManager.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace Lumo
+{
+
+using namespace PlayerPrefConsts;
+
+namespace
+{
+
+constexpr int HOME_FRAME_RATE = 30;
+constexpr float STORE_WAIT_LIMIT = 3;
+/// Lets the first ads load before the player can go anywhere.
+constexpr float ADS_HEAD_START = 0.5f;
+constexpr int FIRST_USER_TYPE = 1;
+constexpr int LAST_USER_TYPE = 4;
+
+int WholeDaysSince(const std::optional<Date>& date)
+{
+    return date ? int(Date::Now().DaysSince(*date)) : 0;
+}
+
+} // namespace
+
+void HomeManager::OnCreate()
+{
+    m_fetchedData = GlobalUIManager::InstanceExists();
+}
+
+void HomeManager::OnStart()
+{
+    Time::SetTargetFrameRate(HOME_FRAME_RATE);
+    Services::Social().Start();
+    if (m_fetchedData)
+        HandleOnLoadingComplete();
+    else
+        StartRoutine(DoProcessLoading());
+}
+
+Routine HomeManager::DoProcessLoading()
+{
+    DataManager::SetCurrentScreenName("loading");
+    loadingGroup->SetActive(true);
+    progressBar->Configure(100);
+    progressBar->onComplete.SubscribeOnce(*this, [this] { HandleOnLoadingComplete(); });
+
+    progressBar->UpdateProgress(30);
+    Scenes::Load("Global", LoadMode::Additive);
+    co_await Until(GlobalUIManager::InstanceExists);
+    LogEvent();
+    co_await NextFrame();
+
+    progressBar->UpdateProgress(45);
+    RemoteConfigManager& config = RemoteConfigManager::Instance();
+    config.Initialize();
+    co_await Until([&config] { return config.HasInitialized(); });
+
+    progressBar->UpdateProgress(50);
+    co_await WaitForStore();
+
+    progressBar->UpdateProgress(60);
+    AdsManager_All::instance->Initialize();
+    progressBar->UpdateProgress(70);
+    co_await Seconds(ADS_HEAD_START);
+
+    LoadUserData();
+    co_await NextFrame();
+
+    progressBar->UpdateProgress(80);
+    // The map does this for everyone else; a new player goes straight to a level.
+    if (!PlayerPrefUtils::GetBool(SAVE_FIRST_TIME_CLICK_PLAY))
+        config.EventConfigures().ConfigureActiveEvents();
+    co_await NextFrame();
+
+    progressBar->UpdateProgress(100);
+}
+
+Routine HomeManager::WaitForStore()
+{
+    InAppManager& purchases = InAppManager::Instance();
+    purchases.StartInitializing();
+    const double deadline = Time::Now() + STORE_WAIT_LIMIT;
+    co_await Until([&] { return purchases.IsInitialized() || Time::Now() > deadline; });
+}
+
+void HomeManager::HandleOnLoadingComplete()
+{
+    loadingGroup->SetActive(false);
+    playButton->SetActive(true);
+    GlobalUIManager::Instance().HideTransitionScreen();
+    DataManager::SetCurrentScreenName("home");
+}
+
+void HomeManager::LogEvent()
+{
+    using Analytics::AnalyticsHelper::SetUserProperty;
+
+    const std::optional<Date> firstOpen = PlayerPrefUtils::GetDate(SAVE_FIRST_TIME_OPEN);
+    if (!firstOpen)
+    {
+        PlayerPrefUtils::SetDate(SAVE_FIRST_TIME_OPEN, Date::Now());
+        DataManager::firstTimeOpen = true;
+    }
+    DataManager::DayBack = WholeDaysSince(firstOpen);
+    Logger::d("Day Back: {}", DataManager::DayBack);
+    ActionTriggerManager::Instance().UpdateDayBack(DataManager::DayBack);
+    SetUserProperty(Const::KEY_DAY_BACK, DataManager::DayBack);
+
+    DataManager::TimeSleep = WholeDaysSince(PlayerPrefUtils::GetDate(SAVE_LAST_TIME_OPEN));
+    PlayerPrefUtils::SetDate(SAVE_LAST_TIME_OPEN, Date::Now());
+    PlayerPrefUtils::Save();
+    Logger::d("Time Sleep: {}", DataManager::TimeSleep);
+    ActionTriggerManager::Instance().UpdateTimeSleep(DataManager::TimeSleep);
+    SetUserProperty(Const::KEY_TIME_SLEEP, DataManager::TimeSleep);
+
+    SetUserProperty(Const::KEY_OS_VERSION, Utils::GetOSVersion());
+    Logger::d("Operating System Version: {}", Utils::GetOSVersion());
+}
+
+void HomeManager::LoadUserData()
+{
+    int& userType = DataManager::UserType;
+    userType = PlayerPrefUtils::GetInt(SAVE_USER_SEGMENTATION, DataManager::UNKNOWN_USER_TYPE);
+    Logger::d("User Type: {}", userType);
+    if (userType != DataManager::UNKNOWN_USER_TYPE)
+        userType = std::clamp(userType, FIRST_USER_TYPE, LAST_USER_TYPE);
+    Logger::d("User Type After Clamp: {}", userType);
+    DataManager::ConfigureLevelTargetDatas();
+}
+
+void HomeManager::GoToMap()
+{
+    if (std::exchange(m_isPlayClicked, true))
+        return;
+    if (PlayerPrefUtils::GetBool(SAVE_FIRST_TIME_CLICK_PLAY))
+        return GlobalUIManager::Instance().ChangeScene("Map");
+
+    PlayerPrefUtils::SetBool(SAVE_FIRST_TIME_CLICK_PLAY, true);
+    PlayerPrefUtils::SetInt(PREFS_CURRENT_LEVEL, 1);
+    PlayerPrefUtils::Save();
+    DataManager::SetSelectedLevel(1);
+    DataManager::SelectedLevelMode = LevelMode::NORMAL;
+    Analytics::EventBuilder(Const::KEY_START_LEVEL).Level().Player().Mode().Send();
+    GlobalUIManager::Instance().ChangeScene("Story");
+}
+
+void HomeManager::OnUpdate()
+{
+    if (Input::WasPressed(Key::Back) && !UiInput::WasBackHandled())
+        HandleOnPressedBack();
+}
+
+void HomeManager::HandleOnPressedBack()
+{
+    ScreenManager* popups = GlobalUIManager::InstanceExists() ? GlobalUIManager::Instance().PopupManager() : nullptr;
+    if (!popups || popups->ScreenQueueCount() > 0)
+        return;
+
+    Analytics::EventBuilder(Const::KEY_BACK)
+        .AddNumber("level", DataManager::GetHighestLevel())
+        .Add("screen", "home")
+        .Player()
+        .Mode()
+        .Send();
+    popups->Open<GUIQuitPopup>("Quit Popup", [](GUIQuitPopup::ActionState answer) {
+        if (answer == GUIQuitPopup::ActionState::BUTTON_2)
+            Application::Quit();
+    });
+}
+
+} // namespace Lumo

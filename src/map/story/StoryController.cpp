@@ -1,0 +1,40 @@
+#include "map/story/StoryController.h"
+
+#include "engine/routine/Latch.h"
+#include "map/story/StoryAnimation.h"
+#include "ui/overlay/GlobalUIManager.h"
+
+namespace Lumo::Story
+{
+
+namespace
+{
+
+constexpr float SKIP_BUTTON_DELAY = 3;
+
+} // namespace
+
+void StoryController::OnStart()
+{
+    skipButton->SetActive(false);
+    StartRoutine(DoAnimateStory());
+}
+
+Routine StoryController::DoAnimateStory()
+{
+    Latch curtainOpen;
+    GlobalUIManager::Instance().HideTransitionScreen(curtainOpen.Opener());
+    co_await curtainOpen;
+
+    After(SKIP_BUTTON_DELAY, [this] { skipButton->SetActive(true); });
+    co_await animation->Play();
+    GlobalUIManager::Instance().ChangeScene("GamePlay");
+}
+
+void StoryController::SkipStory()
+{
+    StopAllRoutines();
+    GlobalUIManager::Instance().ChangeScene("GamePlay");
+}
+
+} // namespace Lumo::Story

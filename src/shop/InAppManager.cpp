@@ -1,0 +1,169 @@
+#include "shop/InAppManager.h"
+
+#include "analytics/AnalyticsHelper.h"
+#include "config/Product_InApp.h"
+#include "config/RemoteConfigManager.h"
+#include "core/Const.h"
+#include "core/DataManager.h"
+#include "core/Logger.h"
+#include "core/Text.h"
+#include "engine/core/Tasks.h"
+#include "engine/platform/Application.h"
+#include "services/Services.h"
+#include "shop/PurchaseTotals.h"
+#include "ui/overlay/GlobalUIManager.h"
+
+namespace Lumo
+{
+
+namespace
+{
+
+std::vector<StoreProduct> ProductsToOffer()
+{
+    constexpr std::pair<std::string_view, ProductKind> KINDS[] = {{"consumable", ProductKind::Consumable},
+                                                                  {"non-consumable", ProductKind::NonConsumable}};
+    std::vector<StoreProduct> products;
+    for (const auto& [typeName, kind] : KINDS)
+        for (const Product_InApp& product : RemoteConfigManager::Instance().RM_listProduct())
+            if (Text::ToLower(product.product_type) == typeName)
+                products.push_back({product.id, kind, product.money});
+    return products;
+}
+
+void EnterStore()
+{
+    if (GlobalUIManager::InstanceExists())
+        GlobalUIManager::Instance().ShowLoadingScreen();
+    DataManager::CurrentScreenType = ScreenType::IAP_NATIVE;
+}
+
+void LeaveStore()
+{
+    if (GlobalUIManager::InstanceExists())
+        GlobalUIManager::Instance().HideLoadingScreen();
+    DataManager::CurrentScreenType = ScreenType::NORMAL;
+}
+
+} // namespace
+
+void InAppManager::StartInitializing()
+{
+    if (IsInitialized())
+        return;
+    m_connected = true;
+    Services::Purchases().Connect(ProductsToOffer(), *this);
+}
+
+void InAppManager::OnInitialized()
+{
+    Logger::d("OnInitialized: PASS");
+    m_storeReady = true;
+}
+
+void InAppManager::OnInitializeFailed(std::string_view reason)
+{
+    Logger::d("OnInitializeFailed: {}", reason);
+}
+
+void InAppManager::OnDestroy()
+{
+    if (m_connected)
+        Services::Purchases().Disconnect();
+}
+
+bool InAppManager::BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase)
+{
+    if (!BuyProductID(productId))
+        return false;
+    m_pendingProductId = productId;
+    m_onPurchase = std::move(onPurchase);
+    return true;
+}
+
+bool InAppManager::BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase)
+{
+    return BuyConsumable(productId, std::move(onPurchase));
+}
+
+bool InAppManager::BuyProductID(const std::string& productId)
+{
+    if (!IsInitialized())
+    {
+        Logger::d("BuyProductID FAIL. Not initialized.");
+        return false;
+    }
+    if (!Services::Purchases().PriceText(productId))
+    {
+        Logger::d("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        return false;
+    }
+    EnterStore();
+    Logger::d("Purchasing product asychronously: '{}'", productId);
+    Services::Purchases().Purchase(productId);
+    return true;
+}
+
+InAppManager::PurchaseAnswer InAppManager::TakeAnswer(const std::string& productId)
+{
+    return productId == m_pendingProductId ? std::exchange(m_onPurchase, {}) : PurchaseAnswer();
+}
+
+void InAppManager::ProcessPurchase(const std::string& productId)
+{
+    LeaveStore();
+    PurchaseSuccess(productId);
+}
+
+void InAppManager::PurchaseSuccess(const std::string& productId)
+{
+    Logger::d("Purchase success with Product ID: {}", productId);
+    PurchaseTotals totals = PurchaseTotals::Load();
+    totals.Add(RemoteConfigManager::Instance().GetProductPrice(productId));
+    totals.Save();
+    Analytics::AnalyticsHelper::SetUserProperty(Const::KEY_TOTAL_PURCHASE, totals.totalCost);
+    Logger::d("Current Total Purchase $: {}", totals.totalCost);
+
+    Tasks::OnMainThread([answer = TakeAnswer(productId), productId] { Invoke(answer, true, productId); });
+}
+
+void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_view reason)
+{
+    LeaveStore();
+    Logger::d("OnPurchaseFailed: '{}', {}", productId, reason);
+    Invoke(TakeAnswer(productId), false, productId);
+}
+
+void InAppManager::OnDeferred(const std::string& productId)
+{
+    // The answer stays pending, in case the approval comes during this run.
+    LeaveStore();
+    Logger::d("Purchase deferred: {}", productId);
+}
+
+std::string InAppManager::GetProductPrice(std::string_view productId) const
+{
+    if (IsInitialized())
+        return Services::Purchases().PriceText(productId).value_or("");
+    Logger::e("m_StoreController null!");
+    return {};
+}
+
+void InAppManager::RestorePurchases()
+{
+    if (!IsInitialized())
+        return Logger::d("RestorePurchases FAIL. Not initialized.");
+    if (!Services::Purchases().CanRestore())
+        return Logger::d("RestorePurchases FAIL. Not supported on this platform. Current = {}",
+                         Application::Platform());
+
+    EnterStore();
+    Logger::d("RestorePurchases started ...");
+    Services::Purchases().Restore([](bool succeeded) {
+        Logger::d("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+                  succeeded ? "True" : "False");
+        LeaveStore();
+    });
+}
+
+} // namespace Lumo
