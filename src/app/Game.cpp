@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GlobalScene.h"
+#include "app/OpeningScenes.h"
 #include "board/BoardLayout.h"
 #include "board/balls/BallTemplates.h"
 #include "cannon/CannonLayout.h"
@@ -22,7 +23,10 @@ void RegisterContent()
     Cannon::RegisterCannonTemplates();
     Combo::RegisterComboTemplates();
 
+    Scenes::Register(SceneNames::HOME, BuildHomeScene);
     Scenes::Register(SceneNames::GLOBAL, BuildGlobalScene);
+    Scenes::Register(SceneNames::SPLASH, BuildSplashScene);
+    Scenes::Register(SceneNames::STORY, BuildStoryScene);
 }
 
 void StartGame()

@@ -9,6 +9,8 @@
 #include "map/home/HomeManager.h"
 #include "map/story/Stage.h"
 #include "ui/kit/Kit.h"
+#include "ui/popups/GUIQuitPopup.h"
+#include "ui/screens/ScreenManager.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace Lumo
@@ -102,7 +104,7 @@ void BuildHomeScene(Object& scene)
     AddRunLongManagers(scene);
     BuildTitlePicture(scene);
     BuildControls(scene, scene.AddChild("Home Manager").Add<HomeManager>());
-    Kit::PopupCanvas(scene);
+    BuildQuitPopup(Kit::PopupCanvas(scene).Owner());
 }
 
 } // namespace Lumo

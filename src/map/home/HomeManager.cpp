@@ -10,6 +10,7 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "core/Utils.h"
+#include "core/SceneNames.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -69,7 +70,7 @@ Routine HomeManager::DoProcessLoading()
     progressBar->onComplete.SubscribeOnce(*this, [this] { HandleOnLoadingComplete(); });
 
     progressBar->UpdateProgress(30);
-    Scenes::Load("Global", LoadMode::Additive);
+    Scenes::Load(SceneNames::GLOBAL, LoadMode::Additive);
     co_await Until(GlobalUIManager::InstanceExists);
     LogEvent();
     co_await NextFrame();
@@ -157,7 +158,7 @@ void HomeManager::GoToMap()
     if (std::exchange(m_isPlayClicked, true))
         return;
     if (PlayerPrefUtils::GetBool(SAVE_FIRST_TIME_CLICK_PLAY))
-        return GlobalUIManager::Instance().ChangeScene("Map");
+        return GlobalUIManager::Instance().ChangeScene(SceneNames::MAP);
 
     PlayerPrefUtils::SetBool(SAVE_FIRST_TIME_CLICK_PLAY, true);
     PlayerPrefUtils::SetInt(PREFS_CURRENT_LEVEL, 1);
@@ -165,7 +166,7 @@ void HomeManager::GoToMap()
     DataManager::SetSelectedLevel(1);
     DataManager::SelectedLevelMode = LevelMode::NORMAL;
     Analytics::EventBuilder(Const::KEY_START_LEVEL).Level().Player().Mode().Send();
-    GlobalUIManager::Instance().ChangeScene("Story");
+    GlobalUIManager::Instance().ChangeScene(SceneNames::STORY);
 }
 
 void HomeManager::OnUpdate()
@@ -186,7 +187,7 @@ void HomeManager::HandleOnPressedBack()
         .Player()
         .Mode()
         .Send();
-    popups->Open<GUIQuitPopup>("Quit Popup", [](GUIQuitPopup::ActionState answer) {
+    popups->Open<GUIQuitPopup>(GUIQuitPopup::NAME, [](GUIQuitPopup::ActionState answer) {
         if (answer == GUIQuitPopup::ActionState::BUTTON_2)
             Application::Quit();
     });

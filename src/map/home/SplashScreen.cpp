@@ -1,5 +1,6 @@
 #include "map/home/SplashScreen.h"
 
+#include "core/SceneNames.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -16,7 +17,7 @@ Routine SplashScreen::DoInitialize()
     constexpr float LINGER_TIME = 1;
     animation->Owner().SetActive(true);
     co_await Seconds(animation->Play("animation") + LINGER_TIME);
-    Scenes::Load("Home");
+    Scenes::Load(SceneNames::HOME);
 }
 
 } // namespace Lumo

@@ -1,5 +1,6 @@
 #include "map/story/StoryController.h"
 
+#include "core/SceneNames.h"
 #include "engine/routine/Latch.h"
 #include "map/story/StoryAnimation.h"
 #include "ui/overlay/GlobalUIManager.h"
@@ -22,19 +23,19 @@ void StoryController::OnStart()
 
 Routine StoryController::DoAnimateStory()
 {
-    Latch curtainOpen;
-    GlobalUIManager::Instance().HideTransitionScreen(curtainOpen.Opener());
+    const Latch curtainOpen;
+    GlobalUIManager::Instance().HideTransitionScreen(curtainOpen);
     co_await curtainOpen;
 
     After(SKIP_BUTTON_DELAY, [this] { skipButton->SetActive(true); });
     co_await animation->Play();
-    GlobalUIManager::Instance().ChangeScene("GamePlay");
+    GlobalUIManager::Instance().ChangeScene(SceneNames::GAME_PLAY);
 }
 
 void StoryController::SkipStory()
 {
     StopAllRoutines();
-    GlobalUIManager::Instance().ChangeScene("GamePlay");
+    GlobalUIManager::Instance().ChangeScene(SceneNames::GAME_PLAY);
 }
 
 } // namespace Lumo::Story
