@@ -3,6 +3,7 @@
 namespace Lumo::SceneNames
 {
 
+inline constexpr auto SPLASH = "Splash";
 inline constexpr auto HOME = "Home";
 inline constexpr auto MAP = "Map";
 inline constexpr auto GAME_PLAY = "GamePlay";

@@ -45,8 +45,8 @@ Sprite& Stage::PaintMeadow()
         float scale;
         float drift;
     };
-    for (const Cloud cloud : {Cloud{{-6, 14.5f}, 0.9f, 3}, Cloud{{7, 11}, 0.7f, -2.5f}, Cloud{{-5, 3.5f}, 0.6f, 2},
-                              Cloud{{4, 18.5f}, 1, -3}})
+    for (const Cloud& cloud : {Cloud{{-6, 14.5f}, 0.9f, 3}, Cloud{{7, 11}, 0.7f, -2.5f}, Cloud{{-5, 3.5f}, 0.6f, 2},
+                               Cloud{{4, 18.5f}, 1, -3}})
     {
         Object& object = AddSprite("home/cloud", cloud.at, BEHIND_LAND, cloud.scale).Owner();
         Tweens::LocalMoveX(object, cloud.at.x + cloud.drift, 16)
