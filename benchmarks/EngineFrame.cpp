@@ -20,7 +20,10 @@ namespace
 
 constexpr int SPRITES = 1000;
 constexpr int RIGS = 30;
-constexpr int PARTICLES = 500;
+/// Together these keep a little over 500 particles in the air.
+constexpr int EFFECTS = 25;
+constexpr float SPARKLE_RATE_SCALE = 8.5f;
+constexpr int WARM_UP_FRAMES = 120;
 constexpr float FRAME = 1.f / 60;
 
 class Drifter : public Component
@@ -55,18 +58,10 @@ void EngineFrame(benchmark::State& state)
         Scatter().Add<Skeleton>(ANIMALS[i % ANIMALS.size()], "idle").SetOrder(i % 5);
 
     std::vector<Particles*> effects;
-    const auto particleCount = [&] {
-        int count = 0;
-        for (const Particles* effect : effects)
-            count += effect->Count();
-        return count;
-    };
-    for (int frame = 0; frame < 600 && particleCount() < PARTICLES; ++frame)
-    {
-        effects.push_back(&Scatter().Add<Particles>("magic_sparkle", 10));
-        for (int i = 0; i < 60; ++i)
-            FrameLoop::Step(FRAME);
-    }
+    for (int i = 0; i < EFFECTS; ++i)
+        effects.emplace_back(&Scatter().Add<Particles>("magic_sparkle", 10))->SetRateScale(SPARKLE_RATE_SCALE);
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
+        FrameLoop::Step(FRAME);
 
     DrawList list;
     for (auto _ : state)
@@ -75,7 +70,8 @@ void EngineFrame(benchmark::State& state)
         ScenePainter::Paint(list);
     }
 
-    state.counters["particles"] = particleCount();
+    for (const Particles* effect : effects)
+        state.counters["particles"] += effect->Count();
     state.counters["draw_calls"] = double(list.Batches().size());
     for (const DrawList::Batch& batch : list.Batches())
         state.counters["quads"] += double(batch.quads.size());

@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Monkey.h"
+#include "driver/Shortcuts.h"
 #include "driver/Sight.h"
 #include "driver/Words.h"
 #include "driver/bot/Bot.h"
@@ -82,14 +83,13 @@ void Until(Call& call)
         throw DriverError(fmt::format("Cannot wait for \"{}\"", kind));
 }
 
-void LoadScene(Call& call)
+void OpenLevel(Call& call)
 {
-    const std::string name = call.words.Rest();
-    call.driver.Step();
-    Scenes::Load(name);
-    call.driver.Step();
-    if (!Scenes::IsLoaded(name))
-        throw DriverError(fmt::format("There is no scene \"{}\"", name));
+    const int number = call.words.Integer();
+    const int mode = call.words.IsEmpty() ? 0 : call.words.Integer();
+    if (mode < 0 || mode > int(LevelMode::TOURNAMENT))
+        throw DriverError(fmt::format("There is no mode {}", mode));
+    Shortcuts::OpenLevel(call.driver, number, LevelMode(mode), call.words.IsEmpty() ? "" : call.words.Rest());
 }
 
 void Type(Call& call)
@@ -136,8 +136,9 @@ constexpr Command COMMANDS[] = {
     {"focus", [](Call& call) { call.driver.SetFocus(call.words.Switch()); }},
     {"online", [](Call& call) { Services::Network().SetOnline(call.words.Switch()); }},
     {"clock", [](Call& call) { Clock::Jump(call.words.Number()); }},
-    {"scene", LoadScene},
     {"autoplay", Autoplay},
+    {"scene", [](Call& call) { Shortcuts::OpenScene(call.driver, call.words.Rest()); }},
+    {"level", OpenLevel},
     {"monkey", [](Call& call) { RunMonkey(call.driver, call.words.Number()); }},
     {"state", [](Call& call) { Sight::Describe(call.answer); }},
     {"events", ReportEvents},
