@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/GameCompleteScene.h"
+#include "app/GamePlayScene.h"
 #include "app/GlobalScene.h"
 #include "app/OpeningScenes.h"
 #include "board/BoardLayout.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "level/effects/LevelTemplates.h"
 #include "services/Services.h"
 
 namespace Lumo
@@ -22,11 +25,14 @@ void RegisterContent()
     RegisterBallTemplates();
     Cannon::RegisterCannonTemplates();
     Combo::RegisterComboTemplates();
+    RegisterLevelTemplates();
 
     Scenes::Register(SceneNames::HOME, BuildHomeScene);
     Scenes::Register(SceneNames::GLOBAL, BuildGlobalScene);
     Scenes::Register(SceneNames::SPLASH, BuildSplashScene);
     Scenes::Register(SceneNames::STORY, BuildStoryScene);
+    Scenes::Register(SceneNames::GAME_PLAY, BuildGamePlayScene);
+    Scenes::Register(SceneNames::GAME_COMPLETE, BuildGameCompleteScene);
 }
 
 void StartGame()

@@ -1,5 +1,6 @@
 #include "app/GlobalScene.h"
 
+#include "map/level_select/LevelSelectGUIPopup.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/overlay/OverlayLayout.h"
 #include "ui/popups/NoticePopups.h"
@@ -18,7 +19,7 @@ void BuildLentPopups(Object& parent)
     BuildWelcomeBackPopup(parent);
     BuildNoConnectionPopup(parent);
     // TODO: the special offer, "Popup_SpecialSaleOff".
-    // TODO: the level select, "Popup_LevelSelect".
+    BuildLevelSelectPopup(parent);
 }
 
 } // namespace

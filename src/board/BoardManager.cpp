@@ -70,6 +70,11 @@ void BoardManager::Init(GameManager& manager)
     m_State = BoardState::StartUp;
 }
 
+bool BoardManager::IsReadyForPlayer() const
+{
+    return m_State == BoardState::Aiming && !m_StartFiring && ammo->State() != Cannon::AmmoState::RELOADING;
+}
+
 void BoardManager::HandleUpdate()
 {
     if (m_TaskState == TaskState::Working)

@@ -95,6 +95,8 @@ public:
 
     BoardState State() const { return m_State; }
     bool HasInitialized() const { return m_State != BoardState::Inactive; }
+    /// Aiming, with the queue at rest: the only time for boosters and purchases.
+    bool IsReadyForPlayer() const;
     /// None before `Init`, and when the level could not be loaded.
     LevelData* Level() const;
 

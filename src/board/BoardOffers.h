@@ -40,9 +40,9 @@ private:
     int m_ShownMoreMovesTime = 0;
     int m_ShownOutOfMoveTime = 0;
     int m_ShownDeathBubbleTime = 0;
-    bool m_OfferingMoreMoves = false;
+    RoutineHandle m_MoreMovesOffer;
+    RoutineHandle m_DeathBubbleAnimation;
     bool m_HasPoppedDeathBubble = false;
-    bool m_AnimatingDeathBubble = false;
     bool m_LoseByDeathBubble = false;
 };
 

@@ -79,6 +79,8 @@ public:
     static inline std::string SelectedLevelFilePrefix;
     static inline int LastPlayedScore = 0;
     static inline int LastGainedStars = 0;
+    /// The best score of the level just won, as it stood before that win.
+    static inline int BestScoreBeforeLastWin = 0;
     /// Entry i is level i + 1.
     static inline std::vector<LevelTargetData> levelTargetDatas;
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/BaseBehaviour.h"
+#include "core/DataManager.h"
 #include "engine/core/Color.h"
-
-#include <string>
 
 namespace Lumo
 {
@@ -11,6 +10,7 @@ namespace Lumo
 class TimeCounter;
 class UserTypeHandler;
 struct BallStats;
+struct LevelOutcome;
 enum class InventoryItemType;
 
 namespace Board
@@ -81,15 +81,13 @@ public:
 
 private:
     void StartUp();
-    void Finish(GameState ending);
     Routine DoWinGame();
     Routine DoLoseGame();
     Routine ShowingLosePopup();
     Routine ShowGameCompleteScreen();
     Routine DoEaseTimeScale(float toTimeScale, Callback onComplete);
-    void RecordWin();
-    void RecordLoss();
-    void ReloadScene();
+    LevelOutcome Outcome() const;
+    void ReloadScene(DataManager::Action nextAction);
 
     GameState m_State = GameState::StartUp;
     bool m_Ending = false;

@@ -6,13 +6,13 @@
 namespace Lumo
 {
 
-class Text;
+class WorldText;
 
 /// The points of one ball: they spring up where it popped, float away and go back to the pool.
 class FloatingScore : public BaseBehaviour
 {
 public:
-    Ref<Text> textMesh;
+    Ref<WorldText> textMesh;
 
     void Show(int score, const ScoreColor& color, int sortingOrder);
 };

@@ -6,13 +6,13 @@
 #include "level/popups/PopupAnswers.h"
 
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Lumo
 {
 
+class BaseScreen;
 class BoardMessages;
 class BoardStatusBar;
 class GUIBoosterBar;
@@ -58,6 +58,15 @@ public:
     void ShowDeathBubblePopup(int shownTime, std::function<void(bool)> onAnswer);
     void ShowPowerUpPopup(PowerUpType type, std::function<void(bool)> onAnswer);
     void ShowBoosterShopPopup(InventoryItemType type, std::vector<BoosterItem> boosters);
+
+    // These only queue a popup, and give it back for its caller to configure; none if the scene lacks it.
+    BaseScreen* ShowLevelInfoPopup();
+    BaseScreen* ShowBuyGoldPopup();
+    BaseScreen* ShowPurchasedCoinPopup();
+    BaseScreen* ShowPurchasedFailedPopup();
+    BaseScreen* ShowQuitPopup();
+    BaseScreen* ShowTutorial();
+    BaseScreen* ShowSplashMessage();
 
 private:
     template <class Popup, class... Args>

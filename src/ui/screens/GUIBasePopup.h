@@ -29,6 +29,8 @@ public:
 protected:
     /// Asks the popup's manager to hide the current popup.
     void Hide();
+    /// From the next showing on.
+    void SetShadowOpacity(float opacity) { m_NormalShadowAlpha = opacity; }
 
 private:
     void StopAnimation();

@@ -1,0 +1,137 @@
+#include "app/GameCompleteScene.h"
+
+#include "core/DataManager.h"
+#include "engine/particles/Particles.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "events/piggy_bank/GUIPiggyBankCollectCoin.h"
+#include "level/complete/GameCompleteController.h"
+#include "ui/kit/Kit.h"
+
+#include <fmt/core.h>
+
+namespace Lumo
+{
+
+namespace
+{
+
+using Kit::Tone;
+
+constexpr float SUNBURST_TURN_SECONDS = 30;
+/// The panel waits this far above the screen.
+constexpr float PANEL_WAITING_Y = 400;
+
+Sprite& AddSprite(Object& parent, Picture picture, int order, Vec2 at, float scale)
+{
+    Object& object = parent.AddChild(picture.Name(), at);
+    object.SetLocalScale(scale);
+    return object.Add<Sprite>(picture, order);
+}
+
+void AddCountry(Object& scene)
+{
+    const float stretch = std::max(Display::Aspect() / 0.75f, 1.f);
+    AddSprite(scene, "scenery/woodland_sky", -5, {0, 0}, 1.1f * stretch);
+    AddSprite(scene, "scenery/woodland_land", -3, {0, -7.6f}, 1.25f * stretch);
+    AddSprite(scene, "level/bunting", -2, {0, 14.5f}, stretch);
+    scene.AddChild("Confetti", {0, 17}).Add<Particles>("confetti_rain", -1);
+
+    Sprite& sunburst = AddSprite(scene, "level/sunburst", -4, {0, -3}, 1.9f);
+    sunburst.SetColor(Color::Hex(0xFFF6C2, 0.8f));
+    Tweens::Rotate(sunburst.Owner(), -360, SUNBURST_TURN_SECONDS).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+}
+
+void AddCharacters(Object& scene, GameCompleteController& controller)
+{
+    constexpr float ASPECT_FOR_FULL_SIZE = 9.f / 16;
+    Object& group = scene.AddChild("Characters", {0, -9.6f});
+    group.SetLocalScale(1.15f * std::min(Display::Aspect() / ASPECT_FOR_FULL_SIZE, 1.f));
+    controller.animationGroup = group;
+
+    controller.child = group.AddChild("Hero", {-3.2f, 0}).Add<Skeleton>();
+    controller.wolf = group.AddChild("Wolf", {3, 0}).Add<Skeleton>("wolf");
+    controller.wolf->SetOrder(5);
+
+    Object& baby = group.AddChild("Baby", {-6.2f, 0.6f});
+    baby.SetLocalScale(3.2f);
+    controller.otherChild = baby.Add<Skeleton>("sheep", "idle");
+    controller.otherChild->SetOrder(4);
+}
+
+void AddScorePanel(Object& canvas, GameCompleteController& controller)
+{
+    UiRect& group = UiRect::Create(canvas, "Score Panel", {0, PANEL_WAITING_Y}).SetAnchor(Anchor::TOP);
+    controller.scoreGroup = group;
+    Object& panel = group.Owner();
+
+    controller.trumpetDecor = Kit::Rig(panel, "trumpets", {0, -60}, 1, "");
+    controller.trumpetDecor->SetEnabled(false);
+    Kit::Panel(panel, "ui/frame", {0, -40}, {660, 600});
+    Kit::Ribbon(panel, fmt::format("Chapter {}", DataManager::SelectedLevel()), {0, 260}, 740);
+    Kit::Body(panel, "Score", {0, -100}, {300, 60}, 46);
+    controller.scoreText = Kit::Heading(Kit::Inset(panel, {0, -200}, {460, 130}), "0", {0, 2}, 92, 420);
+
+    controller.stars = Kit::Stars(panel, {0, 50}, 190);
+    for (std::size_t i = 0; i < controller.stars.size(); ++i)
+    {
+        Object& star = *controller.stars[i];
+        star.SetActive(false);
+        Object& sparkle = panel.AddChild("Sparkle", panel.WorldToLocal(star.Position()));
+        controller.starEffects[i] = sparkle.Add<Particles>("star_stamp");
+        controller.starEffects[i]->SetPlaysOnEnable(false);
+    }
+
+    Object& badge = Kit::Icon(panel, "level/best_score", {335, -285}, 250).Owner();
+    badge.SetName("Best Score");
+    badge.SetLocalRotation(-10);
+    badge.SetActive(false);
+    controller.highscoreBadge = badge.Add<CanvasGroup>();
+}
+
+void AddButtons(Object& canvas, GameCompleteController& controller)
+{
+    Object& row = UiRect::Create(canvas, "Buttons", {0, 200}).SetAnchor(Anchor::BOTTOM).Owner();
+    controller.buttons = row.Add<CanvasGroup>();
+    row.SetActive(false);
+
+    Kit::TextButton(row, Tone::Green, "Next", {0, 0}, {440, 160})
+        .OnClick(controller, &GameCompleteController::GoToNextLevel);
+    Kit::RoundButton(row, Tone::Blue, "icons/home", {-350, 0}, 150)
+        .OnClick(controller, &GameCompleteController::BackToMap)
+        .Owner()
+        .SetName("Back To Map");
+    // The other modes move on with every win.
+    if (DataManager::SelectedLevelMode == LevelMode::NORMAL)
+        Kit::RoundButton(row, Tone::Blue, "icons/replay", {350, 0}, 150)
+            .OnClick(controller, &GameCompleteController::Replay)
+            .Owner()
+            .SetName("Replay");
+}
+
+} // namespace
+
+void BuildGameCompleteScene(Object& scene)
+{
+    auto& controller = scene.AddChild("Game Complete").Add<GameCompleteController>();
+    controller.camera = scene.AddChild("Main Camera").Add<Camera>().Owner();
+    AddCountry(scene);
+    AddCharacters(scene, controller);
+
+    Object& canvas = scene.AddChild("Interface");
+    canvas.Add<Canvas>(CanvasOrder::SCENE);
+    Object& background = UiRect::Create(canvas, "Background").Stretch().Owner();
+    background.Add<TouchArea>();
+    background.Add<Button>().OnClick(controller, &GameCompleteController::ShowButtons);
+
+    AddScorePanel(canvas, controller);
+    AddButtons(canvas, controller);
+    controller.piggyBankCollectCoin = Kit::Group(canvas, "Piggy Bank").Add<GUIPiggyBankCollectCoin>();
+}
+
+} // namespace Lumo

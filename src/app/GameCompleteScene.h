@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Lumo
+{
+
+class Object;
+
+void BuildGameCompleteScene(Object& scene);
+
+} // namespace Lumo

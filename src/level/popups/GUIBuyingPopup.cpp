@@ -1,0 +1,38 @@
+#include "level/popups/GUIBuyingPopup.h"
+
+#include "inventory/Inventory.h"
+#include "level/GameManager.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/GUIRewardCollector.h"
+
+namespace Lumo
+{
+
+void GUIBuyingPopup::OnAnimationInEnd()
+{
+    GUIChoicePopup::OnAnimationInEnd();
+    GUIRewardCollector& collector = *GlobalUIManager::Instance().rewardCollector;
+    collector.UpdateCoin();
+    collector.ShowCoinGroup();
+    collector.OrderCoinGroupAbovePopup();
+}
+
+bool GUIBuyingPopup::Pay(int price)
+{
+    if (!IsOpen())
+        return false;
+
+    if (Inventory::Instance().GetAmount(InventoryItemType::Coin) < price)
+    {
+        // The visit ends when the shop says so or, offline, when this popup is shown again.
+        SetOpen(false);
+        GameManager::s_Instance->OpenShop(Guarded(*this, [this] { SetOpen(true); }));
+        return false;
+    }
+
+    Inventory::Instance().UseItem(InventoryItemType::Coin, std::max(price, 0));
+    GlobalUIManager::Instance().rewardCollector->UpdateCoin();
+    return true;
+}
+
+} // namespace Lumo

@@ -1,0 +1,112 @@
+#include "level/popups/PauseMenu.h"
+
+#include "core/SoundManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+
+namespace Lumo
+{
+
+namespace
+{
+
+constexpr float SLIDE_SECONDS = 0.3f;
+constexpr float BUTTON_GAP = 20;
+
+void Slide(CanvasGroup& button, float x, float alpha)
+{
+    Tweens::Kill(button.Owner());
+    Tweens::AnchoredMoveX(UiRect::Of(button.Owner()), x, SLIDE_SECONDS);
+    Tweens::Fade(button, alpha, SLIDE_SECONDS);
+}
+
+} // namespace
+
+void PauseMenu::Configure()
+{
+    ShowSwitches();
+    canUseMenu = true;
+}
+
+void PauseMenu::Show()
+{
+    m_IsPausing = true;
+    m_Slide.Stop();
+    m_Slide = StartRoutine(DoShow());
+}
+
+void PauseMenu::Close(bool willShowOtherPopup)
+{
+    m_IsPausing = false;
+    m_Slide.Stop();
+    m_Slide = StartRoutine(DoClose(willShowOtherPopup));
+}
+
+Routine PauseMenu::DoShow()
+{
+    float x = BUTTON_GAP;
+    for (CanvasGroup* button : buttons)
+    {
+        button->Owner().SetActive(true);
+        Slide(*button, x, 1);
+        x += UiRect::Of(button->Owner()).Size().x + BUTTON_GAP;
+    }
+    onShowingMenu.Raise(SLIDE_SECONDS, Guarded(*this, [this] { Close(false); }));
+    co_await Seconds(SLIDE_SECONDS);
+    onShownPauseMenu.Raise();
+}
+
+Routine PauseMenu::DoClose(bool willShowOtherPopup)
+{
+    for (CanvasGroup* button : buttons)
+        Slide(*button, 0, 0);
+    onHidingMenu.Raise(SLIDE_SECONDS);
+    co_await Seconds(SLIDE_SECONDS);
+    onHidedPauseMenu.Raise(willShowOtherPopup);
+    for (const CanvasGroup* button : buttons)
+        button->Owner().SetActive(false);
+}
+
+void PauseMenu::OnPausePressed()
+{
+    if (!canUseMenu || m_Slide.IsRunning())
+        return;
+    if (m_IsPausing)
+        Close(false);
+    else
+        Show();
+}
+
+void PauseMenu::OnSoundPressed()
+{
+    SoundManager::Instance().SwitchSound();
+    ShowSwitches();
+}
+
+void PauseMenu::OnMusicPressed()
+{
+    SoundManager::Instance().SwitchMusic();
+    ShowSwitches();
+}
+
+void PauseMenu::OnBackPressed()
+{
+    Close(true);
+    onPressedBack.Raise();
+}
+
+void PauseMenu::OnClickCredit()
+{
+    Close(true);
+    onPressedCredit.Raise();
+}
+
+void PauseMenu::ShowSwitches()
+{
+    soundImage->SetPicture(SoundManager::Instance().IsSoundOn() ? "icons/sound" : "icons/sound_off");
+    musicImage->SetPicture(SoundManager::Instance().IsMusicOn() ? "icons/music" : "icons/music_off");
+}
+
+} // namespace Lumo

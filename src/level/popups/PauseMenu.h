@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/BaseBehaviour.h"
+#include "engine/core/Event.h"
+
+#include <vector>
+
+namespace Lumo
+{
+
+class CanvasGroup;
+class Image;
+
+/// A row of buttons that slides out from behind a pause button.
+class PauseMenu : public BaseBehaviour
+{
+public:
+    std::vector<Ref<CanvasGroup>> buttons;
+    Ref<Image> soundImage;
+    Ref<Image> musicImage;
+    bool canUseMenu = false;
+
+    /// With the slide's duration, and what a press on the background should call.
+    Event<float, Callback> onShowingMenu;
+    Event<> onShownPauseMenu;
+    Event<float> onHidingMenu;
+    /// With whether another popup is to follow.
+    Event<bool> onHidedPauseMenu;
+    Event<> onPressedBack;
+    Event<> onPressedCredit;
+
+    void Configure();
+    bool IsPausing() const { return m_IsPausing; }
+
+    void Show();
+    void Close(bool willShowOtherPopup);
+
+    void OnPausePressed();
+    void OnSoundPressed();
+    void OnMusicPressed();
+    void OnBackPressed();
+    void OnClickCredit();
+
+private:
+    Routine DoShow();
+    Routine DoClose(bool willShowOtherPopup);
+    void ShowSwitches();
+
+    RoutineHandle m_Slide;
+    bool m_IsPausing = false;
+};
+
+} // namespace Lumo
