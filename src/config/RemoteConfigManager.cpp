@@ -93,13 +93,12 @@ void RemoteConfigManager::HandleDependenciesChecked(bool available)
                                    Guarded(*this, [this](const FetchResult& result) { FetchComplete(result); }));
 }
 
-void RemoteConfigManager::FetchComplete(const FetchResult& result)
+void RemoteConfigManager::LogOutcome(const FetchResult& result)
 {
     switch (result.status)
     {
     case FetchResult::Status::Success:
         Logger::d("Fetch completed successfully!");
-        Logger::d("Remote data loaded and ready (last fetch time {}).", Date::UtcNow().ToString());
         break;
     case FetchResult::Status::Throttled:
         Logger::d("Fetch throttled until {}", Date{result.throttledUntil}.ToString());
@@ -109,6 +108,13 @@ void RemoteConfigManager::FetchComplete(const FetchResult& result)
         Logger::d("Fetch failed for unknown reason: {}", result.error);
         break;
     }
+}
+
+void RemoteConfigManager::FetchComplete(const FetchResult& result)
+{
+    LogOutcome(result);
+    if (result.status == FetchResult::Status::Success)
+        Logger::d("Remote data loaded and ready (last fetch time {}).", Date::UtcNow().ToString());
     m_Answer = std::make_unique<FetchResult>(result);
 }
 

@@ -69,6 +69,8 @@ public:
     /// For developers: writes the saved copies into that folder, as new shipped texts.
     static void SaveLocalConfigureFiles(const std::string& folder);
 
+    static void LogOutcome(const FetchResult& result);
+
 private:
     Routine Load();
     void HandleDependenciesChecked(bool available);

@@ -44,6 +44,47 @@ inline constexpr auto SAVE_WAITING_FOR_UPDATING_VERSION = "save_waiting_for_upda
 inline constexpr auto SAVE_ACTIVATING_PIGGY_BANK = "save_activating_piggy_bank";
 inline constexpr auto SAVE_ACTIVATING_MONEY_TREE = "save_activating_money_tree";
 
+/// For the settings viewer.
+inline constexpr const char* ALL[] = {PREFS_EDITOR_CURRENT_LEVEL,
+                                      PREFS_CURRENT_LEVEL,
+                                      PLAYER_REMOVED_ADS,
+                                      PLAYER_SALEOFF_PURCHASE_TIME,
+                                      PREFS_SOUND_SWITCH,
+                                      PREFS_MUSIC_SWITCH,
+                                      PREFS_BOOSTER_LONG_AIM_AMOUNT,
+                                      PREFS_BOOSTER_SWAP_3_BALLS_AMOUNT,
+                                      PREFS_BOOSTER_RAINBOW_AMOUNT,
+                                      PREFS_BOOSTER_GIRAFFE_AMOUNT,
+                                      SAVE_FIRST_TIME_OPEN,
+                                      SAVE_LAST_TIME_OPEN,
+                                      SAVE_HIGHEST_SCORE,
+                                      SAVE_LEVEL_STAR,
+                                      SAVE_TOTAL_GOLD,
+                                      SAVE_TOTAL_STAR,
+                                      SAVE_DAILY_GIFT,
+                                      SAVE_HIGHEST_LEVEL,
+                                      SAVE_LEVEL_,
+                                      SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT,
+                                      SAVE_FIRST_TIME_WIN_LEVEL01_NEXTLV02,
+                                      SAVE_FIRST_TIME_WIN_LEVEL02_NEXTLV03,
+                                      SAVE_FIRST_TIME_CLICK_PLAY,
+                                      SAVE_FIRST_TIME_OPEN_MAP,
+                                      SAVE_FIRST_PLAY_SEGMENT_LEVEL,
+                                      SAVE_USER_LOSE_COUNT,
+                                      SAVE_USER_WIN_COUNT,
+                                      SAVE_USER_SEGMENTATION,
+                                      SAVE_USER_TYPE_LEVEL_IDENTIFICATION,
+                                      SAVE_ACTIVE_EVENTS,
+                                      SAVE_SHOWN_UNLOCK_LEVEL_TUTORIAL,
+                                      SAVE_TOTAL_PURCHASES_COST,
+                                      SAVE_TOTAL_COST_AND_COUNT,
+                                      SAVE_HAS_SHOWN_MORE_MOVES_BEFORE,
+                                      SAVE_CONTINUE_WINS_COUNT_FOR_SALE_OFF,
+                                      SAVE_CONTINUE_WINS_COUNT_FOR_REMOVE_ADS,
+                                      SAVE_WAITING_FOR_UPDATING_VERSION,
+                                      SAVE_ACTIVATING_PIGGY_BANK,
+                                      SAVE_ACTIVATING_MONEY_TREE};
+
 // The keys of the configuration documents are in `Const`.
 
 } // namespace Lumo::PlayerPrefConsts

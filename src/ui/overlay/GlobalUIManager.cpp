@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "events/EventRemoteConfigures.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
+#include "ui/overlay/FPSDisplay.h"
 #include "ui/overlay/GUITransitionScreen.h"
 #include "ui/popups/NoticePopups.h"
 #include "ui/rewards/GUIRewardCollector.h"
@@ -27,10 +28,20 @@ constexpr auto LOST_FOCUS_AD_SCREEN = "lost_focus";
 
 std::string_view NameOf(ScreenType type)
 {
-    constexpr std::string_view NAMES[] = {
-        "NORMAL",       "HOME",          "MAP",        "LOADING",         "COMPLETE",  "LOSE", "INGAME",
-        "SELECT_LEVEL", "RATING_NATIVE", "IAP_NATIVE", "MORE_APP_NATIVE", "CLICK_ADS", "SHOW_INTERSTITIAL_ADS",
-        "WATCH_VIDEO"};
+    constexpr std::string_view NAMES[] = {"NORMAL",
+                                          "HOME",
+                                          "MAP",
+                                          "LOADING",
+                                          "COMPLETE",
+                                          "LOSE",
+                                          "INGAME",
+                                          "SELECT_LEVEL",
+                                          "RATING_NATIVE",
+                                          "IAP_NATIVE",
+                                          "MORE_APP_NATIVE",
+                                          "CLICK_ADS",
+                                          "SHOW_INTERSTITIAL_ADS",
+                                          "WATCH_VIDEO"};
     static_assert(std::size(NAMES) == std::size_t(ScreenType::WATCH_VIDEO) + 1);
     return NAMES[int(type)];
 }
@@ -136,6 +147,11 @@ void GlobalUIManager::HideTransitionScreen(Callback onComplete)
 {
     m_CanShowWelcomeBackPopup = !transitionScreen->IsClosing();
     transitionScreen->Hide(std::move(onComplete));
+}
+
+float GlobalUIManager::FPS() const
+{
+    return fpsManager->FPS();
 }
 
 void GlobalUIManager::ShowShadowScreen(SortingLayer layer, int sortingOrder, float duration, Callback onComplete)

@@ -15,6 +15,7 @@ namespace Lumo
 
 class BaseScreen;
 class Canvas;
+class FPSDisplay;
 class GUIRewardCollector;
 class GUITransitionScreen;
 class Image;
@@ -30,6 +31,7 @@ public:
     Ref<Image> shadowImage;
     Ref<Canvas> shadowCanvas;
     Ref<GUIRewardCollector> rewardCollector;
+    Ref<FPSDisplay> fpsManager;
     /// Every screen below it is lent to the scenes.
     Ref<Object> popupsContainer;
 
@@ -48,6 +50,8 @@ public:
     void ChangeScene(std::string sceneName);
     /// Opens the curtain and calls back; at once, if it is open.
     void HideTransitionScreen(Callback onComplete = {});
+
+    float FPS() const;
 
     void ShowShadowScreen(SortingLayer layer, int sortingOrder, float duration, Callback onComplete = {});
     void HideShadowScreen(float duration, Callback onComplete = {});

@@ -3,6 +3,7 @@
 #include "engine/platform/Display.h"
 #include "engine/skeleton/Skeleton.h"
 #include "ui/kit/Kit.h"
+#include "ui/overlay/FPSDisplay.h"
 #include "ui/overlay/GUITransitionScreen.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/GUIRewardCollector.h"
@@ -49,6 +50,7 @@ GlobalUIManager& BuildOverlay(Object& scene)
 {
     Object& root = scene.AddChild("Global UI");
     auto& overlay = root.Add<GlobalUIManager>();
+    overlay.fpsManager = root.Add<FPSDisplay>();
     Object& canvas = Kit::SceneCanvas(root, "Global Canvas");
 
     overlay.popupsContainer = Kit::Layer(canvas, "Global Popups", CanvasOrder::POPUPS).Owner();
