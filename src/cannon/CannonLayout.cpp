@@ -122,14 +122,14 @@ void BuildScope(CannonDisplay& display, Object& parent)
     display.extendCameraLayout = frame;
 }
 
-CannonDisplay& BuildDisplay(Object& cannon, Object& container)
+CannonDisplay& BuildDisplay(Object& scene, Object& cannon, Object& container)
 {
     auto& display = cannon.Add<CannonDisplay>();
     display.cannonTop = container.AddChild("Muzzle", {0, 1});
     display.boosterRange = cannon.Add<BoosterRangeController>();
     for (int i = 0; i < AIM_LINES; ++i)
         display.aims.push_back(cannon.AddChild("Aim Line").Add<AimLine>());
-    BuildScope(display, *cannon.Parent());
+    BuildScope(display, scene);
     return display;
 }
 
@@ -213,7 +213,7 @@ CannonParts BuildCannon(Object& parent)
     cannon.ammo = BuildAmmo(object, ground);
     cannon.ammoCleaner = object.Add<AmmoCleaner>();
     cannon.shooting = object.Add<CannonShooting>();
-    cannon.display = BuildDisplay(object, *cannon.cannonContainer);
+    cannon.display = BuildDisplay(parent, object, *cannon.cannonContainer);
     cannon.input = object.Add<CannonInput>();
     cannon.input->groundTransform = object;
     return {cannon, object, BuildBag(ground), BuildPeacock(ground), BuildGiraffe(parent)};
