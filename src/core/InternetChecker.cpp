@@ -1,6 +1,7 @@
 #include "core/InternetChecker.h"
 
 #include "core/Const.h"
+#include "core/SceneNames.h"
 #include "core/Utils.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -25,7 +26,7 @@ bool InternetChecker::InternetChecking()
 
 void InternetChecker::OnClick()
 {
-    if (isHasConnection || Scenes::ActiveName() != "Map")
+    if (isHasConnection || Scenes::ActiveName() != SceneNames::MAP)
         return;
     if (ScreenManager* popups = GlobalUIManager::Instance().PopupManager())
         popups->AddPopup(Const::POPUP_NO_CONNECTION, ScreenManager::PopupAction::FORCE);

@@ -152,6 +152,22 @@ TEST_F(PopupQueueTest, TheQuitPopupAnswersOnlyOnceItHasLeft)
     }
 }
 
+TEST_F(PopupQueueTest, ASecondTapCannotChangeAnAnswer)
+{
+    std::optional<GUIQuitPopup::ActionState> answer;
+    for (int phase = 0; phase < 6; ++phase)
+    {
+        Popups().Open<GUIQuitPopup>(GUIQuitPopup::NAME, [&](auto state) { answer = state; });
+        Settle();
+        RunFrames(phase);
+        const Vec2 quit = *UiSurvey::Locate("Quit");
+        Finger::Press("Stay");
+        Finger::Tap(quit);
+        Settle();
+        EXPECT_EQ(answer, GUIQuitPopup::ActionState::BUTTON_1);
+    }
+}
+
 TEST_F(PopupQueueTest, TheFrameRateRestsWhileAPopupIsShownAndAfterItInHome)
 {
     for (const auto& [scene, afterwards] : {std::pair{SceneNames::HOME, 30}, {SceneNames::MAP, 60}})

@@ -23,8 +23,8 @@ GUIWelcomeBackPopup& BuildWelcomeBackPopup(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<GUIWelcomeBackPopup>(
         parent, Const::POPUP_WELCOME_BACK, {.title = "Welcome Back!", .size = {860, 1000}});
-    Kit::Glow(content, {0, 150}, 560);
-    Kit::Rig(content, "cat", {0, -50}, 1.2f, "cheer");
+    Kit::Glow(content, {0, 130}, 520);
+    Kit::Rig(content, "cat", {0, -60}, 0.9f, "cheer");
     Kit::Body(content, "We missed you! The babies are waiting to be saved.", {0, -160});
     Kit::TextButton(content, Tone::Green, "Continue", {0, -340}).OnClick(popup, &GUIWelcomeBackPopup::Close);
     return popup;
@@ -59,10 +59,12 @@ GUIQuitPopup& BuildQuitPopup(Object& parent)
 {
     auto [popup, content, title, close] =
         Kit::Popup<GUIQuitPopup>(parent, GUIQuitPopup::NAME, {.title = "Leaving?", .size = {860, 900}});
-    Kit::Rig(Kit::Inset(content, {0, 160}, {660, 320}), "sheep", {0, 0}, 5, "sad");
+    Kit::Rig(Kit::Inset(content, {0, 160}, {660, 320}), "sheep", {0, 0}, 1.05f, "sad");
     Kit::Body(content, "Do you really want to quit the game?", {0, -100}, {620, 160});
-    Kit::TextButton(content, Tone::Red, "Quit", {-185, -290}, {330, 140}).OnClick(popup, &GUIQuitPopup::OnPressedButton2);
-    Kit::TextButton(content, Tone::Green, "Stay", {185, -290}, {330, 140}).OnClick(popup, &GUIQuitPopup::OnPressedButton1);
+    Kit::TextButton(content, Tone::Red, "Quit", {-185, -290}, {330, 140})
+        .OnClick(popup, &GUIQuitPopup::OnPressedButton2);
+    Kit::TextButton(content, Tone::Green, "Stay", {185, -290}, {330, 140})
+        .OnClick(popup, &GUIQuitPopup::OnPressedButton1);
     return popup;
 }
 

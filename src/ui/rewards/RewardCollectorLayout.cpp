@@ -62,7 +62,7 @@ GUIRewardCollector& BuildRewardCollector(Object& parent)
     auto& collector = root.Add<GUIRewardCollector>();
     collector.shadowImage = Kit::Shade(Kit::Layer(root, "Reward Shadow", CanvasOrder::REWARD_SHADOW).Owner(), CLEAR);
 
-    collector.coin = BuildCounter(root, "Coins", "icons/coin", Anchor::TOP_LEFT, {210, -90});
+    collector.coin = BuildCounter(root, "Coins", "icons/coin", Anchor::TOP_LEFT, {230, -90});
     Button& plus = Kit::RoundButton(collector.coin.item->Owner(), Kit::Tone::Green, "icons/plus", {175, 0}, 110);
     plus.Owner().SetName("Buy Coins");
     plus.OnClick([&collector] {

@@ -199,6 +199,9 @@ void ScreenManager::Hide()
 {
     if (!m_ChangePending && m_Current && m_Current->IsTransitioning())
         return;
+    // At once, so that a second tap before the next tick cannot buy or answer twice.
+    if (m_Current)
+        m_Current->InteractionsEnabled(false);
     m_ScreenToKill = m_Current;
     m_ChangePending = true;
 }
