@@ -194,6 +194,7 @@ void AddShadow(Object& feet, float width)
 Collider& AddTapArea(Object& object, std::string_view tag, Vec2 size)
 {
     object.SetTag(tag);
+    object.SetLocalDepth(-1); // In front of the walls.
     object.SetLayer(TAP_LAYER);
     auto& area = object.Add<Collider>();
     area.SetBox(size);

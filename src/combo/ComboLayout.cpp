@@ -63,7 +63,7 @@ ComboBar& BuildBar(Object& parent, const Cast& cast)
     bar.fullSize = {1.7f, 0.3f};
     bar.fill = object.AddChild("Fill").Add<Sprite>("combo/bar_fill", BAR_ORDER + 1);
     bar.fill->SetColor(cast.color);
-    object.AddChild("Food", {-0.75f, 0.05f}).Add<Sprite>(KindOf(cast.type).food, BAR_ORDER + 2);
+    object.AddChild("Food", {-0.68f, 0.05f}).Add<Sprite>(KindOf(cast.type).food, BAR_ORDER + 2);
     return bar;
 }
 

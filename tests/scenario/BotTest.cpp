@@ -1,0 +1,61 @@
+#include "combo/ComboManager.h"
+#include "scenario/BoardScenario.h"
+
+namespace Lumo
+{
+namespace
+{
+
+class TheBot : public BoardScenario
+{
+protected:
+    /// One baby to free, with one shot for each ball of the queue.
+    void OpenPuzzle(std::string_view picture, std::string_view queue)
+    {
+        LevelData level = Draw(picture, queue);
+        level.availableBallAmount = int(queue.size());
+        level.targetBallAmount = 1;
+        Open(level);
+    }
+};
+
+TEST_F(TheBot, SwapsAndBanksOffAWall)
+{
+    OpenPuzzle(R"(
+        G # # # # # # # # Rs R
+         . . . . # # # . . .
+        . . . . . # # # . . .
+         . . . . . # # # . .
+        . . . . . . # # # . .)",
+               "GR");
+    const Json outcome = Do("autoplay");
+    EXPECT_EQ(outcome["result"].Text(), "win");
+    EXPECT_EQ(outcome["fired"].Int(), 1);
+}
+
+TEST_F(TheBot, SetsUpAMatchAwayFromDeathBalls)
+{
+    OpenPuzzle("G B G x Rs G B G B G B", "RR");
+    EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
+}
+
+TEST_F(TheBot, TapsAFullCharacterToReachWhatNoBallCan)
+{
+    OpenPuzzle(R"(
+        B G B G B Rs B G B G B
+         O V O V O V O V O V)",
+               "B");
+    TheBoard().comboManager->GotCombo(int(BallColorType::Orange));
+    EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
+}
+
+TEST_F(TheBot, RefusesToBuyMoreShots)
+{
+    Do(R"(set {"gold": 100})");
+    OpenPuzzle("G B G B Rs G B G B G B", "O");
+    EXPECT_EQ(Do("autoplay")["result"].Text(), "lose");
+    EXPECT_EQ(Setting("gold").Int(), 100);
+}
+
+} // namespace
+} // namespace Lumo

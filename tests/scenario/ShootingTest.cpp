@@ -1,0 +1,168 @@
+#include "board/BoardScaler.h"
+#include "board/balls/BaseBallView.h"
+#include "cannon/CannonAmmo.h"
+#include "cannon/CannonManager.h"
+#include "cannon/CannonShooting.h"
+#include "cannon/ammo/EdgeColorBallDetector.h"
+#include "core/Utils.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "level/GameManager.h"
+#include "scenario/BoardScenario.h"
+
+#include <gmock/gmock.h>
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr int BLUE = int(BallColorType::Blue);
+constexpr int GREEN = int(BallColorType::Green);
+constexpr int RED = int(BallColorType::Red);
+
+constexpr auto STRIPES = R"(
+    G G G B B B B B R R R
+     G G . . . . . . R R)";
+
+class Shooting : public BoardScenario
+{
+protected:
+    static Cannon::CannonAmmo& Ammo() { return *TheBoard().ammo; }
+    static Vec2 OnScreen(Vec2 fromCannon)
+    {
+        return Camera::WorldToScreen(BoardScaler::Instance().GetCannonPosition() + fromCannon);
+    }
+
+    void Swap()
+    {
+        Do("press Reload Button");
+        Do("until aiming");
+    }
+};
+
+TEST_F(Shooting, AReleaseTooLowOrDuringASwapCostsNoShot)
+{
+    Open(Draw(STRIPES));
+    for (const char* release : {"shoot 15", "shoot 165", "shoot -20", "shoot -160"})
+    {
+        Do(release);
+        EXPECT_EQ(Ammo().BallAmount(), 99) << release;
+    }
+
+    Do("press Reload Button");
+    Do("shoot 90");
+    Do("wait 2");
+    EXPECT_EQ(Ammo().BallAmount(), 99);
+    EXPECT_EQ(TheBoard().State(), Board::BoardState::Aiming);
+
+    Do("shoot 21");
+    EXPECT_EQ(Ammo().BallAmount(), 98);
+}
+
+TEST_F(Shooting, TheDotsTurnAtTheWallAndTheBallLandsWhereThePathEnds)
+{
+    Open(Draw(STRIPES, "BB"));
+    const BoardScaler& scaler = BoardScaler::Instance();
+    const Cannon::BallPathData path = TheBoard().cannon->shooting->CalculateAimPath(55).at(0);
+    ASSERT_EQ(path.aimSections.size(), 2u);
+    const Vec2 bounce = path.aimSections[0].target;
+    EXPECT_NEAR(bounce.x, scaler.BoardWidth() / 2 - scaler.GetBallRadius(), 0.02);
+    EXPECT_NEAR(AngleOf(path.aimSections[1].direction), 125, 0.01);
+    const int cell = path.LandingCell(Logic()).value();
+
+    Player().FingerDown(OnScreen({0, 3}));
+    Player().FingerMove(OnScreen(DirectionAt(55) * 6.f));
+    int dotsPastBounce = 0;
+    for (const Sprite* sprite : Scenes::FindAll<Sprite>())
+        if (sprite->IsLive() && sprite->GetPicture() == Picture("cannon/dot/blue"))
+            dotsPastBounce += sprite->Owner().Position().y > bounce.y;
+    EXPECT_THAT(dotsPastBounce, testing::AnyOf(2, 3));
+
+    const BaseBallView* loaded = Ammo().LoadedBall();
+    Player().FingerUp();
+    EXPECT_EQ(loaded->Cell(), cell);
+    FinishTurn();
+    ExpectBoardInOrder();
+}
+
+TEST_F(Shooting, ASwapExchangesTheBallsUnlessOnlyOneIsLeft)
+{
+    LevelData level = Draw(STRIPES, "RGB");
+    level.availableBallAmount = 2;
+    Open(level);
+    Swap();
+    EXPECT_EQ(Ammo().LoadedBall()->Subtype(), GREEN);
+    EXPECT_EQ(Ammo().QueuedBall(1)->Subtype(), RED);
+
+    ShootInto(Cell(1, 4));
+    Swap();
+    EXPECT_EQ(Ammo().LoadedBall()->Subtype(), RED);
+    EXPECT_FALSE(Ammo().QueuedBall(1)->Owner().IsActive());
+
+    Ammo().AddBalls(5);
+    EXPECT_TRUE(Ammo().QueuedBall(1)->Owner().IsActive());
+}
+
+TEST_F(Shooting, TheTripleSwapNeverLoadsAHiddenBall)
+{
+    LevelData level = Draw(STRIPES, "RGBRGB");
+    level.availableBallAmount = 4;
+    Open(level);
+    GameManager::s_Instance->UseTripleSwap();
+    Swap();
+    Swap();
+    EXPECT_EQ(Ammo().LoadedBall()->Subtype(), BLUE);
+
+    Ammo().RemoveBalls(2);
+    Ammo().AddBalls(0);
+    Ammo().AddBalls(0);
+    ASSERT_EQ(Ammo().QueueLength(), 3);
+    for (int swap = 0; swap < 3; ++swap)
+    {
+        Swap();
+        EXPECT_TRUE(Ammo().LoadedBall()->Owner().IsActive());
+    }
+}
+
+TEST_F(Shooting, AQueuedColourThatHasLeftTheBoardIsReplaced)
+{
+    Open(Draw("B B B B R R B B B B B", "RRR"));
+    ShootInto(Cell(1, 4));
+    EXPECT_EQ(Ammo().QueuedBall(0)->Subtype(), BLUE);
+    EXPECT_EQ(Ammo().QueuedBall(1)->Subtype(), BLUE);
+}
+
+TEST_F(Shooting, TheColourScanFindsPairsWithinReachOnEitherSide)
+{
+    Open(Draw(R"(
+        V V V V V V V V V V V
+         G G G O B O B R R R)"));
+    EXPECT_THAT(Cannon::EdgeColorBallDetector::Scan(Logic()), testing::UnorderedElementsAre(GREEN, RED));
+}
+
+TEST_F(Shooting, AWinWithSevenShotsLeftAdds350ToTheSavedReportedAndShownScore)
+{
+    LevelData level = Draw("G B G B Rs R G B G B G", "R");
+    level.availableBallAmount = 8;
+    level.targetBallAmount = 1;
+    Open(level);
+
+    const Json outcome = Do("autoplay");
+    ASSERT_EQ(outcome["result"].Text(), "win");
+    ASSERT_EQ(outcome["shots"].Int(), 7);
+    const int score = outcome["score"].Int() + 350;
+
+    Do("until scene GameComplete");
+    EXPECT_EQ(Setting(fmt::format("SAVE_LEVEL_{}", LEVEL)).Text(), fmt::format("3|{}", score));
+    std::vector<int> reported;
+    for (const Json& event : Do("events")["events"].Items())
+        if (event["name"].Text() == "game_complete")
+            reported.push_back(event["params"]["score"].Int());
+    EXPECT_THAT(reported, testing::ElementsAre(score));
+    Do("wait 8");
+    EXPECT_THAT(State()["texts"].Dump(), testing::HasSubstr(Utils::FormatScore(score)));
+}
+
+} // namespace
+} // namespace Lumo
