@@ -32,10 +32,6 @@ void Backdrop::Fit(const BoardGeometry& geometry)
     const float width = geometry.ScreenWidthInUnit() * Overscan(geometry.AspectRatio());
     sky->Owner().SetLocalScale(ScaleToCover({width, geometry.ScreenHeightInUnit()}, *sky));
 
-    const float trunkX = (geometry.BoardWidth() + leftTrunk->Size().x) / 2;
-    leftTrunk->Owner().SetLocalPosition({-trunkX, 0});
-    rightTrunk->Owner().SetLocalPosition({trunkX, 0});
-
     const float edge = geometry.GetCannonPositionY() + MEADOW_EDGE_ABOVE_CANNON;
     const float scale = ScaleToCover({width, (edge + geometry.OrthographicSize()) / MEADOW_SHARE}, *land);
     land->Owner().SetLocalScale(scale);

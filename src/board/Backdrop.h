@@ -14,9 +14,6 @@ class Backdrop : public BaseBehaviour
 public:
     Ref<Sprite> sky;
     Ref<Sprite> land;
-    /// On a screen wider than the board, these show where shots bounce.
-    Ref<Sprite> leftTrunk;
-    Ref<Sprite> rightTrunk;
 
     /// Covers the screen, with the meadow's edge just above the cannon.
     void Fit(const BoardGeometry& geometry);

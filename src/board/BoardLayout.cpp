@@ -38,9 +38,7 @@ Backdrop& AddBackdrop(Object& board, Object& camera)
     Object& object = board.AddChild("Background");
     Backdrop& backdrop = object.Add<Backdrop>();
     backdrop.sky = camera.AddChild("Sky").Add<Sprite>("scenery/woodland_sky", SKY_ORDER);
-    backdrop.leftTrunk = camera.AddChild("Left Trunk").Add<Sprite>("board/trunk", SKY_ORDER + 1);
-    backdrop.rightTrunk = camera.AddChild("Right Trunk").Add<Sprite>("board/trunk", SKY_ORDER + 1);
-    backdrop.land = object.Add<Sprite>("scenery/woodland_land", SKY_ORDER + 2);
+    backdrop.land = object.Add<Sprite>("scenery/woodland_land", SKY_ORDER + 1);
     return backdrop;
 }
 

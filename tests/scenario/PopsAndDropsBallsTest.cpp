@@ -2,6 +2,7 @@
 #include "board/balls/BaseBallView.h"
 #include "board/balls/quest/RescueCharacter.h"
 #include "board/balls/quest/RescueCharacterSpawner.h"
+#include "core/SceneNames.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
 #include "scenario/BoardScenario.h"
@@ -175,6 +176,16 @@ TEST_F(PlayerOpens, ALevelOfNothingButRandomColoursAndCanPlayIt)
     Launch(90);
     FinishTurn();
     ExpectBoardInOrder();
+}
+
+TEST_F(PlayerOpens, ALevelThatCannotBeLoadedAndIsTakenBackToTheMap)
+{
+    data.Write(fmt::format("Levels/level_{}.json", LEVEL), R"({"data": {"rows": -3}})");
+    Player().Step();
+    Scenes::Register(SceneNames::MAP, [](Object&) {});
+    Player().Execute(fmt::format("level {}", LEVEL));
+    Player().Until("the map", [] { return Scenes::ActiveName() == SceneNames::MAP; }, 5);
+    EXPECT_EQ(LogCount("There is no playable level"), 1);
 }
 
 } // namespace

@@ -15,8 +15,10 @@ constexpr float SCALE_ON_GROUND = 2;
 /// Added to its height for its depth, so that the lower of two babies is the nearer.
 constexpr float DEPTH_OFFSET = 10;
 
-/// In ball widths, from a quarter of the screen to the right of the cannon.
-constexpr Rect LANDING_AREA{{-1.5f, -3.8f}, {3, -2}};
+/// The back of the meadow, clear of the booster bar: in ball widths, from a quarter of the board beside the cannon.
+constexpr Rect LANDING_AREA{{-0.5f, 0.3f}, {2, 0.6f}};
+/// Behind the cat and the combo characters, who stand in the front row.
+constexpr int BACK_ROW_ORDER = 3;
 
 Vec2 PickGroundPoint()
 {
@@ -24,7 +26,7 @@ Vec2 PickGroundPoint()
     Random& random = Random::Effects();
     const Vec2 offset{random.Float(LANDING_AREA.min.x, LANDING_AREA.max.x),
                       random.Float(LANDING_AREA.min.y, LANDING_AREA.max.y)};
-    return Vec2{scaler.ScreenWidthInUnit() / 4, scaler.GetCannonPositionY()} + offset * scaler.GetColumnWidth();
+    return Vec2{scaler.BoardWidth() / 4, scaler.GetCannonPositionY()} + offset * scaler.GetColumnWidth();
 }
 
 } // namespace
@@ -37,7 +39,7 @@ void RescueCharacterSpawner::Spawn(RescueCharacter& character)
     object.SetActive(true);
     object.SetLocalScale(1);
     object.SetLocalDepth(ground.y + DEPTH_OFFSET);
-    character.Configure(LayerOrderContants::RESCUE_CHARACTER_IN_GROUND, SCALE_ON_GROUND);
+    character.Configure(BACK_ROW_ORDER, SCALE_ON_GROUND);
     character.Fall(ground);
     rescueCharacterList.emplace_back(character);
 }
