@@ -39,7 +39,7 @@ void StartGame()
 {
     Log::OpenFile(Application::ProfileFolder() + "/lumo.log");
     RegisterContent();
-    Scenes::Load("Splash");
+    Scenes::Load(SceneNames::SPLASH);
 }
 
 GameSession::GameSession(const std::string& profileFolder)

@@ -70,11 +70,11 @@ void BuildTitlePicture(Object& scene)
 {
     Stage& stage = Stage::Create(scene);
     stage.PaintMeadow();
-    stage.Owner().AddChild("Bubbles", {0, -4}).Add<Particles>("home_bubbles").SetOrder(Stage::BACK_ROW);
+    stage.Owner().AddChild("Bubbles", {0, -4}).Add<Particles>("home_bubbles", Stage::BACK_ROW);
     AddLurkingWolf(stage);
     AddFloatingBabies(stage);
     stage.AddActor("cat", "wave", {-0.4f, -9.4f}, 1.55f);
-    stage.AddActor("logo", "idle", {0, 10.2f}, 1, Stage::FOREGROUND);
+    stage.AddActor("logo", "idle", {-0.1f, 10.2f}, 0.93f, Stage::FOREGROUND);
 }
 
 void BuildControls(Object& scene, HomeManager& home)

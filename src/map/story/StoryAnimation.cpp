@@ -112,7 +112,7 @@ Routine StoryAnimation::Catch(Ref<Skeleton> baby, Vec2 skyPlace)
 
 Routine StoryAnimation::WolfGetsAway()
 {
-    Narrate("\"Ha ha! Nobody will ever get you down!\"");
+    Narrate("\"Ha ha! Nobody will\never get you down!\"");
     m_Wolf->Loop("laugh");
     FillSkyWithBalls();
     co_await Seconds(2);
@@ -148,19 +148,19 @@ Routine StoryAnimation::CatComesToHelp()
     constexpr int HOPS = 4;
     constexpr float HOP_TIME = 0.26f;
     Object& cat = m_Cat->Owner();
-    Narrate("But Lumo the cat heard them calling.");
+    Narrate("But Lumo the cat\nheard them calling.");
     Tweens::LocalMoveY(cat, CAT_MARK.y + 1.2f, HOP_TIME / 2).SetLoops(2 * HOPS, LoopType::Yoyo);
     co_await Tweens::LocalMoveX(cat, CAT_MARK.x, HOPS * HOP_TIME).SetEase(Ease::Linear);
     m_Cat->Play("shock");
     co_await Seconds(1.1f);
 
-    Narrate("\"Hold on, little ones. I'll pop you free!\"");
+    Narrate("\"Hold on, little ones.\nI'll pop you free!\"");
     m_Cat->Loop("brave");
     SoundManager::Instance().PlayGotComboRewarded();
     Tweens::Tint(*m_Sky, WHITE, 1);
-    Object& sparkle = m_Stage->Owner().AddChild("Sparkle", CAT_MARK + Vec2{0, 7});
-    sparkle.SetLocalScale(2);
-    sparkle.Add<Particles>("star_burst").SetOrder(Stage::FOREGROUND);
+    Object& sparkle = m_Stage->Owner().AddChild("Sparkle", CAT_MARK + Vec2{0, 6});
+    sparkle.SetLocalScale(3.5f);
+    sparkle.Add<Particles>("star_burst", Stage::BACK_ROW);
     for (const Ref<Skeleton>& baby : m_Babies)
         baby->Loop("ball_call");
     co_await Seconds(2.4f);
