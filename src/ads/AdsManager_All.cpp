@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace Lumo
 {
@@ -53,6 +54,14 @@ bool IsAllowed(const RemoteAdsData* rule)
     return rule && rule->CheckIfCanShowAdsAtLevel(CurrentLevel()) &&
            (rule->type == Const::ADS_VIDEO_REWARDED_TYPE ||
             !PlayerPrefUtils::GetBool(PlayerPrefConsts::PLAYER_REMOVED_ADS));
+}
+
+/// The returning focus does this, but an ad that failed to open never took the focus.
+void LeaveAdScreen()
+{
+    ScreenType& screen = DataManager::CurrentScreenType;
+    if (FrameLoop::HasFocus() && (screen == ScreenType::WATCH_VIDEO || screen == ScreenType::SHOW_INTERSTITIAL_ADS))
+        screen = ScreenType::NORMAL;
 }
 
 } // namespace
@@ -230,6 +239,7 @@ void AdsManager_All::OnUpdate()
 {
     if (!m_showingVideoReward || m_watchVideoRewardState == WatchVideoRewardState::NONE)
         return;
+    LeaveAdScreen();
     m_showingVideoReward = false;
     const auto result = std::exchange(m_watchVideoRewardState, WatchVideoRewardState::NONE);
     onWatchVideoReward.Raise(result == WatchVideoRewardState::SUCCEED);
@@ -242,6 +252,7 @@ void AdsManager_All::HandleOnClosedInterstitial(std::string_view network)
     onClosedInterstitial.Raise();
     if (DataManager::CurrentScreenType == ScreenType::SHOW_INTERSTITIAL_ADS)
         Logger::d("Still in screen: SHOW_INTERSTITIAL_ADS");
+    LeaveAdScreen();
     After(INTERSTITIAL_RELOAD_DELAY, [this] { RequestAdsByPriority(Const::ADS_INTERSTITIAL_TYPE); });
 }
 

@@ -1,0 +1,118 @@
+#include "core/DataManager.h"
+#include "engine/scene/FrameLoop.h"
+#include "scenario/ServicesScenario.h"
+#include "services/store/SimulatedStore.h"
+#include "shop/InAppManager.h"
+
+namespace Lumo
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Its price counts as 5.
+constexpr auto PRODUCT = "special_offer";
+
+class BuysWithMoney : public ServicesScenario
+{
+protected:
+    static InAppManager& Purchases() { return InAppManager::Instance(); }
+
+    bool Buy(const std::string& productId)
+    {
+        return Purchases().BuyConsumable(productId, [this](bool success, const std::string& id) {
+            EXPECT_TRUE(FrameLoop::HasFocus());
+            answers.push_back((success ? "bought " : "failed ") + id);
+        });
+    }
+    void Answer(std::string_view command)
+    {
+        Do("until text No money is charged");
+        Do("wait 0.5");
+        EXPECT_FALSE(FrameLoop::HasFocus());
+        Do(command);
+        Do("wait 1");
+    }
+    /// No sheet, loading screen or greeting is left in the way.
+    void ExpectToBeBackInTheGame()
+    {
+        EXPECT_EQ(DataManager::CurrentScreenType, ScreenType::NORMAL);
+        EXPECT_TRUE(State()["popup"].IsNull());
+        Do("press Play");
+        Do("until scene Story");
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(BuysWithMoney, CancellingChangesNothingAndBuyingCountsOnce)
+{
+    ReachHome();
+    for (const char* refusal : {"press Cancel", "back"})
+    {
+        Buy(PRODUCT);
+        Answer(refusal);
+    }
+    EXPECT_TRUE(Setting("total_purchases_cost").IsNull());
+    EXPECT_TRUE(Setting("total_purchases_cost_and_count").IsNull());
+
+    Buy(PRODUCT);
+    Do("until text $4.99");
+    Answer("press Buy");
+    EXPECT_THAT(answers, ElementsAre("failed special_offer", "failed special_offer", "bought special_offer"));
+    EXPECT_EQ(Setting("total_purchases_cost").Int(), 5);
+    EXPECT_EQ(Setting("total_purchases_cost_and_count").Text(), "5_1");
+    ExpectToBeBackInTheGame();
+}
+
+TEST_F(BuysWithMoney, AnAnswerGoesOnlyToAStartedPurchaseOfThatProduct)
+{
+    ReachHome();
+    EXPECT_FALSE(Buy("not_for_sale"));
+    Purchases().ProcessPurchase("not_for_sale");
+    Do("wait 0.5");
+    EXPECT_THAT(answers, IsEmpty());
+
+    dynamic_cast<SimulatedStore&>(Services::Purchases()).defersPurchases = true;
+    Buy(PRODUCT);
+    Answer("press Buy");
+    ExpectToBeBackInTheGame();
+    Purchases().ProcessPurchase("starter_pack");
+    Do("wait 0.5");
+    EXPECT_THAT(answers, IsEmpty());
+
+    Purchases().ProcessPurchase(PRODUCT);
+    Do("wait 0.5");
+    EXPECT_THAT(answers, ElementsAre("bought special_offer"));
+}
+
+TEST_F(BuysWithMoney, AStoreThatBreaksDownFailsThePurchaseInALaterFrame)
+{
+    ReachHome();
+    Simulated(Services::Purchases()).condition = Failing;
+    Buy(PRODUCT);
+    EXPECT_THAT(answers, IsEmpty());
+    Do("wait 1");
+    EXPECT_THAT(answers, ElementsAre("failed special_offer"));
+    ExpectToBeBackInTheGame();
+}
+
+TEST_F(BuysWithMoney, LoadingGivesUpOnAnAbsentStoreAfterThreeSecondsOfGameTime)
+{
+    Simulated(Services::Purchases()).condition = Absent;
+    Player().Until("the store to be asked", InAppManager::InstanceExists);
+    Do("wait 2.8");
+    EXPECT_EQ(LogCount("Request Ads By Priority"), 0);
+    Do("wait 0.4");
+    EXPECT_GT(LogCount("Request Ads By Priority"), 0);
+
+    ReachHome();
+    EXPECT_EQ(Purchases().GetProductPrice(PRODUCT), "");
+    EXPECT_FALSE(Buy(PRODUCT));
+    ExpectToBeBackInTheGame();
+}
+
+} // namespace
+} // namespace Lumo
