@@ -1,5 +1,6 @@
 #include "ads/AdsConfigures.h"
 #include "core/DataManager.h"
+#include "core/Date.h"
 #include "engine/core/Clock.h"
 #include "engine/resources/Resources.h"
 #include "events/EventRemoteConfigures.h"
