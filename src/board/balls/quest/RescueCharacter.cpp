@@ -66,17 +66,19 @@ Routine RescueCharacter::DoAnimateInGround()
     }
 }
 
-void RescueCharacter::Fall(Vec2 toPosition)
+void RescueCharacter::Fall(Vec2 toPosition, int orderOnGround)
 {
     StopAllRoutines();
-    StartRoutine(DoFall(toPosition));
+    m_GroundPoint = toPosition;
+    StartRoutine(DoFall(orderOnGround));
 }
 
-Routine RescueCharacter::DoFall(Vec2 toPosition)
+Routine RescueCharacter::DoFall(int orderOnGround)
 {
     AnimateLoop(fallingAnimation);
     co_await Seconds(HOVER_TIME);
-    co_await Tweens::Move(Owner(), toPosition, Distance(Owner().Position(), toPosition) / fallingSpeed);
+    co_await Tweens::Move(Owner(), m_GroundPoint, Distance(Owner().Position(), m_GroundPoint) / fallingSpeed);
+    ConfigureSortingOrder(orderOnGround);
     co_await DoAnimateInGround();
 }
 

@@ -27,13 +27,18 @@ public:
 
     void AnimateInBall();
     void AnimateInGround();
-    void Fall(Vec2 toPosition);
+    /// Takes that sorting order as it lands.
+    void Fall(Vec2 toPosition, int orderOnGround);
+    /// Where its fall ends.
+    Vec2 GroundPoint() const { return m_GroundPoint; }
 
 private:
     Wait Pause() const;
     Routine DoAnimateInBall();
     Routine DoAnimateInGround();
-    Routine DoFall(Vec2 toPosition);
+    Routine DoFall(int orderOnGround);
+
+    Vec2 m_GroundPoint{0, 0};
 };
 
 } // namespace Lumo

@@ -6,6 +6,8 @@
 #include "core/LayerOrderContants.h"
 #include "engine/core/Random.h"
 
+#include <array>
+
 namespace Lumo
 {
 namespace
@@ -15,21 +17,37 @@ constexpr float SCALE_ON_GROUND = 2;
 /// Added to its height for its depth, so that the lower of two babies is the nearer.
 constexpr float DEPTH_OFFSET = 10;
 
-/// The back of the meadow, clear of the booster bar: in ball widths, from a quarter of the board beside the cannon.
-constexpr Rect LANDING_AREA{{-0.5f, 0.3f}, {2, 0.6f}};
-/// Behind the cat and the combo characters, who stand in the front row.
+/// The back of the meadow, to the right and the left of the cannon and in fractions of the board's width. The front is
+/// taken by the combo characters and the booster bar.
+constexpr Rect LANDING_AREAS[] = {{{0.22f, 0}, {0.45f, 0.045f}}, {{-0.45f, 0}, {-0.3f, 0.045f}}};
+constexpr int PLACES_TRIED = 6;
+/// Behind the cannon and its company.
 constexpr int BACK_ROW_ORDER = 3;
 
-Vec2 PickGroundPoint()
+Vec2 RandomPointIn(const Rect& area)
 {
     const BoardScaler& scaler = BoardScaler::Instance();
     Random& random = Random::Effects();
-    const Vec2 offset{random.Float(LANDING_AREA.min.x, LANDING_AREA.max.x),
-                      random.Float(LANDING_AREA.min.y, LANDING_AREA.max.y)};
-    return Vec2{scaler.BoardWidth() / 4, scaler.GetCannonPositionY()} + offset * scaler.GetColumnWidth();
+    const Vec2 offset{random.Float(area.min.x, area.max.x), random.Float(area.min.y, area.max.y)};
+    return scaler.GetCannonPosition() + offset * scaler.BoardWidth();
 }
 
 } // namespace
+
+/// The roomiest of a few places, on the two sides in turn.
+Vec2 RescueCharacterSpawner::PickGroundPoint() const
+{
+    const Rect& area = LANDING_AREAS[rescueCharacterList.size() % std::size(LANDING_AREAS)];
+    const auto room = [this](Vec2 point) {
+        float nearest = INFINITY;
+        for (const RescueCharacter* other : rescueCharacterList)
+            nearest = std::min(nearest, Distance(point, other->GroundPoint()));
+        return nearest;
+    };
+    std::array<Vec2, PLACES_TRIED> places;
+    std::ranges::generate(places, [&] { return RandomPointIn(area); });
+    return std::ranges::max(places, {}, room);
+}
 
 void RescueCharacterSpawner::Spawn(RescueCharacter& character)
 {
@@ -39,8 +57,8 @@ void RescueCharacterSpawner::Spawn(RescueCharacter& character)
     object.SetActive(true);
     object.SetLocalScale(1);
     object.SetLocalDepth(ground.y + DEPTH_OFFSET);
-    character.Configure(BACK_ROW_ORDER, SCALE_ON_GROUND);
-    character.Fall(ground);
+    character.Configure(LayerOrderContants::RESCUE_CHARACTER_IN_GROUND, SCALE_ON_GROUND);
+    character.Fall(ground, BACK_ROW_ORDER);
     rescueCharacterList.emplace_back(character);
 }
 

@@ -22,6 +22,9 @@ public:
     /// Those nearer the bottom of the screen come to the front.
     void SortOrderRescueCharacter();
     static Rect GetMovementArea();
+
+private:
+    Vec2 PickGroundPoint() const;
 };
 
 } // namespace Lumo
