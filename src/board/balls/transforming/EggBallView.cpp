@@ -9,6 +9,7 @@
 #include "cannon/CannonAmmo.h"
 #include "cannon/CannonManager.h"
 #include "core/Logger.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace Lumo
 {
@@ -30,6 +31,7 @@ void EggBallView::ConfigureTexture()
     BaseBallView::ConfigureTexture();
     m_state = State::IDLE;
     character->Owner().SetLocalRotation(0);
+    character->characterAnimation->SetFlipped(false);
     character->Configure();
     character->AnimateLoop(character->idleAnimation);
 }
@@ -83,8 +85,10 @@ Routine EggBallView::DoAnimateSpawnBall(Ref<BaseBallView> ball)
     ball->Owner().SetLocalScale(0);
     ball->Owner().SetLocalPosition(Owner().LocalPosition() + direction * MOUTH_DISTANCE);
     ball->ConfigureBallSortingOrder(boardOrder + 1, false);
-    // The shell opens to the egg's left.
-    character->Owner().SetLocalRotation(AngleOf(-direction));
+    // The shell opens to the left; mirrored, it can face the right without standing on its head.
+    const bool facesRight = direction.x > 0;
+    character->characterAnimation->SetFlipped(facesRight);
+    character->Owner().SetLocalRotation(AngleOf(facesRight ? direction : -direction));
     character->AnimateSpawn();
     co_await Seconds(OPEN_TIME);
 
