@@ -58,7 +58,7 @@ void AddCharacters(Object& scene, GameCompleteController& controller)
     controller.wolf = group.AddChild("Wolf", {3, 0}).Add<Skeleton>("wolf");
     controller.wolf->SetOrder(5);
 
-    Object& baby = group.AddChild("Baby", {-6.2f, 0.6f});
+    Object& baby = group.AddChild("Baby", {-5.8f, 0.2f});
     baby.SetLocalScale(3.2f);
     controller.otherChild = baby.Add<Skeleton>("sheep", "idle");
     controller.otherChild->SetOrder(4);
@@ -73,6 +73,7 @@ void AddScorePanel(Object& canvas, GameCompleteController& controller)
     controller.trumpetDecor = Kit::Rig(panel, "trumpets", {0, -60}, 1, "");
     controller.trumpetDecor->SetEnabled(false);
     Kit::Panel(panel, "ui/frame", {0, -40}, {660, 600});
+    Kit::Panel(panel, "ui/paper", {0, -40}, {590, 530});
     Kit::Ribbon(panel, fmt::format("Chapter {}", DataManager::SelectedLevel()), {0, 260}, 740);
     Kit::Body(panel, "Score", {0, -100}, {300, 60}, 46);
     controller.scoreText = Kit::Heading(Kit::Inset(panel, {0, -200}, {460, 130}), "0", {0, 2}, 92, 420);

@@ -62,6 +62,7 @@ Cannon::CannonAmmo& Ammo()
 void BoardMessages::ShowShadowBackground(int layerOrder, float duration, float opacity, SortingLayer layer)
 {
     shadowBackground->SetEnabled(true);
+    shadowBackground->SetTakesTouches(opacity > 0);
     shadowCanvas->SetSorting(layer, layerOrder);
     m_ShadowFade.Kill();
     m_ShadowFade = Tweens::Fade(*shadowBackground, opacity, duration).OnComplete([this, opacity] {

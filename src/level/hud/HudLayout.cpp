@@ -68,6 +68,7 @@ void AddScoreGauge(BoardStatusBar& bar, Vec2 at)
     for (BoardStatusBar::StarMark& mark : bar.starMarks)
     {
         Image& socket = Kit::Icon(fill.Owner(), "ui/star_empty", {0, 0}, STAR_SIZE);
+        socket.SetColor(Color::Hex(0xC08F62));
         mark.socket = socket.GetRect().SetAnchor(Anchor::LEFT);
         mark.star = Kit::Icon(socket.Owner(), "ui/star", {0, 0}, STAR_SIZE);
     }
@@ -79,7 +80,7 @@ BoardStatusBar& BuildStatusBar(Object& canvas, Board::BoardManager& board)
     auto& bar = plank.Add<BoardStatusBar>();
 
     Object& target = Kit::Panel(plank, "level/hollow", {-375, 4}, {290, 116}).Owner();
-    bar.targetIcon = Kit::Icon(target, "level/target/babies", {-84, 2}, 116);
+    bar.targetIcon = Kit::Icon(target, "icons/babies", {-84, 2}, 116);
     bar.targetAmountLabel = Kit::Heading(target, "", {54, 2}, 60, 150);
 
     AddScoreGauge(bar, {66, -28});
@@ -99,9 +100,9 @@ GUIBooster& AddBoosterButton(Object& row, GUIBoosterBar& bar, InventoryItemType 
     Object& face = *button.face;
 
     auto& booster = button.Owner().Add<GUIBooster>();
-    Kit::Icon(face, "level/socket", {0, 0}, 144);
+    Kit::Panel(face, "level/hollow", {0, -4}, {124, 124});
     const BoosterField* entry = BoosterConfigures::Get().GetBoosterById(id);
-    booster.boosterImage = Kit::Icon(face, entry ? entry->icon : "", {0, 2}, 112);
+    booster.boosterImage = Kit::Icon(face, entry ? entry->icon : "", {0, 2}, 144);
     booster.amountGroup = Kit::Panel(face, "level/badge", {62, -38}, {68, 56}).Owner();
     booster.boosterAmountText = Kit::Heading(*booster.amountGroup, "", {0, 2}, 40, 56, Ink::DARK_GREEN);
     booster.freeBannerGroup = Kit::Tag(face, "Free", {0, -46}, 150).Owner().Parent();

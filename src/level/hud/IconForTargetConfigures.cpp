@@ -8,7 +8,7 @@ namespace Lumo
 Picture IconForTargetConfigures::GetIconByTargetType(BallType targetType)
 {
     if (targetType == BallType::QuestAnyType)
-        return "level/target/babies";
+        return "icons/babies";
     const auto ball = BallsConfigure::Shipped().GetBallByType(targetType);
     if (!ball)
         return {};

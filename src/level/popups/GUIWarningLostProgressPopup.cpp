@@ -88,7 +88,7 @@ void GUIWarningLostProgressPopup::Configure()
         if (const RewardedItemField* item = RewardedItemConfigures::Shipped().GetRewardedItemByType(reward.name))
             SpawnTag(item->icon, item->name, reward.amount);
 
-    SpawnTag("level/target/bunny", "Rabbits", goal.CollectedAmount());
+    SpawnTag("level/rabbit", "Rabbits", goal.CollectedAmount());
     SpawnTag("ui/star", "Stars", stars);
 }
 

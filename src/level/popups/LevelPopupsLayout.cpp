@@ -58,7 +58,7 @@ void BuildObjectivePopup(Object& parent)
         {.title = "Your goal", .size = {820, 620}, .closeButton = false, .shadowOpacity = 0.5f});
     popup.message = Kit::Body(content, "", {0, 140}, {700, 90}, 62);
     Object& inset = Kit::Inset(content, {0, -80}, {640, 310});
-    popup.targetIcon = Kit::Icon(inset, "level/target/babies", {-110, 0}, 270);
+    popup.targetIcon = Kit::Icon(inset, "icons/babies", {-110, 0}, 270);
     popup.amount = Kit::Heading(inset, "", {160, -6}, 120, 250);
 
     Button& anywhere = Kit::BlankButton(popup.Owner(), "Dismiss", {0, 0}, {0, 0});
@@ -116,8 +116,8 @@ void BuildLosePopup(Object& parent)
     Kit::Heading(content, "Level failed", {0, 410}, 80);
 
     Object& stage = Kit::Inset(content, {0, 120}, {700, 440});
-    Kit::Rig(stage, "wolf", {160, -190}, 0.8f, "laugh");
-    Kit::Rig(stage, "cat", {-170, -190}, 0.95f, "lose");
+    Kit::Rig(stage, "wolf", {150, -190}, 0.8f, "laugh");
+    Kit::Rig(stage, "cat", {-145, -190}, 0.82f, "lose");
     Kit::Body(content, "The babies still need you!", {0, -155}, {720, 70});
 
     Object& choices = Kit::Column(content, {0, -362}, 16);
@@ -138,7 +138,7 @@ void BuildQuitPopup(Object& parent)
         Kit::Popup<GUIQuitIngamePopup>(parent, Const::POPUP_QUIT_IN_GAME, {.title = "Chapter", .size = {920, 960}});
     popup.levelText = title;
     Kit::Body(content, "Leave now, and the wolf wins!", {0, 300}, {780, 80}, 52);
-    Kit::Rig(Kit::Inset(content, {-110, 20}, {540, 420}), "cat", {0, -175}, 1.05f, "fear_idle");
+    Kit::Rig(Kit::Inset(content, {-110, 20}, {540, 420}), "cat", {10, -180}, 0.88f, "fear_idle");
     popup.soundImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/sound", {285, 115}, 150)
                                   .OnClick(popup, &GUIQuitIngamePopup::ChangeSound));
     popup.musicImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/music", {285, -75}, 150)

@@ -34,7 +34,7 @@ void BuildLevelSelectPopup(Object& parent)
     auto [popup, content, title, close] =
         Kit::Popup<LevelSelectGUIPopup>(parent, Const::POPUP_LEVEL_SELECT, {.title = "Chapter", .size = {820, 720}});
     popup.titleText = title;
-    Kit::Icon(content, "level/target/babies", {0, 70}, 300);
+    Kit::Icon(content, "icons/babies", {0, 70}, 300);
     Kit::TextButton(content, Kit::Tone::Green, "Play", {0, -195}).OnClick(popup, &LevelSelectGUIPopup::Play);
 }
 

@@ -70,6 +70,7 @@ void BuildFreeBoosterScreen(Object& parent)
     root.Add<CanvasGroup>();
     Image& card = Kit::Panel(root, "ui/frame", {0, 0}, {820, 640});
     root.Add<FreeBooster_GUI>().popupContent = card.GetRect();
+    Kit::Panel(card.Owner(), "ui/paper", {0, 0}, {750, 570});
     Kit::Ribbon(card.Owner(), "Free booster", {0, 310});
     Kit::Glow(card.Owner(), {0, -20});
     Kit::Icon(card.Owner(), "icons/gift_open", {0, -20}, 300);
