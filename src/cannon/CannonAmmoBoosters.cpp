@@ -79,6 +79,7 @@ void CannonAmmo::UseTripleSwapBall()
 {
     m_UsingTripleSwapBall = true;
     ResizeBallQueue(TRIPLE_SWAP_SLOTS);
+    ShowBallsLeft();
     box->Break();
 }
 

@@ -26,8 +26,8 @@ namespace
 using Cannon::AddRig;
 
 constexpr int GLOW_ORDER = 6;
-constexpr int CHARACTER_ORDER = 8;
-constexpr int BAR_ORDER = 12;
+constexpr int CHARACTER_ORDER = 12;
+constexpr int BAR_ORDER = 13;
 constexpr int POWER_UP_ORDER = 32;
 constexpr int BLAST_ORDER = 100;
 

@@ -1,5 +1,6 @@
 #include "combo/ComboManager.h"
 #include "scenario/BoardScenario.h"
+#include "support/Programs.h"
 
 namespace Lumo
 {
@@ -55,6 +56,14 @@ TEST_F(TheBot, RefusesToBuyMoreShots)
     OpenPuzzle("G B G B Rs G B G B G B", "O");
     EXPECT_EQ(Do("autoplay")["result"].Text(), "lose");
     EXPECT_EQ(Setting("gold").Int(), 100);
+}
+
+TEST(TheBotInAProcessOfItsOwn, PlaysTheSameGameFromTheSameSeed)
+{
+    const std::string play = fmt::format("echo 'level 1\nautoplay\nstate' | {} --seed 3", BuiltProgram("lumo-drive"));
+    const ProgramResult first = RunShell(play);
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(RunShell(play).output, first.output);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "board/BoardScaler.h"
 #include "board/balls/BaseBallView.h"
 #include "cannon/CannonAmmo.h"
+#include "cannon/CannonDisplay.h"
+#include "cannon/CannonInput.h"
+#include "cannon/CannonLayout.h"
 #include "cannon/CannonManager.h"
 #include "cannon/CannonShooting.h"
 #include "cannon/ammo/EdgeColorBallDetector.h"
+#include "core/TagManager.h"
 #include "core/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -139,6 +143,71 @@ TEST_F(Shooting, TheColourScanFindsPairsWithinReachOnEitherSide)
         V V V V V V V V V V V
          G G G O B O B R R R)"));
     EXPECT_THAT(Cannon::EdgeColorBallDetector::Scan(Logic()), testing::UnorderedElementsAre(GREEN, RED));
+}
+
+TEST_F(Shooting, AFingerThatHasCrossedTheInterfaceFiresNothing)
+{
+    Open(Draw(STRIPES));
+    for (const char* step : {"down 270 600", "move 270 20", "move 270 500", "up"})
+        Do(step);
+    EXPECT_EQ(Ammo().BallAmount(), 99);
+    Do("tap 270 500");
+    EXPECT_EQ(Ammo().BallAmount(), 98);
+}
+
+TEST_F(Shooting, AForcedShotIsReleasedOnlyOnItsTarget)
+{
+    Open(Draw(STRIPES));
+    Object& target = Scenes::NewObject("Target");
+    target.SetPosition({5, 5});
+    Cannon::AddTapArea(target, TagManager::TUTORIAL_COLLIDER, {2, 2});
+    TheBoard().cannon->input->EnableForceTouch(true);
+
+    Do("shoot 110");
+    EXPECT_EQ(Ammo().BallAmount(), 99);
+    Do("shoot 70");
+    EXPECT_EQ(Ammo().BallAmount(), 98);
+}
+
+TEST_F(Shooting, TheLongAimShowsTheEndOfAPathThatLeavesTheScreen)
+{
+    std::string shaft;
+    for (int pair = 0; pair < 8; ++pair)
+        shaft += "B B B B . . . B B B B\n B B B . . . . B B B\n";
+    Open(Draw(shaft));
+    const Object& frame = *TheBoard().cannon->display->extendCameraLayout;
+
+    Player().FingerDown(OnScreen({0, 3}));
+    Player().FingerMove(OnScreen({0, 5}));
+    EXPECT_FALSE(frame.IsActive());
+    GameManager::s_Instance->UseExtendAim();
+    Player().Step();
+    EXPECT_TRUE(frame.IsActive());
+    EXPECT_GT(TheBoard().cannon->display->extendCamera->Position().y, Camera::MainView().max.y);
+    Player().FingerMove(OnScreen({3, 5}));
+    EXPECT_FALSE(frame.IsActive());
+}
+
+TEST_F(Shooting, ABoughtBallCanBePutBackButARewardedOneStays)
+{
+    Open(Draw(STRIPES, "G"));
+    Ammo().UseBooster(BallType::BoosterRocket);
+    EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::BoosterRocket);
+    Ammo().UseBooster(BallType::BoosterRocket);
+    EXPECT_EQ(Ammo().LoadedBall()->Subtype(), GREEN);
+
+    int arrivals = 0;
+    Ammo().RewardLongAimBooster({0, 0}, {0, -14}, [&] { ++arrivals; });
+    Ammo().RewardBoosterByChest(BallType::BoosterFireball, {0, 0}, [&] { ++arrivals; });
+    EXPECT_EQ(Ammo().State(), Cannon::AmmoState::RELOADING);
+    Do("wait 1.6");
+    EXPECT_EQ(arrivals, 2);
+    Ammo().UseBooster(BallType::BoosterRocket);
+    EXPECT_EQ(Ammo().LoadedBall()->Type(), BallType::BoosterFireball);
+
+    Launch(90);
+    FinishTurn();
+    ExpectBoardInOrder();
 }
 
 TEST_F(Shooting, AWinWithSevenShotsLeftAdds350ToTheSavedReportedAndShownScore)

@@ -17,7 +17,7 @@ ColorPicker::ColorPicker(std::span<const int> preloadedColors, std::span<const f
 
 void ColorPicker::Favour(std::span<const int> boardColors, std::span<const int> favoured, float factor)
 {
-    const float plain = 1 / ((factor - 1) * float(favoured.size()) + float(boardColors.size()));
+    const float plain = Utils::CalculateEdgeBallColorProbability(int(boardColors.size()), int(favoured.size()), factor);
     m_Odds.clear();
     for (int i = 0; i < int(boardColors.size()); ++i)
         m_Odds.push_back({i, std::ranges::count(favoured, boardColors[i]) ? plain * factor : plain});

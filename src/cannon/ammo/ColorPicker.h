@@ -9,6 +9,17 @@ namespace Lumo
 class Random;
 }
 
+namespace Lumo::Utils
+{
+
+/// The chance of each plain colour, when each of the favoured ones is `factor` times as likely.
+constexpr float CalculateEdgeBallColorProbability(int colorCount, int favouredCount, float factor)
+{
+    return 1 / ((factor - 1) * float(favouredCount) + float(colorCount));
+}
+
+} // namespace Lumo::Utils
+
 namespace Lumo::Cannon
 {
 

@@ -56,6 +56,10 @@ void TapOn(Driver& driver, const Object& object)
 /// True while a popup is in the way.
 bool RefuseOffer(Driver& driver)
 {
+    const Board::BoardState state = Game().board->State();
+    if (state != Board::BoardState::Aiming && state != Board::BoardState::WaitingForNextTurn)
+        return false;
+
     const std::string popup = Sight::Popup();
     if (!popup.empty() && popup != Const::POPUP_OBJECTIVE && Sight::IsSettled())
         driver.Back();
