@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/core/Random.h"
 #include "engine/particles/Particles.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 
@@ -18,6 +19,8 @@ constexpr float SWELL_SECONDS = 0.2f;
 constexpr float FLIGHT_SECONDS = 2;
 /// How far the middle of the flight lies beside the straight line.
 constexpr float BEND = 3;
+/// The bend keeps this far from the sides of the screen.
+constexpr float EDGE_MARGIN = 1.5f;
 constexpr float STAR_BURST_DELAY = 0.8f;
 constexpr float TRAIL_FADE_SECONDS = 1;
 
@@ -38,7 +41,9 @@ Routine FlyingIcon::Fly(Vec2 targetPosition, float finalScale, bool isStarEffect
     Object& self = Owner();
     const Vec2 start = self.Position();
     const Vec2 side = Normalized(Utils::PerpendicularClockwise(start - targetPosition));
-    const Vec2 middle = Lerp(start, targetPosition, 0.5f) + side * (Random::Effects().Chance(0.5f) ? BEND : -BEND);
+    Vec2 middle = Lerp(start, targetPosition, 0.5f) + side * (Random::Effects().Chance(0.5f) ? BEND : -BEND);
+    const float reach = std::max(Camera::MainView().max.x - EDGE_MARGIN, 0.f);
+    middle.x = std::clamp(middle.x, -reach, reach);
 
     const Sequence flight(self);
     flight.Insert(0, Tweens::Scale(self, isStarEffect ? 2.5f : 3.5f, SWELL_SECONDS).SetEase(iconScaleCurve))

@@ -68,7 +68,7 @@ void AddScoreGauge(BoardStatusBar& bar, Vec2 at)
     for (BoardStatusBar::StarMark& mark : bar.starMarks)
     {
         Image& socket = Kit::Icon(fill.Owner(), "ui/star_empty", {0, 0}, STAR_SIZE);
-        socket.SetColor(Color::Hex(0xC08F62));
+        socket.SetColor(Color::Hex(0xD8B088));
         mark.socket = socket.GetRect().SetAnchor(Anchor::LEFT);
         mark.star = Kit::Icon(socket.Owner(), "ui/star", {0, 0}, STAR_SIZE);
     }

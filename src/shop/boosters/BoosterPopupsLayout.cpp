@@ -57,7 +57,7 @@ void BuildPowerUpPopup(Object& parent)
     popup.titleText = title;
     Object& stage = Kit::Inset(content, {0, 145}, {700, 430});
     Kit::Glow(stage, {175, 0}, 400);
-    popup.character = Kit::Rig(stage, "bear", {-150, -185}, 1.85f);
+    popup.character = Kit::Rig(stage, "bear", {-150, -190}, 0.78f);
     popup.boosterImage = Kit::Icon(stage, "balls/booster/fire", {175, 0}, 220);
     popup.descriptionText = Kit::Body(content, "", {0, -160}, {720, 140});
     popup.coinAmountText =
