@@ -408,10 +408,11 @@ Routine BoardManager::TriggerAllTransformableBalls()
     co_await NextFrame();
 }
 
-/// The player may give up at any wait in here; from then on nothing is offered and nothing is won.
+/// A player who has given up is offered nothing and wins nothing, so a pending question to quit is answered first.
 Routine BoardManager::DoWaitingForNextTurn()
 {
     Logger::d("==> Handle Waiting For Next Turn");
+    co_await Until([this] { return !m_AskingToQuit; });
     if (offers->HasPoppedDeathBubble() && !IsLost())
         co_await offers->WaitingDeathBubble();
     if (offers->LoseByDeathBubble())
@@ -443,6 +444,7 @@ Routine BoardManager::HandleWin()
     const float duration = GameConfigures::Shipped().WaitForDroppingDuration;
     logic->DropBalls(spawner->bottomBounding->Position().y + WIN_DROP_HEIGHT, duration);
     co_await Seconds(duration);
+    co_await Until([this] { return !m_AskingToQuit; });
     if (IsLost())
         co_return;
 
@@ -467,9 +469,11 @@ bool BoardManager::IsLost() const
 
 void BoardManager::ShowQuitPopup()
 {
-    if (!m_GameManager || m_GameManager->State() != GameState::Playing)
+    if (m_AskingToQuit || !m_GameManager || m_GameManager->State() != GameState::Playing)
         return;
+    m_AskingToQuit = true;
     display->ShowQuitInGamePopup(Guarded(*this, [this](QuitAnswer answer) {
+        m_AskingToQuit = false;
         if (answer != QuitAnswer::CLOSE || m_GameManager->State() != GameState::Playing)
             return;
         Analytics::AnalyticsHelper::Back("ingame");

@@ -151,6 +151,7 @@ private:
     bool m_StartFiring = false;
     bool m_HasFired = false;
     bool m_HittedTheTarget = false;
+    bool m_AskingToQuit = false;
 };
 
 } // namespace Lumo::Board

@@ -136,8 +136,9 @@ protected:
     void GiveUpInMidShot()
     {
         LaunchInto(Cell(1, 4));
-        GameManager::s_Instance->Lose();
-        FinishTurn();
+        Do("press Quit Level");
+        Do("wait 8");
+        Do("press Quit");
         Do("wait 4");
     }
 };
