@@ -1,6 +1,7 @@
 #include "app/GlobalScene.h"
 
 #include "map/level_select/LevelSelectGUIPopup.h"
+#include "shop/ShopPopups.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/overlay/OverlayLayout.h"
 #include "ui/popups/NoticePopups.h"
@@ -13,12 +14,10 @@ namespace
 /// The popups that every scene may open.
 void BuildLentPopups(Object& parent)
 {
-    // TODO: the coin shop, "IAP Shop Popup".
-    // TODO: "Purchased Success Popup".
-    // TODO: "Purchased Failed Popup".
+    BuildCoinShopPopups(parent);
     BuildWelcomeBackPopup(parent);
     BuildNoConnectionPopup(parent);
-    // TODO: the special offer, "Popup_SpecialSaleOff".
+    BuildSpecialOfferPopup(parent);
     BuildLevelSelectPopup(parent);
 }
 

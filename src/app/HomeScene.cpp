@@ -8,6 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "map/home/HomeManager.h"
 #include "map/story/Stage.h"
+#include "shop/daily_gifts/DailyGiftManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/GUIQuitPopup.h"
 #include "ui/screens/ScreenManager.h"
@@ -26,6 +27,7 @@ void AddRunLongManagers(Object& scene)
     scene.AddChild("Attribution Manager").Add<AttributionManager>();
     scene.AddChild("Internet Checker").Add<InternetChecker>();
     AdsManager_All::AddTo(scene.AddChild("Ads Manager"));
+    scene.AddChild("Daily Gift Manager").Add<DailyGiftManager>();
 }
 
 void AddFloatingBabies(Stage& stage)

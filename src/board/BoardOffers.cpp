@@ -14,9 +14,8 @@
 #include "level/GameManager.h"
 #include "level/hud/BoardGUIManager.h"
 #include "level/hud/BoardMessages.h"
-#include "shop/IAPPackConfigures.h"
 #include "shop/IAPScriptsManager.h"
-#include "shop/offers/GUISpecialOfferPopup.h"
+#include "shop/ShopPopups.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace Lumo::Board
@@ -32,7 +31,7 @@ bool IsPlaying()
 }
 
 /// Queues the pack that is meant for a player who has run out of moves, if one is due.
-void HandleOutOfMoveScripts(ScreenManager& popups)
+void HandleOutOfMoveScripts()
 {
     ActionTriggerManager::Instance().UpdateOutOfMoveTimeCount();
     const auto script = IAPScriptsManager::Instance().HandleScriptsByType(IAPScriptConst::SCRIPT_NAME_OUT_OF_MOVE);
@@ -43,13 +42,7 @@ void HandleOutOfMoveScripts(ScreenManager& popups)
     Logger::e("Active Script: {} | Priority: {} | TAName: {} | TAValue: {} | RefId: {}", script->name, script->priority,
               trigger.key, trigger.value, script->refId);
     IAPScriptsManager::Instance().ActiveScript(*script);
-
-    const IAPPack_Data* pack = RemoteConfigManager::Instance().IAPPacks().GetPackByRefId(script->name, script->refId);
-    if (!pack)
-        Logger::e("No pack {} for the offer \"{}\"", script->refId, script->name);
-    // TODO: drop this test once the overlay lends the offer popup.
-    else if (popups.IsScreenAvailable(Const::POPUP_SPECIAL_SALE_OFF))
-        popups.Open<GUISpecialOfferPopup>(Const::POPUP_SPECIAL_SALE_OFF, *script, *pack, Callback{});
+    OpenOffer(*script);
 }
 
 } // namespace
@@ -102,7 +95,7 @@ Routine BoardOffers::HandleOutOfMove()
     if (!IsPlaying() || Manager().ammo->BallAmount() > 0)
         co_return;
 
-    HandleOutOfMoveScripts(*Manager().display->popupManager);
+    HandleOutOfMoveScripts();
     const Reply<MovesPurchase> purchase;
     Manager().display->ShowOutOfMovePopup(m_ShownOutOfMoveTime, purchase.Receiver());
     co_await purchase;

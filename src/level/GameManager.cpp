@@ -29,7 +29,7 @@
 #include "level/LevelExit.h"
 #include "level/LevelOutcome.h"
 #include "level/hud/BoardGUIManager.h"
-#include "shop/coin_shop/GUIShopPopup.h"
+#include "shop/ShopPopups.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/screens/ScreenManager.h"
 
@@ -279,23 +279,7 @@ Color GameManager::GetColorByBallStats(const BallStats& stats)
 
 void GameManager::OpenShop(Callback completed)
 {
-    ScreenManager* popups = GlobalUIManager::Instance().PopupManager();
-    if (!popups)
-        return;
-
-    if (!Utils::CheckIfHasInternet())
-    {
-        popups->AddPopup(Const::POPUP_NO_CONNECTION, PopupAction::FORCE);
-        return;
-    }
-    // TODO: drop this test once the overlay lends the coin shop.
-    if (!popups->IsScreenAvailable(Const::POPUP_IAP_SHOP))
-    {
-        Invoke(completed);
-        return;
-    }
-    popups->GetScreenByName<GUIShopPopup>(Const::POPUP_IAP_SHOP).Configure(std::move(completed));
-    popups->AddPopup(Const::POPUP_IAP_SHOP, PopupAction::FORCE);
+    OpenCoinShop(std::move(completed));
 }
 
 void GameManager::EaseTimeScale(float toTimeScale, Callback onComplete)

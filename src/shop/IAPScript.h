@@ -41,6 +41,10 @@ struct IAPScript
     int refId = 0;
     ActionTriggers actionTriggers;
 
+    bool IsSaleOff() const
+    {
+        return name == IAPScriptConst::SCRIPT_NAME_SALE_OFF_1 || name == IAPScriptConst::SCRIPT_NAME_SALE_OFF_2;
+    }
     /// A script is known by its kind and its triggers.
     bool Compare(const IAPScript& other) const { return name == other.name && actionTriggers == other.actionTriggers; }
 };

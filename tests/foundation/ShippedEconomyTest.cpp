@@ -64,13 +64,13 @@ TEST_F(ShippedEconomy, EveryBoosterIsForSaleAndLargerPacksAreBetterValue)
     }
 }
 
-TEST_F(ShippedEconomy, TheGiftCalendarHasNoGapAndStartsAgainAfterItsLastDay)
+TEST_F(ShippedEconomy, TheGiftCalendarHasNoGapAndEndsWithABonus)
 {
     const DailyGiftData& gifts = Config().RM_DailyGiftDataConfigures();
     const int days = int(gifts.listDailyGiftDayData.size());
     for (int day = 1; day <= days; ++day)
         ASSERT_NE(gifts.GetDayByNumber(day), nullptr) << day;
-    EXPECT_GT(gifts.listBonusData.at(gifts.listBonusData.size() - 1).dayNumber, days);
+    EXPECT_EQ(gifts.listBonusData.at(gifts.listBonusData.size() - 1).dayNumber, days);
 
     for (const auto& list : {gifts.listDailyGiftDayData, gifts.listBonusData})
         for (const DailyGiftDay& day : list)

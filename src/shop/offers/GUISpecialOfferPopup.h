@@ -1,19 +1,45 @@
 #pragma once
 
+#include "shop/IAPPackConfigures.h"
+#include "shop/IAPScript.h"
 #include "ui/screens/GUIBasePopup.h"
 
 namespace Lumo
 {
 
-struct IAPPack_Data;
-struct IAPScript;
+class GUIRewardList;
+class GUIRewardedItem;
+class Label;
 
-/// A targeted offer.
-/// TODO: its purchase and its layout are not built yet, and the overlay does not lend it.
+/// Presents a targeted offer and sells its pack.
 class GUISpecialOfferPopup : public GUIBasePopup
 {
 public:
-    void Configure(const IAPScript& /*script*/, const IAPPack_Data& /*pack*/, Callback /*onAnimationOutEnd*/) {}
+    Ref<Image> frameImage;
+    /// A picture for each kind of script; any other kind leaves the frame as it was.
+    std::map<std::string_view, std::string> frames;
+    Ref<Label> titleText;
+    Ref<Label> descriptionText;
+    Ref<Label> priceText;
+    Ref<GUIRewardedItem> coinItem;
+    Ref<GUIRewardList> rewards;
+    // Each of these two is shown and hidden with its parent.
+    Ref<Label> unlimitedDurationText;
+    Ref<Label> timeText;
+
+    void Configure(const IAPScript& script, const IAPPack_Data& pack, Callback onAnimationOutEnd);
+    void Buy();
+
+    void OnShow() override;
+    void OnAnimationOutEnd() override;
+
+private:
+    void Grant(const IAPScript& script, const IAPPack_Data& pack);
+    Routine CountDown();
+
+    IAPScript m_Script;
+    IAPPack_Data m_ItemData;
+    Callback m_OnClosed;
 };
 
 } // namespace Lumo

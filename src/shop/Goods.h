@@ -1,0 +1,27 @@
+#pragma once
+
+#include "inventory/InventoryReward.h"
+
+#include <span>
+#include <string_view>
+
+/// What the shop's popups do alike with the things that they have sold.
+namespace Lumo::Goods
+{
+
+inline constexpr std::string_view COIN = "coin";
+inline constexpr std::string_view NO_ADS = "noads";
+inline constexpr std::string_view UNLIMITED_LIVES = "unlimited_live_duration";
+
+/// For good; rewarded videos stay.
+void RemoveAds();
+
+/// Sends "iap".
+void ReportPurchase(std::string_view type, std::string_view productId, std::string_view screen,
+                    std::span<const InventoryReward> rewards);
+
+/// Comma lists, as analytics wants them.
+std::string JoinIds(std::span<const InventoryReward> rewards);
+std::string JoinAmounts(std::span<const InventoryReward> rewards);
+
+} // namespace Lumo::Goods

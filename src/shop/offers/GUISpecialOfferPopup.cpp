@@ -1,0 +1,99 @@
+#include "shop/offers/GUISpecialOfferPopup.h"
+
+#include "core/Utils.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "inventory/Inventory.h"
+#include "shop/Goods.h"
+#include "shop/IAPScriptsManager.h"
+#include "shop/InAppManager.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/GUIRewardCollector.h"
+#include "ui/rewards/GUIRewardedItem.h"
+
+namespace Lumo
+{
+
+void GUISpecialOfferPopup::Configure(const IAPScript& script, const IAPPack_Data& pack, Callback onAnimationOutEnd)
+{
+    m_Script = script;
+    m_ItemData = pack;
+    m_OnClosed = std::move(onAnimationOutEnd);
+    if (const auto frame = frames.find(script.name); frame != frames.end())
+        frameImage->SetPicture(frame->second);
+
+    Object& livesBadge = *unlimitedDurationText->Owner().Parent();
+    livesBadge.SetActive(false);
+    coinItem->Owner().SetActive(false);
+    rewards->Clear();
+    for (const auto& [id, amount] : pack.rewards)
+    {
+        const std::string count = std::to_string(amount);
+        if (id == Goods::COIN)
+        {
+            coinItem->Owner().SetActive(true);
+            coinItem->text->SetText(count);
+        }
+        else if (id == Goods::UNLIMITED_LIVES)
+        {
+            livesBadge.SetActive(true);
+            unlimitedDurationText->SetText(count);
+        }
+        else
+            rewards->AddReward(id, amount).text->SetText(count);
+    }
+}
+
+void GUISpecialOfferPopup::OnShow()
+{
+    GUIBasePopup::OnShow();
+    titleText->SetText(m_ItemData.title);
+    descriptionText->SetText(m_ItemData.description);
+    priceText->SetText(InAppManager::Instance().GetProductPrice(m_ItemData.productId));
+    timeText->Owner().Parent()->SetActive(m_Script.duration > 0);
+    if (m_Script.duration > 0)
+        StartRoutine(CountDown());
+}
+
+Routine GUISpecialOfferPopup::CountDown()
+{
+    while (Utils::GetTimeUTCInSecond() - m_Script.startTime <= m_Script.duration)
+    {
+        timeText->SetText(Utils::FormatRemainingTime(m_Script.startTime, m_Script.duration));
+        co_await Seconds(1);
+    }
+}
+
+void GUISpecialOfferPopup::Buy()
+{
+    // With copies: an approval that is put off may come after the popup has moved on to another offer.
+    const auto handleAnswer = [this, script = m_Script, pack = m_ItemData](bool success, const std::string&) {
+        if (success)
+            Grant(script, pack);
+    };
+    InAppManager::Instance().BuyConsumable(m_ItemData.productId, Guarded(*this, handleAnswer));
+}
+
+void GUISpecialOfferPopup::Grant(const IAPScript& script, const IAPPack_Data& pack)
+{
+    std::vector<InventoryReward> goods;
+    for (const auto* list : {&pack.rewards, &pack.bonus})
+        for (const auto& [id, amount] : *list)
+            goods.push_back({id, amount});
+
+    GlobalUIManager::Instance().rewardCollector->Collect(Owner().Position(), goods);
+    Inventory::Instance().AddItems(goods);
+    if (script.IsSaleOff())
+        IAPScriptsManager::Instance().EndScript(script);
+    Goods::ReportPurchase(script.name, pack.productId, "special_offer_popup", goods);
+    if (IsVisible())
+        Close();
+}
+
+void GUISpecialOfferPopup::OnAnimationOutEnd()
+{
+    Invoke(m_OnClosed);
+    GUIBasePopup::OnAnimationOutEnd();
+}
+
+} // namespace Lumo
