@@ -40,7 +40,7 @@ void BuildNormalCard(Object& object)
     auto& card = BuildCard(object, "ui/card", 200, -10);
     card.normalBackground = "ui/card";
     card.specialBackground = "shop/card/special";
-    card.rewards = Kit::RewardRow(object, {-305, 2}, 145, 210);
+    card.rewards = Kit::RewardRow(object, {-305, 8}, 140, 210);
     card.titleText = Kit::Body(object, "", {-25, 0}, {310, 150}, 48);
     BuildLivesBadge(card, {-385, 60});
 }
@@ -48,8 +48,8 @@ void BuildNormalCard(Object& object)
 void BuildBundleCard(Object& object)
 {
     auto& card = BuildCard(object, "shop/card/bundle", 390, 85);
-    card.bundleIcon = Kit::Icon(object, "", {-320, 100}, 170);
-    card.titleText = Kit::Heading(object, "", {-45, 92}, 54, 370, Ink::DARK_VIOLET);
+    card.bundleIcon = Kit::Icon(object, "", {-318, 98}, 160);
+    card.titleText = Kit::Heading(object, "", {-42, 92}, 54, 350, Ink::DARK_VIOLET);
     card.rewards =
         Kit::RewardRow(Kit::Panel(object, "ui/card", {0, -82}, {CARD_WIDTH - 60, 180}).Owner(), {0, 4}, 118, 760);
     BuildLivesBadge(card, {-385, 155});
@@ -74,7 +74,7 @@ void BuildSuccess(Object& parent)
         parent, Const::POPUP_PURCHASED_COIN, {.title = "Thank You!", .size = {860, 1080}, .ribbon = Tone::Green});
     Kit::Glow(content, {0, 220}, 500);
     Kit::Rig(content, "cat", {0, 40}, 0.8f, "cheer");
-    Kit::Body(content, "Your purchase was successful.", {0, -25}, {740, 80});
+    Kit::Body(content, "Your purchase was successful.", {0, -22}, {700, 80}, 46);
     popup.list = Kit::RewardRow(Kit::Inset(content, {0, -185}, {720, 220}), {0, 0}, 145, 680);
     Kit::TextButton(content, Tone::Green, "OK", {0, -390}).OnClick(popup, &GUIBasePopup::Close);
 }
@@ -84,7 +84,7 @@ void BuildFailure(Object& parent)
     auto [popup, content, title, close] = Kit::Popup<Shop::GUIPurchaseFailed>(
         parent, Const::POPUP_PURCHASED_FAILED, {.title = "Purchase Failed", .size = {860, 960}});
     Kit::Rig(Kit::Inset(content, {0, 165}, {660, 380}), "cat", {0, -170}, 0.8f, "lose");
-    Kit::Body(content, "The purchase did not go through. You have not been charged.", {0, -130}, {720, 160}, 46);
+    Kit::Body(content, "The purchase did not go through.\nYou have not been charged.", {0, -130}, {740, 160}, 44);
     Kit::TextButton(content, Tone::Green, "OK", {0, -320}).OnClick(popup, &GUIBasePopup::Close);
 }
 

@@ -24,7 +24,7 @@ void GUIPurchaseSuccess::OnAnimationInEnd()
     GUIBasePopup::OnAnimationInEnd();
     // Once only, though another popup may push this one out and let it back in.
     if (!m_Rewards.empty())
-        GlobalUIManager::Instance().rewardCollector->Collect(Owner().Position(), std::exchange(m_Rewards, {}));
+        GlobalUIManager::Instance().rewardCollector->CollectGranted(Owner().Position(), std::exchange(m_Rewards, {}));
 }
 
 } // namespace Lumo::Shop

@@ -50,8 +50,11 @@ void GUIShopPopup::HandleOnBuying(const IAPShopConfigures_ItemData& deal, GUISho
 {
     Logger::e("Purchase: {}", deal.productId);
     const auto handleAnswer = [this, deal, card = Ref(card)](bool success, const std::string& productId) {
-        if (productId == deal.productId)
-            success ? HandleBuyingSuccess(deal) : HandleBuyingFailed(card);
+        if (productId != deal.productId)
+            return;
+        if (card)
+            card->ChangeButtonMessage(success ? InAppManager::Instance().GetProductPrice(productId) : "Retry");
+        success ? HandleBuyingSuccess(deal) : HandleBuyingFailed();
     };
     InAppManager::Instance().BuyConsumable(deal.productId, Guarded(*this, handleAnswer));
 }
@@ -78,12 +81,10 @@ void GUIShopPopup::HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal)
     Invoke(m_OnCompleteBuying);
 }
 
-void GUIShopPopup::HandleBuyingFailed(GUIShopPopup_DealItem* card)
+void GUIShopPopup::HandleBuyingFailed()
 {
     if (ScreenManager* popups = GlobalUIManager::Instance().PopupManager())
         popups->AddPopup(Const::POPUP_PURCHASED_FAILED, PopupAction::FORCE);
-    if (card)
-        card->ChangeButtonMessage("Retry");
     Invoke(m_OnCompleteBuying);
 }
 

@@ -34,7 +34,7 @@ private:
     GUIShopPopup_DealItem& SpareCard(IAPShopConfigures_ItemType kind);
     void HandleOnBuying(const IAPShopConfigures_ItemData& deal, GUIShopPopup_DealItem& card);
     void HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal);
-    void HandleBuyingFailed(GUIShopPopup_DealItem* card);
+    void HandleBuyingFailed();
 
     Cards m_NormalDealItems;
     Cards m_BundleDealItems;

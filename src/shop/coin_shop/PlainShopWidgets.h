@@ -5,7 +5,7 @@
 #include "shop/IAPShopConfigures.h"
 #include "ui/screens/GUIBasePopup.h"
 
-// The parts of a plainer shop than the one in use. Only the developers' gallery shows them.
+// The parts of a plainer shop than the one in use. No scene has them at present.
 namespace Lumo
 {
 

@@ -80,7 +80,9 @@ void DailyRewardsGUIPopup::UpdateUI()
     progressGroup->SetActive(calendar.BonusDay().has_value());
     if (calendar.BonusDay())
         UpdateProgressBar(m_CurrentDay, calendar.BonusDay()->dayNumber);
-    videoButton->SetActive(RewardedVideo::IsReady(AD_SCREEN));
+    if (m_Doubled)
+        DoubleAmounts();
+    OfferVideo(!m_Doubled && RewardedVideo::IsReady(AD_SCREEN));
     ConfigureGUIRewards();
 }
 
@@ -98,24 +100,39 @@ void DailyRewardsGUIPopup::ConfigureGUIRewards()
     for (const auto& [id, amount] : m_RewardItemDatas)
         if (GUIRewardedItem& item = rewardContainer->AddReward(id, amount); id == Goods::COIN)
             item.text->SetText(std::to_string(amount));
+
+    const std::vector<GUIRewardedItem*> shown = bonusItems->Items();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->text->SetText(std::to_string(m_Bonus[i].amount));
+}
+
+void DailyRewardsGUIPopup::OfferVideo(bool offered)
+{
+    for (Object* button : videoButtons)
+        button->SetActive(offered);
 }
 
 void DailyRewardsGUIPopup::WatchVideoToDoubleRewards()
 {
     if (!RewardedVideo::Show(AD_SCREEN, *this, [this](bool watched) { HandleOnWatchVideoRewardCompleted(watched); }))
-        videoButton->SetActive(false);
+        OfferVideo(false);
 }
 
 void DailyRewardsGUIPopup::HandleOnWatchVideoRewardCompleted(bool succeed)
 {
-    if (succeed)
-    {
-        for (auto* list : {&m_RewardItemDatas, &m_Bonus})
-            for (InventoryReward& reward : *list)
-                reward.amount = Utils::SaturatingAdd(reward.amount, reward.amount);
-        videoButton->SetActive(false);
-    }
+    if (!succeed)
+        return;
+    m_Doubled = true;
+    DoubleAmounts();
+    OfferVideo(false);
     ConfigureGUIRewards();
+}
+
+void DailyRewardsGUIPopup::DoubleAmounts()
+{
+    for (auto* list : {&m_RewardItemDatas, &m_Bonus})
+        for (InventoryReward& reward : *list)
+            reward.amount = Utils::SaturatingAdd(reward.amount, reward.amount);
 }
 
 void DailyRewardsGUIPopup::Claim()
@@ -128,6 +145,7 @@ void DailyRewardsGUIPopup::RewardSuccess()
 {
     if (!DailyGiftManager::Instance().TakeGift())
         return;
+    m_Doubled = false;
     std::vector<InventoryReward> rewards = m_RewardItemDatas;
     rewards.insert(rewards.end(), m_Bonus.begin(), m_Bonus.end());
 
@@ -151,7 +169,7 @@ void DailyRewardsGUIPopup::ResetBonusPanel()
     openGiftBoxPanel->Owner().SetActive(false);
     openGiftBoxPanel->SetColor(CLEAR);
     bonusItems->Clear();
-    collectButton->SetLocalScale(0);
+    bonusCard->SetLocalScale(0);
     giftBox->SetParent(progressGroup);
     giftBox->SetLocalPosition(giftBoxHome);
     giftBox->SetLocalScale(1);
@@ -165,7 +183,7 @@ Routine DailyRewardsGUIPopup::ShowBonusPanel()
     constexpr float BOX_GROWTH = 2.6f;
     constexpr float ITEMS_DELAY = 2.5f;
     constexpr float ITEM_STAGGER = 0.05f;
-    constexpr float BUTTON_DELAY = 3;
+    constexpr float CARD_DELAY = 3;
 
     openGiftBoxPanel->Owner().SetActive(true);
     giftBox->SetParent(&openGiftBoxPanel->Owner());
@@ -188,7 +206,7 @@ Routine DailyRewardsGUIPopup::ShowBonusPanel()
         item.Owner().SetLocalScale(0);
         Bounce(item.Owner(), 1, 1, std::exchange(delay, delay + ITEM_STAGGER));
     }
-    Bounce(*collectButton, 1, 0.5f, BUTTON_DELAY);
+    Bounce(*bonusCard, 1, 0.5f, CARD_DELAY);
 }
 
 void DailyRewardsGUIPopup::OnClickCollect()
@@ -200,7 +218,7 @@ void DailyRewardsGUIPopup::OnClickCollect()
     RewardSuccess();
     InteractionsEnabled(false);
     Tweens::KillWithin(openGiftBoxPanel->Owner());
-    Bounce(*collectButton, 0, SHRINK, 0);
+    Bounce(*bonusCard, 0, SHRINK, 0);
     for (GUIRewardedItem* item : bonusItems->Items())
         Bounce(item->Owner(), 0, SHRINK, ITEMS_DELAY);
     Tweens::Tint(*openGiftBoxPanel, CLEAR, PANEL_FADE).SetDelay(FADE_DELAY).OnComplete([this] {

@@ -31,7 +31,8 @@ public:
     std::string highlightDayTagSprite;
     std::string normalDayTagSprite;
     Ref<GUIRewardList> rewardContainer;
-    Ref<Object> videoButton;
+    /// The bonus panel covers the first, so it has one of its own.
+    std::vector<Ref<Object>> videoButtons;
     Ref<Object> progressGroup;
     Ref<Label> normalProgressText;
     Ref<Image> normalProgressBar;
@@ -42,7 +43,8 @@ public:
     Ref<Object> giftBox;
     Vec2 giftBoxHome;
     Ref<GUIRewardList> bonusItems;
-    Ref<Object> collectButton;
+    /// What the bonus items are shown on, with the button that collects them.
+    Ref<Object> bonusCard;
 
     void Claim();
     void WatchVideoToDoubleRewards();
@@ -57,6 +59,8 @@ private:
     void UpdateProgressBar(int currentValue, int maxValue);
     void ConfigureGUIRewards();
     void HandleOnWatchVideoRewardCompleted(bool succeed);
+    void DoubleAmounts();
+    void OfferVideo(bool offered);
     void RewardSuccess();
     void ResetBonusPanel();
     Routine ShowBonusPanel();
@@ -64,6 +68,8 @@ private:
     std::vector<InventoryReward> m_RewardItemDatas;
     std::vector<InventoryReward> m_Bonus;
     int m_CurrentDay = 0;
+    /// Until the gift is granted: another popup may push this one out and let it back in.
+    bool m_Doubled = false;
 };
 
 } // namespace Lumo

@@ -28,10 +28,22 @@ void BuildDayTags(DailyRewardsGUIPopup& popup, Object& content)
     }
 }
 
+/// The video button, and beside it the one that takes the gift.
+void BuildButtons(DailyRewardsGUIPopup& popup, Object& parent, Vec2 at, std::string caption,
+                  void (DailyRewardsGUIPopup::*take)())
+{
+    const Vec2 size{370, 140};
+    Object& row = Kit::Row(parent, at, 30);
+    popup.videoButtons.emplace_back(Kit::VideoButton(row, "Double", {}, size)
+                                        .OnClick(popup, &DailyRewardsGUIPopup::WatchVideoToDoubleRewards)
+                                        .Owner());
+    Kit::TextButton(row, Tone::Green, std::move(caption), {}, size).OnClick(popup, take);
+}
+
 void BuildBonus(DailyRewardsGUIPopup& popup, Object& content)
 {
     Object& progress = Kit::Group(content, "Bonus Progress", {0, -215});
-    Kit::Body(progress, "Come every day to open the big box!", {-60, 72}, {680, 60}, 38);
+    Kit::Body(progress, "Come every day to open the big box!", {-75, 72}, {620, 60}, 36);
     popup.progressGroup = progress;
     popup.normalProgressBar = Kit::Bar(progress, {-50, 0}, {680, 66}, Tone::Gold);
     popup.normalProgressText = Kit::Heading(progress, "", {-50, 2}, 44, 300);
@@ -41,12 +53,14 @@ void BuildBonus(DailyRewardsGUIPopup& popup, Object& content)
     // It slides in with the content, so it is made far larger than any screen.
     popup.openGiftBoxPanel = Kit::Shade(Kit::Group(content, "Bonus Panel", {0, 0}, {4000, 8000}), CLEAR);
     Object& panel = popup.openGiftBoxPanel->Owner();
-    popup.collectButton = Kit::Group(panel, "Bonus Prize");
-    Kit::Glow(*popup.collectButton, {0, 20}, 900);
-    Kit::Ribbon(*popup.collectButton, "Bonus!", {0, 340}, 640, Tone::Violet);
-    Kit::TextButton(*popup.collectButton, Tone::Green, "Collect", {0, -300})
-        .OnClick(popup, &DailyRewardsGUIPopup::OnClickCollect);
-    popup.bonusItems = Kit::RewardRow(panel, {0, 20}, 240, 900);
+    Object& card = Kit::Group(panel, "Bonus Card");
+    popup.bonusCard = card;
+    Kit::Panel(card, "shop/card/bundle", {0, -70}, {900, 940});
+    Kit::Glow(card, {0, 20}, 700);
+    Kit::Ribbon(card, "Bonus!", {0, 385}, 700, Tone::Gold);
+    Kit::Heading(card, "On top of today's gift", {0, -245}, 50, 760, Ink::DARK_VIOLET);
+    BuildButtons(popup, card, {0, -410}, "Collect", &DailyRewardsGUIPopup::OnClickCollect);
+    popup.bonusItems = Kit::RewardRow(panel, {0, 20}, 240, 800);
 }
 
 } // namespace
@@ -60,11 +74,7 @@ void BuildDailyRewardsPopup(Object& parent)
     Kit::Glow(well, {0, 10}, 400);
     popup.rewardContainer = Kit::RewardRow(well, {0, 0}, 200, 760);
 
-    Object& buttons = Kit::Row(content, {0, -410}, 30);
-    popup.videoButton = Kit::VideoButton(buttons, "Double", {}, {390, 140})
-                            .OnClick(popup, &DailyRewardsGUIPopup::WatchVideoToDoubleRewards)
-                            .Owner();
-    Kit::TextButton(buttons, Tone::Green, "Claim", {}, {390, 140}).OnClick(popup, &DailyRewardsGUIPopup::Claim);
+    BuildButtons(popup, content, {0, -410}, "Claim", &DailyRewardsGUIPopup::Claim);
     BuildBonus(popup, content);
 }
 

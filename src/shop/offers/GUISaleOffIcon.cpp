@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "shop/IAPPackConfigures.h"
+#include "shop/IAPScriptsManager.h"
 #include "shop/ShopPopups.h"
 
 namespace Lumo
@@ -15,19 +16,26 @@ void GUISaleOffIcon::Configure(const IAPScript& script)
     m_IAPScript = script;
     const IAPPack_Data* pack = RemoteConfigManager::Instance().IAPPacks().GetPackByRefId(script.name, script.refId);
     titleText->SetText(pack ? pack->title : "");
+    Owner().SetActive(true);
     StopAllRoutines();
     StartRoutine(CountDown());
 }
 
 void GUISaleOffIcon::OpenSaleOffPopup()
 {
-    if (m_IAPScript.IsSaleOff())
+    if (m_IAPScript.IsSaleOff() && IsRunning())
         OpenOffer(m_IAPScript);
+}
+
+bool GUISaleOffIcon::IsRunning() const
+{
+    return Utils::GetTimeUTCInSecond() - m_IAPScript.startTime <= m_IAPScript.duration &&
+           !IAPScriptsManager::Instance().CheckIfIsEndedScript(m_IAPScript);
 }
 
 Routine GUISaleOffIcon::CountDown()
 {
-    while (Utils::GetTimeUTCInSecond() - m_IAPScript.startTime <= m_IAPScript.duration)
+    while (IsRunning())
     {
         timeText->SetText(Utils::FormatRemainingTime(m_IAPScript.startTime, m_IAPScript.duration));
         const bool shown = m_State == State::SHOWN;
@@ -38,6 +46,7 @@ Routine GUISaleOffIcon::CountDown()
         }
         co_await Seconds(1);
     }
+    Owner().SetActive(false);
 }
 
 void GUISaleOffIcon::SlideTo(State state)

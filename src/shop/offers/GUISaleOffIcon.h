@@ -10,7 +10,8 @@ namespace Lumo
 class Label;
 class UiRect;
 
-/// Slides in and out at the edge of the screen while a sale-off runs, with its countdown.
+/// Slides in and out at the edge of the screen while a sale-off runs, with its countdown. It switches its object off
+/// once the offer has been bought or has run out.
 class GUISaleOffIcon : public BaseBehaviour
 {
 public:
@@ -35,6 +36,7 @@ public:
     void Hide() { SlideTo(State::HIDED); }
 
 private:
+    bool IsRunning() const;
     Routine CountDown();
     void SlideTo(State state);
 

@@ -24,16 +24,12 @@ void GUISpecialOfferPopup::Configure(const IAPScript& script, const IAPPack_Data
 
     Object& livesBadge = *unlimitedDurationText->Owner().Parent();
     livesBadge.SetActive(false);
-    coinItem->Owner().SetActive(false);
     rewards->Clear();
     for (const auto& [id, amount] : pack.rewards)
     {
         const std::string count = std::to_string(amount);
         if (id == Goods::COIN)
-        {
-            coinItem->Owner().SetActive(true);
-            coinItem->text->SetText(count);
-        }
+            rewards->Add(coinSprite, count);
         else if (id == Goods::UNLIMITED_LIVES)
         {
             livesBadge.SetActive(true);

@@ -8,7 +8,6 @@ namespace Lumo
 {
 
 class GUIRewardList;
-class GUIRewardedItem;
 class Label;
 
 /// Presents a targeted offer and sells its pack.
@@ -21,8 +20,8 @@ public:
     Ref<Label> titleText;
     Ref<Label> descriptionText;
     Ref<Label> priceText;
-    Ref<GUIRewardedItem> coinItem;
     Ref<GUIRewardList> rewards;
+    std::string coinSprite;
     // Each of these two is shown and hidden with its parent.
     Ref<Label> unlimitedDurationText;
     Ref<Label> timeText;

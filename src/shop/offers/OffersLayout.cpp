@@ -30,15 +30,13 @@ void BuildSpecialOfferPopup(Object& parent)
     cat.characterAnimation = Kit::Rig(stage, "cat", {-235, -205}, 0.8f, "");
     cat.idleAnimation = "idle";
     cat.transformAnimation = "idle_2";
-    popup.timeText = Kit::Counter(stage, "icons/clock", {0, -245}, 440);
+    popup.timeText = Kit::Counter(stage, "icons/clock", {110, -238}, 440);
     popup.unlimitedDurationText =
         Kit::Heading(Kit::Icon(stage, "icons/heart", {320, 160}, 110).Owner(), "", {0, 2}, 42, 90, Ink::DARK_RED);
 
-    popup.descriptionText = Kit::Body(content, "", {0, -65}, {780, 130}, 46);
-    Object& goods = Kit::Row(Kit::Inset(content, {0, -265}, {800, 240}), {0, 0}, 20);
-    popup.coinItem = Kit::RewardItem(goods, {}, 160);
-    popup.coinItem->Configure("icons/coins_3", "");
-    popup.rewards = Kit::RewardRow(goods, {}, 150, 560);
+    popup.descriptionText = Kit::Body(content, "", {0, -68}, {640, 130}, 46);
+    popup.rewards = Kit::RewardRow(Kit::Inset(content, {0, -265}, {800, 240}), {0, 4}, 160, 750);
+    popup.coinSprite = "icons/coins_3";
     popup.priceText = Kit::TextButton(content, Tone::Green, "Buy Offer", {0, -500}, {460, 150})
                           .OnClick(popup, &GUISpecialOfferPopup::Buy)
                           .label;
@@ -50,7 +48,7 @@ void BuildRemoveAdsPopup(Object& parent)
         parent, Const::POPUP_REMOVE_ADS, {.title = "Remove Ads", .size = {860, 1020}, .ribbon = Tone::Blue});
     Kit::Glow(content, {0, 190}, 520);
     Kit::Icon(content, "icons/no_ads", {0, 190}, 320);
-    Kit::Body(content, "No more ad breaks, for good! Videos that earn you rewards stay.", {0, -120}, {700, 200}, 48);
+    Kit::Body(content, "No more ad breaks, for good!\nReward videos stay.", {0, -130}, {720, 160}, 48);
     popup.priceText = Kit::TextButton(content, Tone::Green, "Buy No Ads", {0, -345}, {460, 150})
                           .OnClick(popup, &Remove_AdsGUIPopup::RemoveAds)
                           .label;

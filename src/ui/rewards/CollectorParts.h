@@ -22,6 +22,7 @@ public:
     /// Shows the inventory's amount.
     void Configure(InventoryItemType type);
     void CollectAndUpdate(int amount);
+    int CurrentAmount() const { return m_CurrentAmount; }
 
 private:
     void Show(int amount);

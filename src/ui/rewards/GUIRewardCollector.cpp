@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "events/EventRewardData.h"
+#include "inventory/Inventory.h"
 #include "inventory/RewardedItemConfigures.h"
 #include "ui/kit/Theme.h"
 #include "ui/rewards/CollectorParts.h"
@@ -47,7 +48,17 @@ void GUIRewardCollector::Configure()
 
 void GUIRewardCollector::Collect(Vec2 position, const std::vector<InventoryReward>& rewards, Callback onComplete)
 {
-    m_Collections.push_back({poolCanvas->Owner().WorldToLocal(position), rewards, std::move(onComplete)});
+    Enqueue({poolCanvas->Owner().WorldToLocal(position), rewards, std::move(onComplete)});
+}
+
+void GUIRewardCollector::CollectGranted(Vec2 position, const std::vector<InventoryReward>& rewards)
+{
+    Enqueue({.origin = poolCanvas->Owner().WorldToLocal(position), .rewards = rewards, .granted = true});
+}
+
+void GUIRewardCollector::Enqueue(Collection collection)
+{
+    m_Collections.push_back(std::move(collection));
     if (m_Collections.size() == 1)
         StartRoutine(RunCollections());
 }
@@ -86,7 +97,7 @@ Routine GUIRewardCollector::DoCollect(Collection collection)
     OrderLiveGroupAbovePopup();
 
     for (const InventoryReward& reward : collection.rewards)
-        co_await Launch(collection.origin, reward);
+        co_await Launch(collection.origin, reward, collection.granted);
 
     darkening.Kill();
     Tweens::Fade(*shadowImage, 0, SHADOW_FADE_TIME);
@@ -94,10 +105,11 @@ Routine GUIRewardCollector::DoCollect(Collection collection)
     Contain([&] { Invoke(collection.onComplete); });
 }
 
-Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward)
+Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward, bool granted)
 {
     const RewardedItemField* field = RewardedItemConfigures::Shipped().GetRewardedItemByType(reward.id);
     GUIRewardCollector_Item& counter = RevealCounter(reward.id);
+    const int held = Inventory::Instance().GetAmount(Inventory::GetTypeById(reward.id));
     for (int iconsLeft = std::min(reward.amount, MAX_ICONS_PER_REWARD); iconsLeft > 0; --iconsLeft)
     {
         const int share = reward.amount / iconsLeft;
@@ -106,7 +118,9 @@ Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward)
         GUIRewardCollector_Icon& icon = GetIcon();
         icon.Owner().SetLocalPosition(origin);
         icon.UpdateIcon(field ? field->icon : "");
-        icon.Move(*counter.iconRect, [&counter, share] { counter.CollectAndUpdate(share); });
+        icon.Move(*counter.iconRect, [=, &counter] {
+            counter.CollectAndUpdate(granted ? std::min(share, held - counter.CurrentAmount()) : share);
+        });
         co_await Seconds(ICON_INTERVAL);
     }
 }
@@ -142,7 +156,8 @@ GUIRewardCollector_Icon& GUIRewardCollector::GetIcon()
 
 void GUIRewardCollector::AddIcon()
 {
-    m_AvailableIcons.emplace_back(iconTemplate.Instantiate(&poolCanvas->Owner()).Get<GUIRewardCollector_Icon>())->Reset();
+    m_AvailableIcons.emplace_back(iconTemplate.Instantiate(&poolCanvas->Owner()).Get<GUIRewardCollector_Icon>())
+        ->Reset();
 }
 
 void GUIRewardCollector::ResetIcons()

@@ -55,6 +55,8 @@ public:
     /// From a world position. A collection that is asked for during another waits for its turn.
     void Collect(Vec2 position, const std::vector<InventoryReward>& rewards, Callback onComplete = {});
     void Collect(Vec2 position, const std::vector<EventRewardData>& rewards, Callback onComplete = {});
+    /// For rewards that were granted a while ago, which the counters may show already: they stop at what is held.
+    void CollectGranted(Vec2 position, const std::vector<InventoryReward>& rewards);
     bool IsCollecting() const { return !m_Collections.empty(); }
 
     /// These read the inventory again.
@@ -79,11 +81,13 @@ private:
         Vec2 origin;
         std::vector<InventoryReward> rewards;
         Callback onComplete;
+        bool granted = false;
     };
 
+    void Enqueue(Collection collection);
     Routine RunCollections();
     Routine DoCollect(Collection collection);
-    Routine Launch(Vec2 origin, InventoryReward reward);
+    Routine Launch(Vec2 origin, InventoryReward reward, bool granted);
     GUIRewardCollector_Item& RevealCounter(std::string_view rewardId);
     void SlideBoosterBar(float y);
     GUIRewardCollector_Icon& GetIcon();

@@ -1,0 +1,91 @@
+#include "shop_screens/ShopScenario.h"
+
+namespace Lumo
+{
+namespace
+{
+
+/// A popup of a level that sells something for coins.
+struct Seller
+{
+    const char* name;
+    const char* popup;
+    /// What opens it, if it does not come by itself.
+    const char* opener;
+    const char* buyButton;
+    int price;
+    int shots;
+};
+
+constexpr Seller SELLERS[] = {
+    {"OutOfMoves", "OutOfMove Popup", nullptr, "Buy", 11, 1},
+    {"Bag", "More Moves Popup", "More Balls Bag", "Buy", 14, 4},
+    {"Booster", "Popup_BuyBooster", "giraffe", "Buy Pack 1", 40, 20},
+    {"PowerUp", "Power Up Popup", "Rabbit", "Buy", 12, 20},
+    {"DeathBall", "Death Bubble Popup", nullptr, "Buy", 11, 20},
+};
+
+class RunsShortOfCoins : public ShopScenario, public testing::WithParamInterface<Seller>
+{
+protected:
+    void SetUp() override
+    {
+        data.Write("Config/BuyBoosterConfig.json",
+                   R"({"buy_booster": [{"type": "giraffe", "items": [{"number": 1, "coins": 40}]}]})");
+        data.Write("Config/BuyComboConfig.json", R"({"buy_combo": [{"type": "firecracker", "coins": 12}]})");
+        Do(R"(set {"gold": 3})");
+
+        const Seller& seller = GetParam();
+        const bool deadly = seller.name == std::string_view("DeathBall");
+        Open(deadly ? Draw("B G O R x x x G O R V", "B") : Hopeless(seller.shots));
+        Miss();
+        if (seller.opener)
+        {
+            Do("wait 1");
+            Do(fmt::format("press {}", seller.opener));
+        }
+        AwaitSeller();
+    }
+
+    void AwaitSeller() { Do(fmt::format("until popup {}", GetParam().popup)); }
+    void TryToBuy() { Choose(GetParam().buyButton); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RunsShortOfCoins, testing::ValuesIn(SELLERS),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(RunsShortOfCoins, AndComesBackFromEveryVisitToTheShop)
+{
+    Do("online off");
+    TryToBuy();
+    Do("until popup No Connection Popup");
+    Do("back");
+    AwaitSeller();
+
+    Do("online on");
+    TryToBuy();
+    Do("until popup IAP Shop Popup");
+    Do("press Close");
+    AwaitSeller();
+    EXPECT_EQ(Gold(), 3);
+
+    TryToBuy();
+    Do("until popup IAP Shop Popup");
+    Purchase(DEAL);
+    Do("until popup Purchased Success Popup");
+    LetRewardsLand();
+    Do("press OK");
+    Do("until popup IAP Shop Popup");
+    Do("back");
+    AwaitSeller();
+    EXPECT_TRUE(Shows("53")) << "the purse";
+
+    TryToBuy();
+    Do("until aiming");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Gold(), 53 - GetParam().price);
+    EXPECT_TRUE(Sent("game_over").empty());
+}
+
+} // namespace
+} // namespace Lumo
