@@ -11,7 +11,16 @@ namespace Lumo
 void GUIBuyingPopup::OnAnimationInEnd()
 {
     GUIChoicePopup::OnAnimationInEnd();
+    StartRoutine(ShowPurse());
+}
+
+Routine GUIBuyingPopup::ShowPurse()
+{
+    // Rewards that are still flying have the purse out, and put it away when they have landed.
     GUIRewardCollector& collector = *GlobalUIManager::Instance().rewardCollector;
+    co_await Until([&collector] { return !collector.IsCollecting(); });
+    if (!IsVisible())
+        co_return;
     collector.UpdateCoin();
     collector.ShowCoinGroup();
     collector.OrderCoinGroupAbovePopup();

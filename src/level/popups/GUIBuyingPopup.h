@@ -14,6 +14,9 @@ public:
 protected:
     /// True when the coins have been taken. With too few, the popup makes way for the coin shop.
     bool Pay(int price);
+
+private:
+    Routine ShowPurse();
 };
 
 } // namespace Lumo

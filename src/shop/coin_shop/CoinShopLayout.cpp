@@ -41,7 +41,7 @@ void BuildNormalCard(Object& object)
     card.normalBackground = "ui/card";
     card.specialBackground = "shop/card/special";
     card.rewards = Kit::RewardRow(object, {-305, 8}, 140, 210);
-    card.titleText = Kit::Body(object, "", {-25, 0}, {310, 150}, 48);
+    card.titleText = Kit::Body(object, "", {-25, 0}, {280, 150}, 48);
     BuildLivesBadge(card, {-385, 60});
 }
 

@@ -77,8 +77,8 @@ void GUISpecialOfferPopup::Grant(const IAPScript& script, const IAPPack_Data& pa
         for (const auto& [id, amount] : *list)
             goods.push_back({id, amount});
 
-    GlobalUIManager::Instance().rewardCollector->Collect(Owner().Position(), goods);
     Inventory::Instance().AddItems(goods);
+    GlobalUIManager::Instance().rewardCollector->CollectGranted(Owner().Position(), goods);
     if (script.IsSaleOff())
         IAPScriptsManager::Instance().EndScript(script);
     Goods::ReportPurchase(script.name, pack.productId, "special_offer_popup", goods);

@@ -55,7 +55,7 @@ public:
     /// From a world position. A collection that is asked for during another waits for its turn.
     void Collect(Vec2 position, const std::vector<InventoryReward>& rewards, Callback onComplete = {});
     void Collect(Vec2 position, const std::vector<EventRewardData>& rewards, Callback onComplete = {});
-    /// For rewards that were granted a while ago, which the counters may show already: they stop at what is held.
+    /// For rewards that are in the inventory, and that a counter may come to show early: they stop at what is held.
     void CollectGranted(Vec2 position, const std::vector<InventoryReward>& rewards);
     bool IsCollecting() const { return !m_Collections.empty(); }
 
