@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "ui/overlay/GlobalUIManager.h"
+#include "ui/popups/NoticePopups.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace Lumo
@@ -28,8 +29,11 @@ void InternetChecker::OnClick()
 {
     if (isHasConnection || Scenes::ActiveName() != SceneNames::MAP)
         return;
-    if (ScreenManager* popups = GlobalUIManager::Instance().PopupManager())
-        popups->AddPopup(Const::POPUP_NO_CONNECTION, ScreenManager::PopupAction::FORCE);
+    ScreenManager* popups = GlobalUIManager::Instance().PopupManager();
+    if (!popups)
+        return;
+    popups->GetScreenByName<GUINoConnectionPopup>(Const::POPUP_NO_CONNECTION).Configure({});
+    popups->AddPopup(Const::POPUP_NO_CONNECTION, ScreenManager::PopupAction::FORCE);
 }
 
 void InternetChecker::OnCreate()
