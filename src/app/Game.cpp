@@ -1,8 +1,10 @@
 #include "app/Game.h"
 
+#include "app/DungeonScene.h"
 #include "app/GameCompleteScene.h"
 #include "app/GamePlayScene.h"
 #include "app/GlobalScene.h"
+#include "app/MapScene.h"
 #include "app/OpeningScenes.h"
 #include "board/BoardLayout.h"
 #include "board/balls/BallTemplates.h"
@@ -26,13 +28,17 @@ void RegisterContent()
     Cannon::RegisterCannonTemplates();
     Combo::RegisterComboTemplates();
     RegisterLevelTemplates();
+    RegisterMapTemplates();
 
     Scenes::Register(SceneNames::HOME, BuildHomeScene);
+    Scenes::Register(SceneNames::MAP, BuildMapScene);
+    Scenes::Register(SceneNames::GAME_PLAY, BuildGamePlayScene);
+    Scenes::Register(SceneNames::DUNGEON, BuildDungeonScene);
     Scenes::Register(SceneNames::GLOBAL, BuildGlobalScene);
     Scenes::Register(SceneNames::SPLASH, BuildSplashScene);
     Scenes::Register(SceneNames::STORY, BuildStoryScene);
-    Scenes::Register(SceneNames::GAME_PLAY, BuildGamePlayScene);
     Scenes::Register(SceneNames::GAME_COMPLETE, BuildGameCompleteScene);
+    RegisterSideMapGrounds();
 }
 
 void StartGame()

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "events/EventLayouts.h"
 #include "events/piggy_bank/GUIPiggyBankCollectCoin.h"
 #include "level/complete/GameCompleteController.h"
 #include "ui/kit/Kit.h"
@@ -132,7 +133,7 @@ void BuildGameCompleteScene(Object& scene)
 
     AddScorePanel(canvas, controller);
     AddButtons(canvas, controller);
-    controller.piggyBankCollectCoin = Kit::Group(canvas, "Piggy Bank").Add<GUIPiggyBankCollectCoin>();
+    controller.piggyBankCollectCoin = EventLayouts::BuildCollectingPig(canvas);
 }
 
 } // namespace Lumo

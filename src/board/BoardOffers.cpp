@@ -38,9 +38,7 @@ void HandleOutOfMoveScripts()
     if (!script)
         return;
 
-    const ActionTrigger trigger = script->actionTriggers.empty() ? ActionTrigger{} : script->actionTriggers.front();
-    Logger::e("Active Script: {} | Priority: {} | TAName: {} | TAValue: {} | RefId: {}", script->name, script->priority,
-              trigger.key, trigger.value, script->refId);
+    Logger::e("Active Script: {}", script->Describe());
     IAPScriptsManager::Instance().ActiveScript(*script);
     OpenOffer(*script);
 }

@@ -12,4 +12,12 @@ inline constexpr auto GLOBAL = "Global";
 inline constexpr auto STORY = "Story";
 inline constexpr auto GAME_COMPLETE = "GameComplete";
 
+// The grounds of the side maps, loaded under "Dungeon".
+inline constexpr auto MAP_TREASURE_HUNT = "Map_Dungeon_Treasure_Hunt";
+inline constexpr auto MAP_CLIMB_TREE = "Map_Dungeon_Climb_Tree";
+inline constexpr auto MAP_TOURNAMENT_10 = "Map_Dungeon_Tournament_10";
+inline constexpr auto MAP_TOURNAMENT_6 = "Map_Dungeon_Tournament_6";
+inline constexpr auto MAP_TOURNAMENT_5 = "Map_Dungeon_Tournament_5";
+inline constexpr auto MAP_NORMAL = "Map_Normal";
+
 } // namespace Lumo::SceneNames

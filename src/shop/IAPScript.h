@@ -45,6 +45,8 @@ struct IAPScript
     {
         return name == IAPScriptConst::SCRIPT_NAME_SALE_OFF_1 || name == IAPScriptConst::SCRIPT_NAME_SALE_OFF_2;
     }
+    /// For the log.
+    std::string Describe() const;
     /// A script is known by its kind and its triggers.
     bool Compare(const IAPScript& other) const { return name == other.name && actionTriggers == other.actionTriggers; }
 };

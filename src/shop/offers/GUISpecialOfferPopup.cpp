@@ -1,6 +1,5 @@
 #include "shop/offers/GUISpecialOfferPopup.h"
 
-#include "core/Utils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/Inventory.h"
@@ -10,6 +9,7 @@
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/GUIRewardCollector.h"
 #include "ui/rewards/GUIRewardedItem.h"
+#include "ui/widgets/Countdown.h"
 
 namespace Lumo
 {
@@ -48,16 +48,7 @@ void GUISpecialOfferPopup::OnShow()
     priceText->SetText(InAppManager::Instance().GetProductPrice(m_ItemData.productId));
     timeText->Owner().Parent()->SetActive(m_Script.duration > 0);
     if (m_Script.duration > 0)
-        StartRoutine(CountDown());
-}
-
-Routine GUISpecialOfferPopup::CountDown()
-{
-    while (Utils::GetTimeUTCInSecond() - m_Script.startTime <= m_Script.duration)
-    {
-        timeText->SetText(Utils::FormatRemainingTime(m_Script.startTime, m_Script.duration));
-        co_await Seconds(1);
-    }
+        StartRoutine(CountDown(timeText, m_Script.startTime, m_Script.duration));
 }
 
 void GUISpecialOfferPopup::Buy()

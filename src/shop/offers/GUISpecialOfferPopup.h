@@ -34,7 +34,6 @@ public:
 
 private:
     void Grant(const IAPScript& script, const IAPPack_Data& pack);
-    Routine CountDown();
 
     IAPScript m_Script;
     IAPPack_Data m_ItemData;

@@ -1,0 +1,83 @@
+#include "app/DungeonScene.h"
+
+#include "core/DataManager.h"
+#include "core/SceneNames.h"
+#include "core/Utils.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "events/EventDataConfigures.h"
+#include "events/EventLayouts.h"
+#include "map/side_maps/DungeonMapController.h"
+#include "map/side_maps/DungeonMapSpawner.h"
+#include "map/terrain/DraggableMap.h"
+#include "map/terrain/TerrainLayout.h"
+#include "ui/kit/Kit.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr float NODE_SCALE = 0.68f;
+/// The backgrounds reach from 10 below the origin up to here.
+constexpr float BACKGROUND_TOP = 15;
+const Vec2 BACKGROUND_CENTER{0, 2.5f};
+
+Sprite& AddPart(Object& node, std::string name, Vec2 at, float scale, int order)
+{
+    Object& part = node.AddChild(std::move(name), at * NODE_SCALE);
+    part.SetLocalScale(scale * NODE_SCALE);
+    return part.Add<Sprite>("", order);
+}
+
+void BuildNode(Object& object)
+{
+    auto& node = object.Add<DungeonLevelNode>();
+    EquipNode(node, NODE_SCALE);
+    node.groundSpriteRenderer = AddPart(object, "Podium", {0, -0.6f}, 1, MapOrder::UNDER_NODES);
+    node.nodeSpriteRenderer = AddPart(object, "Disc", {0, 0}, 1, MapOrder::NODES);
+    node.nodeSpriteRenderer->SetPicture("map/node/next");
+    node.giftboxSpriteRenderer = AddPart(object, "Gift", {1.05f, 0.1f}, 1, MapOrder::GIFTS);
+}
+
+} // namespace
+
+void BuildDungeonScene(Object& scene)
+{
+    auto& map = scene.AddChild("Side Map Controller").Add<DungeonMapController>();
+    map.mapBackground = scene.AddChild("Background", BACKGROUND_CENTER).Add<Sprite>("", MapOrder::GROUND);
+    map.draggableMap = BuildMapCamera(scene);
+    map.draggableMap->topPosY = BACKGROUND_TOP;
+
+    map.mapSpawner = map.draggableMap->Owner().Add<DungeonMapSpawner>();
+    map.mapSpawner->levelButtonPrefab = Template("Node", BuildNode);
+    map.mapSpawner->giftboxSprites = {"map/node/gift_small", "map/node/gift_medium", "map/node/gift_big"};
+    EquipSpawner(scene, *map.mapSpawner, NODE_SCALE);
+
+    Object& canvas = Kit::SceneCanvas(scene, "Side Map Canvas");
+    Button& back = Kit::RoundButton(canvas, Kit::Tone::Red, "icons/left", {100, 100}, 140)
+                       .OnClick(map, &DungeonMapController::BackToNormalMap);
+    back.Owner().SetName("Back");
+    UiRect::Of(back.Owner()).SetAnchor(Anchor::BOTTOM_LEFT);
+    Object& title = Kit::Group(canvas, "Title", {-320, -90});
+    UiRect::Of(title).SetAnchor(Anchor::TOP_RIGHT);
+    const std::string event = Utils::GetLevelModeName(DataManager::SelectedLevelMode);
+    Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 600);
+
+    EventLayouts::BuildQuestRewardPopup(Kit::PopupCanvas(scene).Owner());
+}
+
+void RegisterSideMapGrounds()
+{
+    using namespace SceneNames;
+    for (const auto& [name, file] : {std::pair{MAP_TREASURE_HUNT, "treasure_hunt"},
+                                     {MAP_CLIMB_TREE, "climb_tree"},
+                                     {MAP_TOURNAMENT_10, "tournament_10"},
+                                     {MAP_TOURNAMENT_6, "tournament_6"},
+                                     {MAP_TOURNAMENT_5, "tournament_5"},
+                                     {MAP_NORMAL, "chapters"}})
+        Scenes::Register(name, [file](Object& scene) { BuildSections(scene, file); });
+}
+
+} // namespace Lumo

@@ -1,0 +1,73 @@
+#include "events/list/GUIUpComingEvents.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/EventDataConfigures.h"
+#include "events/LiveEvents.h"
+#include "map/chapters/MapController.h"
+#include "shop/InAppManager.h"
+
+#include <fmt/core.h>
+
+namespace Lumo
+{
+
+void GUIUpComingEventIcon::Configure(const EventInstance& eventAtt)
+{
+    m_EventAtt = eventAtt;
+    const EventDataField look = EventDataConfigures::GetEventDataByName(eventAtt->eventName);
+    Owner().SetName("Upcoming " + look.displayName);
+    levelText->SetText(fmt::format("Chapter {}", eventAtt->triggeredLevel));
+    look.Dress(*characterAnimation);
+}
+
+void GUIUpComingEventIcon::OnPressedIcon()
+{
+    MapController::instance->OpenUpComingPopup(m_EventAtt);
+}
+
+void GUIUpComingEventController::Configure(const std::vector<EventInstance>& eventAttributes)
+{
+    for (std::size_t i = 0; i < icons.size(); ++i)
+    {
+        icons[i]->Owner().SetActive(i < eventAttributes.size());
+        if (i < eventAttributes.size())
+            icons[i]->Configure(eventAttributes[i]);
+    }
+}
+
+void GUIUpComingEventPopup::Configure(const EventInstance& eventAtt)
+{
+    m_EventAtt = eventAtt;
+    const EventDataField look = EventDataConfigures::GetEventDataByName(eventAtt->eventName);
+    titleText->SetText(look.displayName);
+    frameImage->SetPicture(look.eventSprite);
+    descriptionText->SetText(fmt::format("Unlock {} at chapter {}", look.displayName, eventAtt->triggeredLevel));
+
+    const std::string price = InAppManager::Instance().GetProductPrice(ProductId());
+    priceText->SetText(price);
+    unlockButtonObject->SetActive(!price.empty());
+    continueButtonObject->SetActive(price.empty());
+}
+
+std::string GUIUpComingEventPopup::ProductId() const
+{
+    const EventRecord record = LiveEvents().GetEventByAttribute(m_EventAtt);
+    return record && !LiveEvents().CheckIfActivedEventsContain(m_EventAtt->eventName) ? record->unlockProductId : "";
+}
+
+void GUIUpComingEventPopup::UnlockEvent()
+{
+    InAppManager::Instance().BuyConsumable(ProductId(),
+                                           [popup = Ref(this), event = m_EventAtt](bool success, const std::string&) {
+                                               if (!success)
+                                                   return;
+                                               LiveEvents().UnlockUpComingEvent(event);
+                                               if (!popup || !popup->IsVisible())
+                                                   return;
+                                               MapController::instance->RefreshEvents();
+                                               popup->Hide();
+                                           });
+}
+
+} // namespace Lumo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/BaseBehaviour.h"
+#include "events/EventPrefsAttribute.h"
+#include "ui/screens/GUIBasePopup.h"
+
+// The events that have not begun: their icons on the map, and the popup that sells an early start.
+namespace Lumo
+{
+
+class Button;
+class Label;
+class Skeleton;
+
+class GUIUpComingEventIcon : public BaseBehaviour
+{
+public:
+    Ref<Label> levelText;
+    Ref<Skeleton> characterAnimation;
+
+    void Configure(const EventInstance& eventAtt);
+    void OnPressedIcon();
+
+private:
+    EventInstance m_EventAtt;
+};
+
+class GUIUpComingEventController : public BaseBehaviour
+{
+public:
+    std::vector<Ref<GUIUpComingEventIcon>> icons;
+
+    void Configure(const std::vector<EventInstance>& eventAttributes);
+};
+
+class GUIUpComingEventPopup : public GUIBasePopup
+{
+public:
+    Ref<Label> titleText;
+    Ref<Label> descriptionText;
+    Ref<Image> frameImage;
+    Ref<Object> unlockButtonObject;
+    Ref<Label> priceText;
+    Ref<Object> continueButtonObject;
+
+    void Configure(const EventInstance& eventAtt);
+    void UnlockEvent();
+
+private:
+    /// Empty when the event cannot be bought, as when it runs already.
+    std::string ProductId() const;
+
+    EventInstance m_EventAtt;
+};
+
+} // namespace Lumo

@@ -1,0 +1,68 @@
+#include "core/Const.h"
+#include "engine/skeleton/Skeleton.h"
+#include "events/EventLayouts.h"
+#include "events/money_tree/GUIMoneyTreePopup.h"
+#include "ui/kit/Kit.h"
+
+namespace Lumo::EventLayouts
+{
+namespace
+{
+
+using Kit::Tone;
+
+Skeleton& AddTree(Object& content, Vec2 at, float scale)
+{
+    Kit::Glow(content, at, 520 * scale);
+    Skeleton& tree = Kit::Rig(content, "money_tree", at, scale);
+    tree.SetSkin("full");
+    return tree;
+}
+
+void BuildTreePopup(Object& parent)
+{
+    auto [popup, content, title, close] = Kit::Popup<GUIMoneyTreePopup>(
+        parent, Const::POPUP_MONEY_TREE, {.title = "Money Tree", .size = {900, 1280}, .ribbon = Tone::Green});
+    popup.treeAnimation = AddTree(content, {0, 235}, 1.45f);
+    popup.collectedCoinText =
+        Kit::Heading(Kit::Group(content, "Crown", {0, 330}), "", {0, 0}, 130, 500, Ink::DARK_GOLD);
+    popup.dayText = Kit::Tag(content, "", {-250, -30}, 260, Tone::Blue);
+    popup.descriptionText = Kit::Body(content, "", {0, -170}, {740, 140}, 48);
+    popup.timeText = AddTimer(content, {0, -310});
+    popup.unlockTextObject = Kit::Heading(content, "Grow it again!", {0, -310}, 60, 700, Ink::DARK_GREEN).Owner();
+    popup.shakeButton = Kit::TextButton(content, Tone::Green, "Shake It!", {0, -475}, {460, 150})
+                            .OnClick(popup, &GUIMoneyTreePopup::ButtonPressed);
+}
+
+void BuildAnnouncement(Object& parent)
+{
+    auto [popup, content, title, close] = Kit::Popup<GUIMoneyTreeAnnouncementPopup>(
+        parent, Const::POPUP_MONEY_TREE_ANNOUNCEMENT,
+        {.title = "A Money Tree!", .size = {860, 1040}, .ribbon = Tone::Green});
+    AddTree(content, {0, 175}, 1.15f);
+    popup.descriptionText = Kit::Body(content, "", {0, -170}, {700, 150});
+    Kit::TextButton(content, Tone::Green, "Continue", {0, -360}).OnClick(popup, &GUIBasePopup::Close);
+}
+
+void BuildRenewal(Object& parent)
+{
+    auto [popup, content, title, close] = Kit::Popup<GUIRenewMoneyTree>(
+        parent, Const::POPUP_RENEW_MONEY_TREE, {.title = "Money Tree", .size = {860, 1040}, .ribbon = Tone::Gold});
+    popup.titleText = title;
+    AddTree(content, {0, 175}, 1.15f);
+    popup.bannerText = Kit::Tag(content, "", {230, -20}, 270);
+    popup.description = Kit::Body(content, "", {0, -170}, {700, 150});
+    popup.priceText =
+        Kit::TextButton(content, Tone::Green, "Renew", {0, -360}).OnClick(popup, &GUIRenewMoneyTree::Buy).label;
+}
+
+} // namespace
+
+void BuildMoneyTreePopups(Object& parent)
+{
+    BuildTreePopup(parent);
+    BuildAnnouncement(parent);
+    BuildRenewal(parent);
+}
+
+} // namespace Lumo::EventLayouts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/LevelMode.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/screens/ScreenManager.h"
+
+namespace Lumo
+{
+
+/// The popups of a scene that is known to have some, as both kinds of map do.
+inline ScreenManager& ScenePopups()
+{
+    return *GlobalUIManager::Instance().PopupManager();
+}
+
+/// No popup is open or waiting, and the scene is not being left.
+bool IsFreeOfPopups();
+
+/// Selects the level and queues "Popup_LevelSelect". A main-map level that does not exist opens nothing.
+void OpenLevelSelect(int level, LevelMode mode, PopupAction action = PopupAction::NORMAL);
+/// The same for the first main-map level that has not been won.
+void OpenNextChapter();
+
+} // namespace Lumo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/screens/GUIBasePopup.h"
+
+// The popups that belong to the map itself.
+namespace Lumo
+{
+
+class GUIRewardList;
+class Label;
+
+namespace Map
+{
+
+class GUISettingPopup : public GUIBasePopup
+{
+public:
+    Ref<Object> removeAdsObject;
+    Ref<Image> soundImage;
+    Ref<Image> musicImage;
+
+    void Configure();
+    void OnSoundPressed();
+    void OnMusicPressed();
+    void OpenCredit();
+    void RemoveAds();
+    void OpenTOS();
+    void OpenSupport();
+    void RestoreIAP();
+    void BackToHome();
+};
+
+} // namespace Map
+
+/// Says that there is a newer version of the game.
+class GUIUpdatePopup : public GUIBasePopup
+{
+public:
+    Ref<Label> messageText;
+
+    /// Notes that the player means to update, so that the new version can thank them.
+    void PressedUpdate();
+
+    void OnShow() override;
+};
+
+/// Shows the thanks for updating, which the map has granted already.
+class GUIUpdateRewardsPopup : public GUIBasePopup
+{
+public:
+    Ref<Label> messageText;
+    Ref<GUIRewardList> rewardsContainer;
+
+    void OnShow() override;
+};
+
+} // namespace Lumo

@@ -1,0 +1,107 @@
+#include "map/side_maps/DungeonMapController.h"
+
+#include "core/DataManager.h"
+#include "core/Logger.h"
+#include "core/SceneNames.h"
+#include "core/Utils.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Latch.h"
+#include "engine/ui/UiInput.h"
+#include "events/LiveEvents.h"
+#include "events/quests/GUIQuestRewardPopup.h"
+#include "map/ScenePopups.h"
+#include "map/side_maps/DungeonMapSpawner.h"
+#include "map/terrain/DraggableMap.h"
+
+namespace Lumo
+{
+
+void DungeonMapController::OnStart()
+{
+    StartRoutine(Open());
+}
+
+Routine DungeonMapController::Open()
+{
+    constexpr int FRAME_RATE = 60;
+    Time::SetTargetFrameRate(FRAME_RATE);
+    ConfigureCamera();
+    ConfigureBackground();
+    draggableMap->Initialize();
+    co_await mapSpawner->Initialize();
+
+    const Latch curtainIsOpen;
+    GlobalUIManager::Instance().HideTransitionScreen(curtainIsOpen);
+    co_await curtainIsOpen;
+    co_await mapSpawner->MoveAvatar();
+
+    if (!ConfigureRewards() && DataManager::nextAction == DataManager::Action::NEXT)
+        ShowLevelSelectPopup();
+    draggableMap->canMoveMap = true;
+}
+
+void DungeonMapController::OnUpdate()
+{
+    ConfigureCamera();
+    if (!IsFreeOfPopups())
+        return;
+    draggableMap->UpdateTouchInput();
+    if (Input::WasPressed(Key::Back) && !UiInput::WasBackHandled())
+        BackToNormalMap();
+}
+
+void DungeonMapController::ConfigureCamera()
+{
+    constexpr float TALL_SCREEN = 1.8f;
+    const float heightOverWidth = 1 / Display::Aspect();
+    draggableMap->mapCamera->SetHalfHeight((heightOverWidth > TALL_SCREEN ? 3.8f : 4.f) * heightOverWidth);
+}
+
+void DungeonMapController::ConfigureBackground()
+{
+    const LevelMode mode = DataManager::SelectedLevelMode;
+    mapBackground->SetPicture(mode == LevelMode::CLIMB_TREE      ? "Textures/Dungeon/dungeon_bg_1"
+                              : mode == LevelMode::TREASURE_HUNT ? "Textures/Dungeon/dungeon_bg_2"
+                              : mode == LevelMode::TOURNAMENT    ? "Textures/Dungeon/dungeon_bg_3"
+                                                                 : "");
+}
+
+bool DungeonMapController::ConfigureRewards()
+{
+    Logger::d("Level Mode: {}", Utils::GetLevelModeName(DataManager::SelectedLevelMode));
+    const EventInstance event = SelectedSideMapEvent();
+    const EventRecord record = LiveEvents().GetEventByAttribute(event);
+    if (!record)
+        return false;
+    Logger::d("Event Progress Point: {}", event->progressPoint);
+    if (!record->CanGetReward(event->progress, event->progressPoint))
+        return false;
+
+    GUIQuestRewardPopup::Queue(*event, [this](GUIQuestRewardPopup::State state) {
+        if (state == GUIQuestRewardPopup::State::CONTINUE)
+            ShowLevelSelectPopup();
+    });
+    return true;
+}
+
+void DungeonMapController::ShowLevelSelectPopup()
+{
+    const EventRecord record = LiveEvents().GetEventByAttribute(SelectedSideMapEvent());
+    const int levels = record ? std::min(LastStepTime(*record), mapSpawner->LevelCount()) : 0;
+    if (levels >= 1)
+        OpenLevelSelect(std::min(mapSpawner->HighestPlayedLevel() + 1, levels), DataManager::SelectedLevelMode);
+}
+
+void DungeonMapController::BackToNormalMap()
+{
+    StopAllRoutines();
+    DataManager::nextAction = DataManager::Action::NORMAL;
+    DataManager::LastPlayedLevel = -1;
+    GlobalUIManager::Instance().ChangeScene(SceneNames::MAP);
+}
+
+} // namespace Lumo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/BaseBehaviour.h"
+
+namespace Lumo
+{
+
+class DraggableMap;
+class DungeonMapSpawner;
+class Sprite;
+
+/// Runs a visit to the side map of the selected level mode.
+class DungeonMapController : public BaseBehaviour
+{
+public:
+    Ref<Sprite> mapBackground;
+    Ref<DungeonMapSpawner> mapSpawner;
+    Ref<DraggableMap> draggableMap;
+
+    void BackToNormalMap();
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    Routine Open();
+    void ConfigureCamera();
+    void ConfigureBackground();
+    /// True when a reward popup was queued.
+    bool ConfigureRewards();
+    void ShowLevelSelectPopup();
+};
+
+} // namespace Lumo

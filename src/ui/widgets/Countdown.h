@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+#include <string>
+
+namespace Lumo
+{
+
+class Label;
+
+/// Writes the time left on the label, at once and then every second, and ends when that time has passed.
+/// `startTime` is in UTC seconds.
+Routine CountDown(Ref<Label> label, double startTime, double duration, std::string prefix = {});
+
+} // namespace Lumo
