@@ -1,0 +1,110 @@
+#include "shop_screens/ShopScenario.h"
+
+namespace Lumo
+{
+namespace
+{
+
+class MeetsAnOffer : public ShopScenario
+{
+protected:
+    static constexpr auto POPUP = "Popup_SpecialSaleOff";
+    static constexpr auto PRICE = "$1.99";
+
+    /// For a player with fewer than 10 coins. Pack 1 has 45 coins and 3 rainbows, and a giraffe as its bonus.
+    void Script(std::string_view kind, int seconds, int pack = 1)
+    {
+        data.Write("Config/IAPScriptConfig.json", fmt::format(R"({{"iap_event_config": [
+            {{"name": "{}", "state": 1, "duration": {}, "ref_id": {},
+             "action_trigger": [{{"key": "total_coin", "operator": "<", "value": 10}}]}}]}})",
+                                                              kind, seconds, pack));
+        data.Write("Config/IAPPacksConfig.json", fmt::format(R"({{"iap_product_config": [{{"type": "{}", "packs": [
+            {{"ref_id": 1, "tittle": "Hamper", "product_id": "pack",
+             "items": [{{"type": "coin", "number": 45}}, {{"type": "rainbow", "number": 3}}],
+             "bonus": [{{"type": "giraffe", "number": 1}}]}}]}}]}})",
+                                                             kind));
+    }
+
+    void AwaitOffer() { Do(fmt::format("until popup {}", POPUP)); }
+
+    void RunOutOfBalls()
+    {
+        Open(Hopeless(1));
+        Miss();
+    }
+};
+
+TEST_F(MeetsAnOffer, ASaleCountsDownOnItsIconAndSellsOnce)
+{
+    Script("sale_off_1", 3600);
+    Do(R"(set {"gold": 10})");
+    VisitMap();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Offers("Starter Offer"));
+
+    Do(R"(set {"gold": 9})");
+    VisitMap();
+    AwaitOffer();
+    EXPECT_TRUE(Shows("Hamper") && Shows("45") && Shows("3"));
+    Choose("Close");
+    Do("until text 59m:50s");
+    Do("until text 59m:49s");
+
+    Do("press Starter Offer");
+    AwaitOffer();
+    Purchase(PRICE, "Cancel");
+    EXPECT_EQ(Popup(), POPUP);
+    EXPECT_EQ(Gold(), 9);
+    Purchase(PRICE);
+    LetRewardsLand();
+    EXPECT_EQ(Gold(), 54);
+    EXPECT_EQ(Rainbows(), 3);
+    EXPECT_EQ(Setting("booster_amount_giraffe").Int(), 1);
+    ASSERT_EQ(Sent("iap").size(), 1u);
+    EXPECT_EQ(Sent("iap")[0]["type"].Text(), "sale_off_1");
+    EXPECT_EQ(Sent("iap")[0]["giraffe"].Text(), "1");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Offers("Starter Offer"));
+
+    Do(R"(set {"gold": 9})");
+    VisitMap();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Offers("Starter Offer"));
+}
+
+TEST_F(MeetsAnOffer, ASaleThatRunsOutTakesItsIconAway)
+{
+    Script("sale_off_1", 3600);
+    VisitMap();
+    AwaitOffer();
+    Choose("Close");
+    ASSERT_TRUE(Offers("Starter Offer"));
+    Do("clock 3600");
+    Do("wait 1.5");
+    EXPECT_FALSE(Offers("Starter Offer"));
+}
+
+TEST_F(MeetsAnOffer, ItsCoinsPayForGoingOnWithTheLevel)
+{
+    Script("out_of_move", 0);
+    RunOutOfBalls();
+    AwaitOffer();
+    Purchase(PRICE);
+    Do("until popup OutOfMove Popup");
+    LetRewardsLand();
+    EXPECT_TRUE(Shows("45")) << "the purse";
+    Do("press Buy");
+    Do("until aiming");
+    EXPECT_EQ(Gold(), 34);
+}
+
+TEST_F(MeetsAnOffer, OneWithoutAPackOpensNothing)
+{
+    Script("out_of_move", 0, 2);
+    RunOutOfBalls();
+    Do("until popup OutOfMove Popup");
+    EXPECT_EQ(LogCount("No pack 2"), 1);
+}
+
+} // namespace
+} // namespace Lumo
