@@ -120,7 +120,8 @@ void LevelSelectGUIPopup::ConfigureCloseButton(int level)
     const char* key = level == 2   ? SAVE_FIRST_TIME_WIN_LEVEL01_NEXTLV02
                       : level == 3 ? SAVE_FIRST_TIME_WIN_LEVEL02_NEXTLV03
                                    : nullptr;
-    const bool insists = key && DataManager::nextAction == DataManager::Action::NEXT && !PlayerPrefUtils::GetBool(key);
+    const bool insists = key && DataManager::SelectedLevelMode == LevelMode::NORMAL &&
+                         DataManager::nextAction == DataManager::Action::NEXT && !PlayerPrefUtils::GetBool(key);
     closeButtonObject->SetActive(!insists);
     if (!insists)
         return;

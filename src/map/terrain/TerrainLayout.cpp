@@ -88,7 +88,7 @@ void EquipSpawner(Object& scene, MapSpawner& spawner, float scale)
     spawner.avatar = scene.AddChild("Avatar");
     spawner.avatar->SetLocalScale(0);
     Object& cat = spawner.avatar->AddChild("Cat", Vec2{0, 0.55f} * scale);
-    cat.SetLocalScale(0.42f * scale);
+    cat.SetLocalScale(0.37f * scale);
     cat.Add<Skeleton>("cat", "wave").SetOrder(MapOrder::AVATAR);
 }
 

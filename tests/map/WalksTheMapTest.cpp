@@ -1,0 +1,280 @@
+#include "board/rules/LevelJsonParser.h"
+#include "core/DataManager.h"
+#include "core/SoundManager.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
+#include "map/chapters/LevelSelectButtonSpawner.h"
+#include "map/level_select/LevelSelectGUIPopup.h"
+#include "map/terrain/BaseLevelNode.h"
+#include "map/terrain/DraggableMap.h"
+#include "map/terrain/MapSectionController.h"
+#include "scenario/LevelScenario.h"
+#include "services/Services.h"
+
+#include <set>
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr int LEVEL_COUNT = 620;
+
+/// A map of 620 levels with no events on it, unless a test adds one.
+class WalksTheMap : public LevelScenario
+{
+protected:
+    WalksTheMap()
+    {
+        Json levels;
+        for (int i = 0; i < LEVEL_COUNT; ++i)
+            levels.Add(Json().Set("targetType", 2).Set("targetAmount", 1));
+        data.Write("levels_info.json", Json().Set("levels", levels).Dump());
+        data.Write("Config/EventRemoteConfig.json", R"({"event_config": []})");
+    }
+
+    void Arrive(int levelsWon)
+    {
+        Do(fmt::format(R"(set {{"SAVE_HIGHEST_LEVEL": {}, "SAVE_FIRST_TIME_CLICK_PLAY": 1}})", levelsWon));
+        Do("until text Play");
+        Do("press Play");
+        AwaitMap("Map");
+    }
+
+    void AwaitMap(const std::string& scene)
+    {
+        Do("until scene " + scene);
+        Player().Until("the map to be ready", [] { return Scenes::Find<DraggableMap>()->canMoveMap; });
+    }
+
+    void ShipEasyLevel(const std::string& name)
+    {
+        LevelData level = OneShotWins(5);
+        data.Write("Levels/" + name + ".json", LevelJsonParser::WriteLevel(level));
+    }
+
+    void PlayAndGoOn(const std::string& nextScene)
+    {
+        Do("until popup Popup_LevelSelect");
+        Do("press Play");
+        Do("until scene GamePlay");
+        ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
+        Do("until scene GameComplete");
+        Do("until text Next");
+        Do("wait 1");
+        Do("press Next");
+        AwaitMap(nextScene);
+    }
+
+    static Vec2 NodePosition(int level)
+    {
+        return Scenes::Find<Map::MapSectionController>()->GetLevelNodePosition(level);
+    }
+    static Vec2 AvatarPosition() { return Scenes::FindByName("Avatar")->Position(); }
+
+    void TapNode(int level)
+    {
+        Player().Tap(Camera::WorldToScreen(NodePosition(level)));
+        Do("wait 1.2");
+    }
+};
+
+TEST_F(WalksTheMap, OpensOnlyTheLevelsThatAreReached)
+{
+    Do(R"(set {"SAVE_LEVEL_3": "2|900"})");
+    ShipEasyLevel("level_3");
+    Arrive(7);
+    EXPECT_EQ(AvatarPosition(), NodePosition(8));
+    TapNode(9);
+    EXPECT_EQ(Popup(), "");
+
+    // A press on nothing, or a drag that carries a node along, opens nothing.
+    for (const Vec2& from : {NodePosition(3) + Vec2{3, 0}, NodePosition(3)})
+    {
+        Player().FingerDown(Camera::WorldToScreen(from));
+        Player().FingerMove(Camera::WorldToScreen(from) - Vec2{0, 40});
+        Do("wait 1");
+        Player().FingerMove(Camera::WorldToScreen(NodePosition(3)));
+        Player().FingerUp();
+        Do("wait 1");
+        EXPECT_EQ(Popup(), "");
+    }
+
+    TapNode(3);
+    EXPECT_TRUE(Shows("Chapter 3"));
+    const auto& stars = Scenes::Find<LevelSelectGUIPopup>()->starImages;
+    EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActive(); }), 2);
+    Do("press Play");
+    Do("until scene GamePlay");
+    EXPECT_EQ(State()["level"]["number"].Int(), 3);
+}
+
+TEST_F(WalksTheMap, AfterAWinTheAvatarWalksOnAndTheNextLevelIsOffered)
+{
+    ShipEasyLevel("level_619");
+    ShipEasyLevel("level_620");
+    Arrive(LEVEL_COUNT - 2);
+    TapNode(LEVEL_COUNT - 1);
+    PlayAndGoOn("Map");
+    EXPECT_EQ(AvatarPosition(), NodePosition(LEVEL_COUNT));
+    Do("until text Chapter 620");
+
+    PlayAndGoOn("Map");
+    Do("wait 2");
+    EXPECT_EQ(Popup(), "") << "there is no level after the last";
+    EXPECT_EQ(AvatarPosition(), NodePosition(LEVEL_COUNT));
+}
+
+TEST_F(WalksTheMap, FlingingFromEndToEndShowsEveryLevelWithNoGap)
+{
+    Display::SetSize({540, 1260}); // The tallest view there is.
+    Arrive(0);
+    std::set<int> seen;
+    const Tracked watcher;
+    FrameLoop::OnFrameEnded().Subscribe(watcher, [&] {
+        const auto nodes = Scenes::FindAll<BaseLevelNode>();
+        ASSERT_EQ(nodes.size(), MapSpawner::NODE_AMOUNT_LIMIT);
+
+        // With a margin, so that a node is there before any of it can be seen.
+        const Rect view = Camera::MainView();
+        for (int level = 1; level <= LEVEL_COUNT; ++level)
+            if (const Vec2 place = NodePosition(level); place.y > view.min.y - 1.5f && place.y < view.max.y + 1.5f)
+            {
+                ASSERT_EQ(std::ranges::count(nodes, level, &BaseLevelNode::LevelId), 1) << level;
+                seen.insert(level);
+            }
+        for (const float edge : {view.min.y, view.max.y})
+            ASSERT_TRUE(std::ranges::any_of(Scenes::FindAll<Map::MapSection>(),
+                                            [edge](const Map::MapSection* section) {
+                                                return std::abs(section->Owner().Position().y - edge) <=
+                                                       Map::MapSectionController::SECTION_HEIGHT / 2;
+                                            }))
+                << "bare ground at " << edge;
+    });
+
+    for (int flings = 0; flings < 60 && !seen.contains(LEVEL_COUNT); ++flings)
+    {
+        Player().FingerDown({270, 900});
+        for (float y = 800; y > 300; y -= 100)
+            Player().FingerMove({270, y});
+        Player().FingerUp();
+        Do("wait 0.5");
+    }
+    EXPECT_EQ(seen.size(), LEVEL_COUNT);
+    EXPECT_EQ(LogCount("out of range"), 0);
+}
+
+TEST_F(WalksTheMap, TheSwitchesActAtOnceAndAreKept)
+{
+    Arrive(7);
+    Do("press Settings");
+    Do("until popup Popup_Settings");
+    Do("press Sound");
+    Do("events");
+    Do("press Music");
+    EXPECT_EQ(Do("events")["sounds"].Size(), 0);
+    EXPECT_FALSE(SoundManager::Instance().IsMusicOn());
+    Choose("Credits");
+    Do("until popup Popup Credit");
+    Choose("OK");
+
+    Services::Stop();
+    Services::Start(profile.Path());
+    EXPECT_EQ(Setting("sound_switch"), Json(0));
+    EXPECT_EQ(Setting("music_switch"), Json(0));
+}
+
+TEST_F(WalksTheMap, BackLeadsHomeWithoutLoadingAndAsksBeforeQuitting)
+{
+    Arrive(7);
+    Do("back");
+    Do("until scene Home");
+    EXPECT_TRUE(Offers("Play") && !Shows("Loading..."));
+    EXPECT_EQ(Sent("back").at(0)["screen"].Text(), "map_to_home");
+    Do("back");
+    Do("until popup Quit Popup");
+}
+
+struct VersionCase
+{
+    const char* latest;
+    int wasWaiting;
+    const char* popup;
+    int gold;
+};
+
+class MeetsAVersion : public WalksTheMap, public testing::WithParamInterface<VersionCase>
+{
+};
+
+TEST_P(MeetsAVersion, AndIsThankedOnceForUpdating)
+{
+    data.Write(
+        "Config/UpdateConfig.json",
+        fmt::format(R"({{"update": {{"lastest_version": "{}", "rewards": [{{"type": "coin", "number": 10}}]}}}})",
+                    GetParam().latest));
+    Do(fmt::format(R"(set {{"save_waiting_for_updating_version": {}}})", GetParam().wasWaiting));
+    Arrive(7);
+    Do("wait 1.5");
+    EXPECT_EQ(Popup(), GetParam().popup);
+    Do("scene Map");
+    AwaitMap("Map");
+    EXPECT_EQ(Gold(), GetParam().gold);
+}
+
+// As text, "1.0.0" would come after "02.0", and before "1.0.0.0".
+INSTANTIATE_TEST_SUITE_P(WalksTheMap, MeetsAVersion,
+                         testing::Values(VersionCase{"02.0", 1, "Popup_Update", 0}, VersionCase{"0.10", 0, "", 0},
+                                         VersionCase{"1.0.0.0", 1, "Popup_UpdateVersionRewards", 10}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+class VisitsASideMap : public WalksTheMap, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(VisitsASideMap, WhichPlaysItsOwnLevelsAndLeavesTheMainMapAlone)
+{
+    const std::string name = GetParam();
+    data.Write("Config/EventRemoteConfig.json",
+               fmt::format(R"({{"event_config": [{{"name": "{}", "state": 1, "priority": -1,
+        "duration": 9000, "level_start": "7", "data_prefix": "side", "condition": [
+            {{"time": "2", "reward": [{{"name": "coin", "number": 4}}]}},
+            {{"time": "10", "reward": [{{"name": "coin", "number": 9}}]}}]}}]}})",
+                           name));
+    data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
+    ShipEasyLevel("side_1");
+    ShipEasyLevel("side_2");
+    Arrive(7);
+    DataManager::LastPlayedLevel = 7;
+    Do("until popup Popup_DungeonEvent");
+    Do("press Play");
+    AwaitMap("Dungeon");
+    EXPECT_EQ(AvatarPosition(), NodePosition(1));
+    TapNode(2);
+    EXPECT_EQ(Popup(), "");
+
+    TapNode(1);
+    PlayAndGoOn("Dungeon");
+    EXPECT_EQ(AvatarPosition(), NodePosition(2));
+    PlayAndGoOn("Dungeon");
+    Do("until popup Popup_QuestEventReward");
+    Choose("Collect");
+    Do("until text Chapter 3");
+    EXPECT_EQ(Gold(), 4);
+
+    Do("wait 3");
+    Do("back");
+    Do("wait 1");
+    Do("press Back");
+    AwaitMap("Map");
+    EXPECT_EQ(AvatarPosition(), NodePosition(8));
+    EXPECT_EQ(Setting("SAVE_HIGHEST_LEVEL").Int(), 7);
+    EXPECT_TRUE(Setting("SAVE_LEVEL_1").IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(WalksTheMap, VisitsASideMap, testing::Values("treasure_hunt", "climb_tree", "tourmanent"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace Lumo
