@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace Lumo::Audio
@@ -57,6 +58,13 @@ Clip& ClipNamed(std::string_view name)
     return place->second;
 }
 
+/// None for a broken file. Left to open the file itself, the mixer does not always close it.
+Mix_Chunk* Decode(const std::string& path)
+{
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 void ReportBroken(std::string_view name)
 {
     Log::Error("The sound \"{}\" is broken: {}", name, Mix_GetError());
@@ -81,7 +89,7 @@ void PlaySound(std::string_view name, float volume)
     // Copies that start together are in phase, and would only add up to clipping.
     if (!g_HasDevice || !clip.path || std::exchange(clip.lastFrame, Time::Frame()) == Time::Frame())
         return;
-    if (!clip.samples && !(clip.samples = Mix_LoadWAV(clip.path->c_str())))
+    if (!clip.samples && !(clip.samples = Decode(*clip.path)))
         return ReportBroken(name);
 
     const int idle = Mix_GroupAvailable(ALL_VOICES);

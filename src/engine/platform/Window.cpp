@@ -166,3 +166,18 @@ Vec2 Window::ToScreen(int x, int y) const
 }
 
 } // namespace Lumo
+
+#ifdef LUMO_CHECKS_LEAKS
+// SDL unloads the graphics and sound drivers before the leak checker looks. All that their globals held would then
+// count as leaked, by a module that no longer has a name; so they stay loaded.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
+/// The desktop's message bus, which SDL opens with the window, never frees its own tables.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
+#endif
