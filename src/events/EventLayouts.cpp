@@ -10,6 +10,7 @@
 #include "events/widgets/GUIEventIcon.h"
 #include "events/widgets/GUIEventProgressController.h"
 #include "events/widgets/GUIMarkSpawner.h"
+#include "map/ScenePopups.h"
 #include "map/chapters/MapController.h"
 #include "map/hud/MapGUIManager.h"
 #include "ui/kit/Kit.h"
@@ -25,17 +26,24 @@ constexpr float ICON_RIG_SCALE = 0.34f;
 
 MapIcon AddIcon(Object& column, const std::string& name, std::string_view plate)
 {
-    Button& button = Kit::BlankButton(column, name, {}, {190, 188});
-    Kit::Icon(*button.face, plate, {0, 18}, 152);
-    Object& pill = Kit::Panel(*button.face, "ui/pill", {0, -66}, {196, 54}).Owner();
-    Label& caption = Kit::Heading(pill, name, {0, 1}, 28, 172);
+    Button& button = Kit::BlankButton(column, name, {}, {200, 206});
+    Kit::Icon(*button.face, plate, {0, 26}, 152);
+    Object& sign = Kit::Panel(*button.face, "events/caption", {0, -62}, {210, 80}).Owner();
+
+    // Two lines, so that a countdown of days stays large enough to read.
+    Label& caption = Kit::Heading(sign, name, {0, 2}, 31);
+    TextStyle style = caption.Style();
+    style.wrap = true;
+    style.lineHeight = 0.95f;
+    caption.SetStyle(style);
+    UiRect::Of(caption.Owner()).SetSize({190, 72});
     return {button, caption};
 }
 
 /// Over the plate, under the caption.
 Object& IconWindow(const MapIcon& icon)
 {
-    Object& window = Kit::Group(*icon.button.face, "Window", {0, 22});
+    Object& window = Kit::Group(*icon.button.face, "Window", {0, 30});
     window.SetSiblingIndex(1);
     return window;
 }
@@ -53,7 +61,11 @@ RunningIcon AddRunningIcon(Object& column, const char* eventName)
     const MapIcon icon = AddIcon(column, look.displayName, "events/plate/running");
     Skeleton& emblem = Kit::Rig(IconWindow(icon), look.rig, {0, 0}, ICON_RIG_SCALE, "");
     look.Dress(emblem);
-    icon.button.OnClick([eventName] { MapController::instance->ShowEventPopupByEventName(eventName); });
+    icon.button.OnClick([eventName] {
+        // A second tap can land before the first one's popup covers the map.
+        if (IsFreeOfPopups())
+            MapController::instance->ShowEventPopupByEventName(eventName);
+    });
     icon.button.Owner().SetActive(false);
     return {icon.button.Owner(), icon.caption, emblem};
 }
@@ -104,6 +116,11 @@ void BuildEventIcons(Object& column, MapGUIManager& manager)
         icon.timeLeftText = parts.caption;
         manager.eventIcons[name] = icon;
     }
+}
+
+void BuildSavingsIcons(Object& column, MapGUIManager& manager)
+{
+    using namespace Const;
     manager.piggyBankIcon = AddSavingsIcon<GUIPiggyBankEventIcon>(column, RM_EVENT_NAME_PIGGY_BANK);
     manager.moneyTreeIcon = AddSavingsIcon<GUIMoneyTreeEventIcon>(column, RM_EVENT_NAME_MONEY_TREE);
 }
@@ -118,7 +135,7 @@ GUIUpComingEventController& BuildUpComingStrip(Object& column)
         auto& icon = parts.button.Owner().Add<GUIUpComingEventIcon>();
         icon.levelText = parts.caption;
         icon.characterAnimation = Kit::Rig(IconWindow(parts), "", {0, 0}, ICON_RIG_SCALE * 0.85f, "");
-        Kit::Icon(*parts.button.face, "icons/lock", {58, 62}, 62);
+        Kit::Icon(*parts.button.face, "icons/lock", {58, 70}, 62);
         parts.button.OnClick(icon, &GUIUpComingEventIcon::OnPressedIcon).Owner().SetActive(false);
         strip.icons.emplace_back(icon);
     }

@@ -28,6 +28,8 @@ namespace Lumo::EventLayouts
 void BuildMapPopups(Object& parent);
 void BuildQuestRewardPopup(Object& parent);
 void BuildEventIcons(Object& column, MapGUIManager& manager);
+/// The piggy bank's and the money tree's.
+void BuildSavingsIcons(Object& column, MapGUIManager& manager);
 GUIUpComingEventController& BuildUpComingStrip(Object& column);
 GUIDungeon_ProgressController& BuildSideMapBar(Object& parent);
 GUIPiggyBankCollectCoin& BuildCollectingPig(Object& canvas);

@@ -70,8 +70,8 @@ void BuildDailyQuestPopup(Object& parent)
     popup.placeNode = PlaceNode;
 
     popup.rewardBubble = Kit::Group(path, "Reward Bubble");
-    Kit::Panel(*popup.rewardBubble, "events/speech", {0, 92}, {330, 184});
-    popup.rewardContainer = Kit::RewardRow(*popup.rewardBubble, {0, 106}, 104, 290);
+    Kit::Panel(*popup.rewardBubble, "events/speech", {0, 100}, {300, 200});
+    popup.rewardContainer = Kit::RewardRow(*popup.rewardBubble, {0, 116}, 108, 264);
     BuildFooters(popup, content);
 }
 

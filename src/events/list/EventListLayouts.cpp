@@ -34,7 +34,7 @@ void BuildList(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<Map::GUIEventController>(
         parent, Const::POPUP_EVENT_CONTAINER, {.title = "Events", .size = {940, 1300}, .ribbon = Tone::Blue});
-    popup.container = Kit::ScrollList(content, {0, -38}, {840, 1120}, 14).content->Owner();
+    popup.list = Kit::ScrollList(content, {0, -38}, {840, 1120}, 14);
     popup.cardTemplate = Template("Event Card", BuildCard);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Const.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "events/EventDataConfigures.h"
 #include "events/LiveEvents.h"
 #include "map/chapters/MapController.h"
@@ -36,12 +37,13 @@ void GUIEventController::OnShow()
         for (const EventInstance& event : events)
             if (event->eventName != Const::RM_EVENT_NAME_DAILY_QUESTS && !event->hasEnded)
                 Card(next++).Configure(event, state);
+    list->ScrollTo(0);
 }
 
 GUIEventContainer_Item& GUIEventController::Card(std::size_t index)
 {
     if (index == m_EventItems.size())
-        m_EventItems.emplace_back(cardTemplate.Instantiate(container).Get<GUIEventContainer_Item>())
+        m_EventItems.emplace_back(cardTemplate.Instantiate(&list->content->Owner()).Get<GUIEventContainer_Item>())
             ->onPressed.Subscribe(*this, &GUIEventController::HandlePressed);
     m_EventItems[index]->Owner().SetActive(true);
     return *m_EventItems[index];

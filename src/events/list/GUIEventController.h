@@ -8,7 +8,8 @@
 namespace Lumo
 {
 class Label;
-}
+class ScrollView;
+} // namespace Lumo
 
 namespace Lumo::Map
 {
@@ -42,7 +43,7 @@ private:
 class GUIEventController : public GUIBasePopup
 {
 public:
-    Ref<Object> container;
+    Ref<ScrollView> list;
     Template cardTemplate;
 
     void OnShow() override;

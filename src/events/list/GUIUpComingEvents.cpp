@@ -1,5 +1,6 @@
 #include "events/list/GUIUpComingEvents.h"
 
+#include "core/Utils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/EventDataConfigures.h"
@@ -62,6 +63,8 @@ void GUIUpComingEventPopup::UnlockEvent()
                                            [popup = Ref(this), event = m_EventAtt](bool success, const std::string&) {
                                                if (!success)
                                                    return;
+                                               // Its time runs from the purchase, however long the map has been open.
+                                               event->startTime = Utils::GetTimeUTCInSecond();
                                                LiveEvents().UnlockUpComingEvent(event);
                                                if (!popup || !popup->IsVisible())
                                                    return;

@@ -113,8 +113,8 @@ Routine GUIMoneyTreePopup::Shake()
     const float shaking = treeAnimation->Play("shake");
     co_await Seconds(COINS_FALL_AFTER);
     treeAnimation->SetSkin("normal");
-    GlobalUIManager::Instance().rewardCollector->Collect(collectedCoinText->Owner().Parent()->Position(),
-                                                         std::vector<InventoryReward>{{"coin", coins}});
+    GlobalUIManager::Instance().rewardCollector->CollectGranted(treeAnimation->Owner().Position(),
+                                                                std::vector<InventoryReward>{{"coin", coins}});
     co_await Seconds(shaking - COINS_FALL_AFTER);
     ConfigureGUI();
 }

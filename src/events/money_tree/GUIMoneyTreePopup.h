@@ -29,7 +29,6 @@ public:
     Ref<Label> timeText;
     Ref<Label> dayText;
     Ref<Object> unlockTextObject;
-    /// Rises from where the coins start.
     Ref<Label> collectedCoinText;
 
     void ButtonPressed();

@@ -22,15 +22,17 @@ Skeleton& AddTree(Object& content, Vec2 at, float scale)
 void BuildTreePopup(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<GUIMoneyTreePopup>(
-        parent, Const::POPUP_MONEY_TREE, {.title = "Money Tree", .size = {900, 1280}, .ribbon = Tone::Green});
-    popup.treeAnimation = AddTree(content, {0, 235}, 1.45f);
+        parent, Const::POPUP_MONEY_TREE, {.title = "Money Tree", .size = {900, 1220}, .ribbon = Tone::Green});
+    popup.treeAnimation = AddTree(content, {0, 205}, 1.45f);
     popup.collectedCoinText =
-        Kit::Heading(Kit::Group(content, "Crown", {0, 330}), "", {0, 0}, 130, 500, Ink::DARK_GOLD);
-    popup.dayText = Kit::Tag(content, "", {-250, -30}, 260, Tone::Blue);
-    popup.descriptionText = Kit::Body(content, "", {0, -170}, {740, 140}, 48);
-    popup.timeText = AddTimer(content, {0, -310});
-    popup.unlockTextObject = Kit::Heading(content, "Grow it again!", {0, -310}, 60, 700, Ink::DARK_GREEN).Owner();
-    popup.shakeButton = Kit::TextButton(content, Tone::Green, "Shake It!", {0, -475}, {460, 150})
+        Kit::Heading(Kit::Group(content, "Gain", {250, -20}), "", {0, 0}, 120, 280, Ink::DARK_GOLD);
+    Object& status = Kit::Row(content, {0, -135}, 72);
+    popup.dayText = Kit::Tag(status, "", {}, 220, Tone::Blue);
+    popup.dayText->Owner().Parent()->SetLocalScale(1.25f);
+    popup.timeText = Kit::Counter(status, "icons/clock", {}, 410);
+    popup.unlockTextObject = Kit::Heading(status, "Grow it again!", {}, 60, 700, Ink::DARK_GREEN).Owner();
+    popup.descriptionText = Kit::Body(content, "", {0, -270}, {740, 140}, 48);
+    popup.shakeButton = Kit::TextButton(content, Tone::Green, "Shake It!", {0, -445}, {460, 150})
                             .OnClick(popup, &GUIMoneyTreePopup::ButtonPressed);
 }
 

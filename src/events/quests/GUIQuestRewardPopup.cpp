@@ -125,7 +125,7 @@ void GUIQuestRewardPopup::WatchVideoToDoubleRewards()
 
 void GUIQuestRewardPopup::Continue()
 {
-    GlobalUIManager::Instance().rewardCollector->Collect(Owner().Position(), m_RewardedList);
+    GlobalUIManager::Instance().rewardCollector->CollectGranted(Owner().Position(), m_RewardedList);
     m_State = State::CONTINUE;
     Hide();
 }

@@ -44,7 +44,6 @@ void GUIStreakPopup::Configure(State state, std::function<void(ActionState)> onA
 void GUIStreakPopup::OnShow()
 {
     constexpr float PAUSE_BEFORE_BAR = 0.25f;
-    m_ActionState = ActionState::NONE;
     if (!m_EventData)
         return Hide();
 

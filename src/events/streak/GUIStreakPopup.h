@@ -65,7 +65,8 @@ private:
     Routine ExcuteTime(double startTime, double duration);
 
     State m_State = State::NORMAL;
-    ActionState m_ActionState = ActionState::NONE;
+    /// The last button pressed, which also answers for a showing that runs out of time.
+    ActionState m_ActionState = ActionState::NEXT_LEVEL;
     EventInstance m_EventAtt;
     EventRecord m_EventData;
     std::function<void(ActionState)> m_OnClosed;

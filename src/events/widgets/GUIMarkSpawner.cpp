@@ -41,6 +41,7 @@ void GUIMarkSpawner::Configure(std::span<const int> points, int startPoint)
         if (i == m_Marks.size())
             m_Marks.emplace_back(markTemplate.Instantiate(markContainer).Get<GUIMark>());
         m_Marks[i]->Owner().SetLocalPosition({width * (fractions.back() - 0.5f), 0});
+        m_Marks[i]->Owner().SetLocalRotation(-Owner().LocalRotation());
         m_Marks[i]->Owner().SetActive(true);
         m_Marks[i]->Configure(points[i], "icons/gift_red");
     }

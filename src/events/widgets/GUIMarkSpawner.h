@@ -28,7 +28,8 @@ public:
     void AnimateGiftBox();
 };
 
-/// Lays marks out evenly along a bar, and lets the gifts open as the bar passes them.
+/// Lays marks out evenly along a bar, and lets the gifts open as the bar passes them. For a vertical bar, turn the
+/// object: the marks stay upright.
 class GUIMarkSpawner : public BaseBehaviour
 {
 public:

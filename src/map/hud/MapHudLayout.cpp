@@ -12,6 +12,7 @@
 #include "ui/popups/NoticePopups.h"
 #include "ui/rewards/GUIRewardedItem.h"
 #include "ui/screens/ScreenManager.h"
+#include "ui/widgets/HangingColumn.h"
 
 namespace Lumo
 {
@@ -26,14 +27,15 @@ using Map::GUISideMenu;
 Object& SideColumn(Object& canvas, Vec2 corner)
 {
     Object& column = Kit::Column(canvas, {}, 6);
-    UiRect::Of(column).SetAnchor(corner).SetPivot(Anchor::TOP).SetAnchoredPosition({corner.x == 0 ? 108 : -108, -165});
+    column.Add<HangingColumn>();
+    UiRect::Of(column).SetAnchor(corner).SetPivot(Anchor::TOP).SetAnchoredPosition({corner.x == 0 ? 112 : -112, -165});
     return column;
 }
 
 Map::GUISideMenuButton& AddMenuButton(const EventLayouts::MapIcon& icon, Callback onClick)
 {
     auto& button = icon.button.OnClick(std::move(onClick)).Owner().Add<Map::GUISideMenuButton>();
-    button.alertIconObject = Kit::Badge(*icon.button.face, "!", {58, 62}).Owner().Parent();
+    button.alertIconObject = Kit::Badge(*icon.button.face, "!", {58, 70}).Owner().Parent();
     return button;
 }
 
@@ -111,10 +113,12 @@ void BuildUpdateRewardsPopup(Object& parent)
 void BuildMapInterface(Object& scene, MapController& map)
 {
     Object& canvas = Kit::SceneCanvas(scene, "Map Canvas");
-    EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), canvas.Add<MapGUIManager>());
+    auto& manager = canvas.Add<MapGUIManager>();
+    EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), manager);
 
     Object& right = SideColumn(canvas, Anchor::TOP_RIGHT);
     map.sideMenu = BuildSideMenu(right);
+    EventLayouts::BuildSavingsIcons(right, manager);
     map.upComingEventController = EventLayouts::BuildUpComingStrip(right);
 
     Button& home =

@@ -30,6 +30,14 @@ bool IsOnMap()
     return Scenes::ActiveName() == SceneNames::MAP;
 }
 
+std::vector<InventoryReward> Converted(const std::vector<EventRewardData>& rewards)
+{
+    std::vector<InventoryReward> converted;
+    for (const auto& [name, amount] : rewards)
+        converted.push_back({name, amount});
+    return converted;
+}
+
 } // namespace
 
 void GUIRewardCollector::Configure()
@@ -65,10 +73,12 @@ void GUIRewardCollector::Enqueue(Collection collection)
 
 void GUIRewardCollector::Collect(Vec2 position, const std::vector<EventRewardData>& rewards, Callback onComplete)
 {
-    std::vector<InventoryReward> converted;
-    for (const auto& [name, amount] : rewards)
-        converted.push_back({name, amount});
-    Collect(position, converted, std::move(onComplete));
+    Collect(position, Converted(rewards), std::move(onComplete));
+}
+
+void GUIRewardCollector::CollectGranted(Vec2 position, const std::vector<EventRewardData>& rewards)
+{
+    CollectGranted(position, Converted(rewards));
 }
 
 Routine GUIRewardCollector::RunCollections()

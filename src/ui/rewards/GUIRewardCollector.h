@@ -57,6 +57,7 @@ public:
     void Collect(Vec2 position, const std::vector<EventRewardData>& rewards, Callback onComplete = {});
     /// For rewards that are in the inventory, and that a counter may come to show early: they stop at what is held.
     void CollectGranted(Vec2 position, const std::vector<InventoryReward>& rewards);
+    void CollectGranted(Vec2 position, const std::vector<EventRewardData>& rewards);
     bool IsCollecting() const { return !m_Collections.empty(); }
 
     /// These read the inventory again.

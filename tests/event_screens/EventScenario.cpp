@@ -1,0 +1,99 @@
+#include "event_screens/EventScenario.h"
+
+#include "board/rules/LevelJsonParser.h"
+#include "map/terrain/DraggableMap.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/CollectorParts.h"
+#include "ui/rewards/GUIRewardCollector.h"
+
+namespace Lumo
+{
+
+EventScenario::EventScenario()
+{
+    constexpr int LEVELS_AHEAD = 5;
+    Json levels;
+    for (int level = 1; level <= WON + LEVELS_AHEAD; ++level)
+    {
+        levels.Add(Json().Set("targetType", 2).Set("targetAmount", 1));
+        if (level > WON)
+            ShipEasyLevel(fmt::format("level_{}", level));
+    }
+    data.Write("levels_info.json", Json().Set("levels", levels).Dump());
+    Do(fmt::format(R"(set {{"SAVE_HIGHEST_LEVEL": {}, "gold": 0}})", WON));
+}
+
+void EventScenario::Schedule(std::initializer_list<std::string_view> records)
+{
+    Json list;
+    for (const std::string_view members : records)
+        list.Add(Json::Parse(fmt::format(R"({{"state": 1, "priority": -1, {}}})", members)));
+    data.Write("Config/EventRemoteConfig.json", Json().Set("event_config", list).Dump());
+}
+
+void EventScenario::ShipEasyLevel(std::string_view name)
+{
+    LevelData level = OneShotWins(5);
+    data.Write(fmt::format("Levels/{}.json", name), LevelJsonParser::WriteLevel(level));
+}
+
+void EventScenario::AwaitMap()
+{
+    Do("until scene Map");
+    Player().Until("the map to be ready", [] { return Scenes::Find<DraggableMap>()->canMoveMap; });
+    Do("wait 1");
+}
+
+void EventScenario::Revisit()
+{
+    Do("scene Map");
+    AwaitMap();
+}
+
+void EventScenario::Open(std::string_view icon, std::string_view popup)
+{
+    Do(fmt::format("press {}", icon));
+    Do(fmt::format("until popup {}", popup));
+}
+
+void EventScenario::Dismiss()
+{
+    Do("back");
+    Do("wait 1.5");
+}
+
+void EventScenario::DismissAll()
+{
+    for (int popups = 0; !Popup().empty(); Dismiss())
+        ASSERT_LT(++popups, 20) << Popup() << " keeps coming back";
+}
+
+void EventScenario::Pass(int seconds)
+{
+    Do(fmt::format("clock {}", seconds));
+    Do("wait 3");
+}
+
+void EventScenario::Win()
+{
+    Do("until popup Popup_LevelSelect");
+    Do("press Play");
+    Do("until scene GamePlay");
+    ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
+    Do("until scene GameComplete");
+}
+
+void EventScenario::GoOn()
+{
+    Do("until text Next");
+    Do("wait 1");
+    Do("press Next");
+    AwaitMap();
+}
+
+int EventScenario::Purse()
+{
+    return GlobalUIManager::Instance().rewardCollector->coin.item->CurrentAmount();
+}
+
+} // namespace Lumo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shop_screens/ShopScenario.h"
+
+namespace Lumo
+{
+
+/// The chapter map with events of a test's own. The player stands beyond every lesson, and one shot wins each level.
+class EventScenario : public ShopScenario
+{
+protected:
+    /// The levels won so far, and the "level_start" of an event that begins at once.
+    static constexpr int WON = 900;
+    static constexpr int HOUR = 3600;
+    static constexpr int DAY = 24 * HOUR;
+    /// The price of the product "pack".
+    static constexpr auto PACK = "$1.99";
+
+    EventScenario();
+
+    /// Each record is the members of a JSON object. It is switched on, and always eligible unless it names a priority.
+    void Schedule(std::initializer_list<std::string_view> records);
+    void ShipEasyLevel(std::string_view name);
+    /// Until the map has queued its popups, and the first has arrived.
+    void AwaitMap();
+    void Revisit();
+    void Open(std::string_view icon, std::string_view popup);
+    void Dismiss();
+    void DismissAll();
+    void Pass(int seconds);
+
+    /// From the level's popup to the end scene.
+    void Win();
+    void GoOn();
+    /// The coins on the counter.
+    static int Purse();
+};
+
+} // namespace Lumo

@@ -1,0 +1,143 @@
+#include "event_screens/EventScenario.h"
+#include "map/ScenePopups.h"
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr auto TREE = R"("name": "money_tree", "duration": -1, "level_start": "900")";
+constexpr auto BANK = R"("name": "piggy_bank", "duration": -1, "level_start": "900")";
+
+class SavesCoins : public EventScenario
+{
+protected:
+    SavesCoins()
+    {
+        data.Write("Config/MoneyTreeConfig.json", R"({"money_tree": [{"ref_id": 1, "product_id": "pack", "config": [
+            {"type": "trial", "day": 2, "reward": [{"type": "coin", "number": 4}]},
+            {"type": "fee", "day": 9, "reward": [{"type": "coin", "number": 11}]}]}]})");
+        data.Write("Config/IAPPacksConfig.json", R"({"iap_product_config": [{"type": "renew_money_tree", "packs": [
+            {"ref_id": 1, "product_id": "pack", "product_type": "consumable", "money": 2}]}]})");
+        data.Write("Config/PiggyBankConfig.json", R"({"piggy_bank": [{"product_id": "pack",
+            "config": [{"type": "fee", "capacity_coin": 8}], "reward": [{"star": 1, "coin": 5}]}]})");
+    }
+
+    void Shake()
+    {
+        Do("press Shake It!");
+        Do("wait 1");
+        LetRewardsLand();
+    }
+
+    void WinNextLevel(std::string_view pigSays)
+    {
+        OpenNextChapter();
+        Win();
+        Do(fmt::format("until text {}", pigSays));
+        GoOn();
+        Dismiss();
+    }
+};
+
+TEST_F(SavesCoins, OnATreeThatIsShakenOnceADayRunsOutAndIsRenewed)
+{
+    Schedule({TREE});
+    Revisit();
+    EXPECT_TRUE(Shows("Harvest free 4 coins daily for 2 days"));
+    Choose("Continue");
+    Do("until popup Popup_MoneyTree");
+    Shake();
+    EXPECT_EQ(Purse(), 4);
+    Player().Execute("press Shake It!");
+    Dismiss();
+    EXPECT_EQ(Gold(), 4);
+    EXPECT_FALSE(Shows("Harvest"));
+
+    Pass(DAY);
+    EXPECT_TRUE(Shows("Harvest"));
+    Open("Money Tree", "Popup_MoneyTree");
+    EXPECT_TRUE(Shows("Day 2/2"));
+    Shake();
+    Dismiss();
+    Pass(DAY);
+    EXPECT_TRUE(Shows("Start Money Tree"));
+
+    Open("Money Tree", "Popup_MoneyTree");
+    const Json before = Setting("save_activating_money_tree");
+    Purchase(PACK, "Cancel");
+    EXPECT_EQ(Setting("save_activating_money_tree"), before);
+    Purchase(PACK);
+    Do("until text Day 1/9");
+    Do("until popup Popup_MoneyTree");
+    Shake();
+    EXPECT_EQ(Purse(), 19);
+    EXPECT_EQ(Gold(), 19);
+    Dismiss();
+    EXPECT_EQ(Popup(), "");
+}
+
+TEST_F(SavesCoins, InABankThatFillsIsBrokenAndStartsAgain)
+{
+    Schedule({BANK});
+    Revisit();
+    Choose("Continue");
+    Do("until popup Popup_PiggyBank");
+    EXPECT_TRUE(Shows("0/8") && Shows("Collect"));
+    Dismiss();
+
+    WinNextLevel("+5");
+    WinNextLevel("Full");
+    Open("Piggy Bank", "Popup_PiggyBank");
+    Purchase(PACK, "Cancel");
+    EXPECT_TRUE(Shows("8/8"));
+    EXPECT_EQ(Gold(), 0);
+
+    Purchase(PACK);
+    EXPECT_EQ(Gold(), 8) << "before the pig is broken";
+    Do("until popup Popup_BreakPiggyBank");
+    Do("press Open");
+    Do("back"); // Breaks it no second time.
+    Do("until text You got 8 coins!");
+    EXPECT_EQ(Purse(), 8);
+    Do("wait 4");
+    EXPECT_EQ(Popup(), "");
+
+    WinNextLevel("+5");
+    Open("Piggy Bank", "Popup_PiggyBank");
+    EXPECT_TRUE(Shows("5/8"));
+    EXPECT_EQ(Gold(), 8);
+}
+
+TEST_F(SavesCoins, NotWithoutAPackage)
+{
+    data.Write("Config/MoneyTreeConfig.json", "{}");
+    data.Write("Config/PiggyBankConfig.json", "{}");
+    Schedule({TREE, BANK});
+    Revisit();
+    DismissAll();
+    EXPECT_FALSE(Offers("Money Tree") || Offers("Piggy Bank"));
+}
+
+TEST_F(SavesCoins, OnATreeThatIsBoughtEarlyAndOnlyOnce)
+{
+    // Nothing counts as upcoming in a schedule without a quest.
+    Schedule(
+        {R"("name": "money_tree", "duration": -1, "level_start": "904", "unlock_product_id": "pack")",
+         R"("name": "level_rush", "priority": 1, "duration": 60, "level_start": "905", "condition": [{"time": "3"}])"});
+    Revisit();
+    Open("Upcoming Money Tree", "Popup_UpComingMoneyTree");
+    EXPECT_TRUE(Shows("Unlock Money Tree at chapter 904"));
+    Purchase(PACK, "Cancel");
+    EXPECT_EQ(Setting("active_events").Text(), "");
+    Purchase(PACK);
+    Do("until popup Popup_GotNewMoneyTree");
+    Dismiss();
+    Shake();
+    Dismiss();
+    EXPECT_TRUE(Offers("Money Tree") && !Offers("Upcoming Money Tree"));
+    EXPECT_EQ(Gold(), 4);
+}
+
+} // namespace
+} // namespace Lumo

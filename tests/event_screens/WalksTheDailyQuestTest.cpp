@@ -1,0 +1,102 @@
+#include "event_screens/EventScenario.h"
+
+namespace Lumo
+{
+namespace
+{
+
+class WalksTheDailyQuest : public EventScenario
+{
+protected:
+    void Begin(int gold, int levelStart = WON)
+    {
+        Schedule({fmt::format(R"("name": "daily_quest", "duration": 604800, "level_start": "{}",
+            "time_to_next_quest": 3600, "skip_waiting_next_quest_coin": 6, "condition": [
+            {{"time": "1", "skip_quest_coin": 10, "reward": [{{"name": "coin", "number": 4}}]}},
+            {{"time": "2", "skip_quest_coin": 0, "reward": [{{"name": "rainbow", "number": 1}}]}},
+            {{"time": "3", "skip_quest_coin": 13, "reward": [{{"name": "coin", "number": 30}}]}}])",
+                              levelStart)});
+        ShipEasyLevel("level_daily_quest_1");
+        ShipEasyLevel("level_daily_quest_2");
+        Do(fmt::format(R"(set {{"gold": {}}})", gold));
+        Revisit();
+    }
+
+    /// All that can be seen of the footers.
+    std::string Footer()
+    {
+        std::string footer;
+        for (const char* text : {"Claim", "Next quest in", "Skip", "Play"})
+            if (Shows(text))
+                footer += fmt::format("[{}]", text);
+        return footer;
+    }
+
+    void Claim()
+    {
+        ASSERT_EQ(Footer(), "[Claim]");
+        Do("press Claim");
+        LetRewardsLand();
+    }
+};
+
+TEST_F(WalksTheDailyQuest, BySkippingPlayingAndWaiting)
+{
+    Begin(40);
+    EXPECT_EQ(Footer(), "[Skip][Play]");
+    Choose("Skip");
+    EXPECT_EQ(Gold(), 30);
+    Claim();
+    EXPECT_EQ(Purse(), 34);
+
+    Pass(HOUR - 60);
+    EXPECT_EQ(Footer(), "[Next quest in][Skip]");
+    Pass(60);
+    EXPECT_EQ(Footer(), "[Play]") << "this step has no price";
+
+    Choose("Play");
+    Win();
+    GoOn();
+    EXPECT_TRUE(Shows("You completed daily quest!"));
+    Choose("Collect");
+    LetRewardsLand();
+    EXPECT_EQ(Rainbows(), 1);
+    EXPECT_EQ(Setting("SAVE_HIGHEST_LEVEL").Int(), WON);
+
+    EXPECT_EQ(Footer(), "[Next quest in][Skip]");
+    Choose("Skip");
+    EXPECT_EQ(Purse(), 28);
+    EXPECT_EQ(Footer(), "[Skip][Play]");
+    Choose("Skip");
+    EXPECT_EQ(Purse(), 15);
+    Pass(2 * HOUR); // The countdown that was skipped must not bring its footer back.
+    Claim();
+    EXPECT_EQ(Gold(), 45);
+    EXPECT_EQ(Footer(), "");
+    EXPECT_EQ(Setting("active_events").Text(), "");
+}
+
+TEST_F(WalksTheDailyQuest, WithTooFewCoinsASkipOnlyOpensTheShop)
+{
+    Begin(10);
+    Choose("Skip");
+    Claim();
+    const Json before = Setting("active_events");
+    Open("Skip", "IAP Shop Popup");
+    Dismiss();
+    Do("until popup Popup_DailyQuest");
+    EXPECT_EQ(Footer(), "[Next quest in][Skip]");
+    EXPECT_EQ(Gold(), 4);
+    EXPECT_EQ(Setting("active_events"), before);
+}
+
+TEST_F(WalksTheDailyQuest, OnlyOnceItIsUnlocked)
+{
+    Begin(40, WON + 2);
+    Open("Daily Quest", "Popup_DailyQuest");
+    EXPECT_TRUE(Shows("Unlock Daily Quest at chapter 902!"));
+    EXPECT_EQ(Footer(), "");
+}
+
+} // namespace
+} // namespace Lumo
