@@ -37,7 +37,7 @@ void BuildNode(Object& object)
     EquipNode(node, NODE_SCALE);
     node.groundSpriteRenderer = AddPart(object, "Podium", {0, -0.6f}, 1, MapOrder::UNDER_NODES);
     node.nodeSpriteRenderer = AddPart(object, "Disc", {0, 0}, 1, MapOrder::NODES);
-    node.nodeSpriteRenderer->SetPicture("map/node/next");
+    node.nodeSpriteRenderer->SetPicture("map/node/normal");
     node.giftboxSpriteRenderer = AddPart(object, "Gift", {1.05f, 0.1f}, 1, MapOrder::GIFTS);
 }
 

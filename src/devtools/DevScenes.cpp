@@ -4,6 +4,7 @@
 #include "devtools/demos/AnimatedCharacterDemo.h"
 #include "devtools/demos/Demo.h"
 #include "devtools/demos/TextureFillTest.h"
+#include "devtools/gallery/Gallery.h"
 #include "devtools/settings/DebugViewController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -79,6 +80,7 @@ constexpr Tool TOOLS[] = {
     {"Spawner demo", BuildSpawner},
     {"Character demo", BuildCharacter},
     {"Flood fill demo", [](Object& scene, Object&) { scene.AddChild("Texture").Add<TextureFillTest>(); }},
+    {"Gallery", [](Object&, Object&) { Gallery::Open(); }},
 };
 
 /// Gives the scene a camera, and a canvas with a title; the canvas is the page.

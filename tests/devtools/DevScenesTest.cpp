@@ -3,6 +3,7 @@
 #include "devtools/LegacyRemoteConfManager.h"
 #include "devtools/TestContainers.h"
 #include "devtools/demos/TextureFillTest.h"
+#include "devtools/gallery/Exhibits.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "scenario/ScenarioTest.h"
@@ -111,6 +112,25 @@ TEST_F(DevScenesTest, TheDemosRun)
     const TextureFillTest& texture = *Scenes::Find<TextureFillTest>();
     EXPECT_EQ(texture.Texel(36, 62), TextureFillTest::FILL);
     EXPECT_NE(texture.Texel(36, 40), TextureFillTest::FILL);
+}
+
+TEST_F(DevScenesTest, EveryExhibitOfTheGalleryRunsAndIsDrawn)
+{
+    Player();
+    DevScenes::Register();
+    Scenes::Load(DevScenes::MENU);
+    Do("wait 0.1");
+    Do("press Gallery");
+    for (const Exhibit& exhibit : Exhibit::All())
+    {
+        Do(std::string("until text ") + exhibit.name);
+        Do("wait 1");
+        Draw();
+        Do("wait 7");
+        Do("press Next Exhibit");
+    }
+    for (const char* complaint : {"Unhandled", "There is no", "has no", "missing"})
+        EXPECT_EQ(LogCount(complaint), 0) << complaint;
 }
 
 TEST_F(DevScenesTest, TheOlderClientStoresOnlyWhatItWasSent)

@@ -76,6 +76,13 @@ TEST_F(LevelImportTest, EveryBubbleHasABallAndSurvivesTheLevelFile)
     EXPECT_EQ(LogCount("Missing ball type"), 0);
 }
 
+TEST_F(LevelImportTest, AnImportedLevelCanBePlayed)
+{
+    Run({"import", GARDEN, data.Write("Levels/level_9001.json", "")});
+    Do("level 9001");
+    EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
+}
+
 TEST_F(LevelImportTest, ABadFileFailsWithItsReasonAndWritesNothing)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {

@@ -25,10 +25,13 @@ void MapGUIManager::Initialize()
     GUIRewardCollector& collector = *GlobalUIManager::Instance().rewardCollector;
     collector.ShowCoinGroup();
     collector.OrderCoinGroupBelowPopup();
-    collector.onCoinCounterPressed.Subscribe(*this, [] {
-        if (IsFreeOfPopups())
-            ShowGoldShop();
-    });
+    collector.onCoinCounterPressed.Subscribe(*this, HandleCoinCounterPressed);
+}
+
+void MapGUIManager::HandleCoinCounterPressed()
+{
+    if (IsFreeOfPopups())
+        ShowGoldShop();
 }
 
 void MapGUIManager::UpdateGold()

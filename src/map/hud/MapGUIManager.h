@@ -27,6 +27,7 @@ public:
     void Initialize();
     static void UpdateGold();
     static void ShowGoldShop();
+    static void HandleCoinCounterPressed();
     static void HandleOnPressedBack();
 
     void HideAllEventIcons();

@@ -14,8 +14,10 @@
 #include "events/LiveEvents.h"
 #include "events/quests/GUIQuestRewardPopup.h"
 #include "map/ScenePopups.h"
+#include "map/hud/MapGUIManager.h"
 #include "map/side_maps/DungeonMapSpawner.h"
 #include "map/terrain/DraggableMap.h"
+#include "ui/rewards/GUIRewardCollector.h"
 
 namespace Lumo
 {
@@ -31,6 +33,8 @@ Routine DungeonMapController::Open()
     Time::SetTargetFrameRate(FRAME_RATE);
     ConfigureCamera();
     ConfigureBackground();
+    GlobalUIManager::Instance().rewardCollector->onCoinCounterPressed.Subscribe(
+        *this, MapGUIManager::HandleCoinCounterPressed);
     draggableMap->Initialize();
     co_await mapSpawner->Initialize();
 
