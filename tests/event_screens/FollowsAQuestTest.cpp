@@ -1,7 +1,9 @@
 #include "core/PlayerPrefUtils.h"
 #include "engine/scene/FrameLoop.h"
 #include "event_screens/EventScenario.h"
+#include "events/LiveEvents.h"
 #include "events/SavedEvents.h"
+#include "events/quests/GUIQuestRewardPopup.h"
 #include "events/widgets/GUIEventProgressController.h"
 
 namespace Lumo
@@ -79,6 +81,18 @@ TEST_F(FollowsAQuest, ASkippedVideoDoublesNothing)
     EXPECT_FALSE(Offers("Double"));
     Choose("Collect");
     LetRewardsLand();
+    EXPECT_EQ(Gold(), 7);
+}
+
+TEST_F(FollowsAQuest, AShowingWithNoStepDuePaysNothingAndCloses)
+{
+    StandAt(1);
+    EventPrefsAttribute gone{.eventName = "save_babies"};
+    GUIQuestRewardPopup::Queue(gone, {});
+    GUIQuestRewardPopup::Queue(*LiveEvents().GetLevelRushEventAttribute(), {});
+    Choose("Collect");
+    LetRewardsLand();
+    EXPECT_EQ(Popup(), "Popup_LevelSelect");
     EXPECT_EQ(Gold(), 7);
 }
 

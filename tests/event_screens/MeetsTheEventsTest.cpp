@@ -1,11 +1,12 @@
-#include "core/DataManager.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "event_screens/EventScenario.h"
 #include "events/LiveEvents.h"
+#include "events/widgets/GUIMarkSpawner.h"
 #include "level/LevelOutcome.h"
+#include "map/ScenePopups.h"
 #include "map/chapters/LevelSelectButton.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/GUIRewardCollector.h"
@@ -112,6 +113,25 @@ TEST_F(MeetsTheEvents, AllAtOnceOnTheShortestScreen)
         EXPECT_NE(Popup(), "") << title;
         Dismiss();
     }
+}
+
+TEST_F(MeetsTheEvents, OnAShortSideMapWhoseMarksStartAtOne)
+{
+    Schedule({R"("name": "tourmanent", "duration": 9000, "level_start": "900", "data_prefix": "side",
+                 "condition": [{"time": "3"}])"});
+    data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}]})");
+    ShipEasyLevel("side_1");
+    Revisit();
+    Do("press Play");
+    Do("until scene Dungeon");
+    Do("wait 2");
+    OpenLevelSelect(1, LevelMode::TOURNAMENT);
+    Do("until popup Popup_LevelSelect");
+
+    std::vector<std::string> marks;
+    for (const GUIMark* mark : Scenes::FindAll<GUIMark>())
+        marks.push_back(mark->pointText->Text());
+    EXPECT_EQ(marks, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(MeetsTheEvents, InTheListAndBuysOneWithAllItsTime)

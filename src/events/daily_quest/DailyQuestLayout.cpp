@@ -70,8 +70,8 @@ void BuildDailyQuestPopup(Object& parent)
     popup.placeNode = PlaceNode;
 
     popup.rewardBubble = Kit::Group(path, "Reward Bubble");
-    Kit::Panel(*popup.rewardBubble, "events/speech", {0, 100}, {300, 200});
-    popup.rewardContainer = Kit::RewardRow(*popup.rewardBubble, {0, 116}, 108, 264);
+    Kit::Panel(*popup.rewardBubble, "events/speech", {0, 100}, {336, 200});
+    popup.rewardContainer = Kit::RewardRow(*popup.rewardBubble, {0, 116}, 108, 304);
     BuildFooters(popup, content);
 }
 

@@ -34,7 +34,7 @@ void BuildAnnouncement(Object& parent)
         parent, Const::POPUP_PIGGY_BANK_ANNOUNCEMENT, {.title = "A Piggy Bank!", .size = {860, 1000}});
     Kit::Glow(content, {0, 170}, 580);
     Kit::Rig(content, PIG, {0, 170}, 1.1f, "full");
-    Kit::Body(content, "Every star that you win now drops coins into your piggy bank.", {0, -150}, {720, 160}, 48);
+    Kit::Body(content, "From now on, every star you win drops coins into it!", {0, -150}, {720, 160}, 48);
     Kit::TextButton(content, Tone::Green, "Continue", {0, -340}).OnClick(popup, &GUIBasePopup::Close);
 }
 
@@ -65,13 +65,13 @@ GUIPiggyBankCollectCoin& BuildCollectingPig(Object& canvas)
 {
     Object& object = Kit::Group(canvas, "Piggy Bank");
     auto& pig = object.Add<GUIPiggyBankCollectCoin>();
-    pig.apearAnchorPosition = {-160, 20};
-    pig.disapearAnchorPosition = {260, 20};
-    UiRect::Of(object).SetAnchor(Anchor::RIGHT).SetAnchoredPosition(pig.disapearAnchorPosition);
+    pig.apearAnchorPosition = {-140, 385};
+    pig.disapearAnchorPosition = {260, 385};
+    UiRect::Of(object).SetAnchor(Anchor::BOTTOM_RIGHT).SetAnchoredPosition(pig.disapearAnchorPosition);
 
     pig.animation = Kit::Rig(object, PIG, {0, 0}, 0.62f);
     pig.plusCoinText = Kit::Heading(Kit::Group(object, "Gain", {0, 130}), "", {0, 0}, 76, 280, Ink::DARK_GOLD);
-    pig.collectedCoinText = Kit::Counter(object, "icons/coin", {15, -150}, 240);
+    pig.collectedCoinText = Kit::Counter(object, "icons/coin", {10, 160}, 220);
     return pig;
 }
 
