@@ -66,9 +66,9 @@ TEST_F(Offers, ValueListsExpandIntoEveryCombination)
         saved.push_back(SaveTriggers(script.actionTriggers).Dump());
         EXPECT_EQ(LoadTriggers(Json::Parse(saved.back())), script.actionTriggers);
     }
-    EXPECT_THAT(saved, testing::ElementsAre(R"(["tc_3_100","lt_2_5","mtc_0_1"])", R"(["tc_3_200","lt_2_5","mtc_0_1"])",
-                                            R"(["tc_3_100","lt_2_10","mtc_0_1"])",
-                                            R"(["tc_3_200","lt_2_10","mtc_0_1"])"));
+    EXPECT_THAT(saved,
+                testing::ElementsAre(R"(["tc_3_100","lt_2_5","mtc_0_1"])", R"(["tc_3_200","lt_2_5","mtc_0_1"])",
+                                     R"(["tc_3_100","lt_2_10","mtc_0_1"])", R"(["tc_3_200","lt_2_10","mtc_0_1"])"));
 }
 
 TEST_F(Offers, TheLowestPriorityWinsAndThenTheNearestEvenAtHugeDistances)

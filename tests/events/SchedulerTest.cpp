@@ -21,11 +21,12 @@ constexpr int HOUR = SECONDS_PER_HOUR;
 /// Steps at 1, 2 and 3 points, which pay 1, 2 and 3 coins.
 std::string Event(std::string_view name, std::string_view levels, int priority = -1, int duration = HOUR)
 {
-    return fmt::format(R"({{"name": "{}", "state": 1, "level_start": "{}", "priority": {}, "duration": {}, "condition": [
+    return fmt::format(
+        R"({{"name": "{}", "state": 1, "level_start": "{}", "priority": {}, "duration": {}, "condition": [
         {{"time": 1, "reward": [{{"name": "coin", "number": 1}}]}},
         {{"time": 2, "reward": [{{"name": "coin", "number": 2}}]}},
         {{"time": 3, "reward": [{{"name": "coin", "number": 3}}]}}]}})",
-                       name, levels, priority, duration);
+        name, levels, priority, duration);
 }
 
 std::vector<std::string> Names(const std::vector<EventInstance>& instances)
@@ -43,7 +44,8 @@ protected:
 
     void Load(std::initializer_list<std::string> records)
     {
-        OverrideData("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [{}]}})", fmt::join(records, ",")));
+        OverrideData("Config/EventRemoteConfig.json",
+                     fmt::format(R"({{"event_config": [{}]}})", fmt::join(records, ",")));
         LoadConfiguration();
     }
     void Relaunch()

@@ -77,7 +77,8 @@ TEST_F(Core, DatesHaveOneFormAndCountCalendarDays)
     PlayerPrefUtils::SetDate("date", Date::Now());
     EXPECT_EQ(PlayerPrefUtils::GetString("date"), "2027-01-04 12:00:00");
     EXPECT_EQ(PlayerPrefUtils::GetDate("date"), Date{START_TIME});
-    for (const char* text : {"", "1/4/2027 12:00:00 PM", "2027-02-30 12:00:00", "2027-01-04 24:00:00", "yyyy-MM-dd hh:mm:ss"})
+    for (const char* text :
+         {"", "1/4/2027 12:00:00 PM", "2027-02-30 12:00:00", "2027-01-04 24:00:00", "yyyy-MM-dd hh:mm:ss"})
         EXPECT_FALSE(Date::Parse(text)) << text;
 
     const Date before = *Date::Parse("2026-12-31 23:59:00");
@@ -156,11 +157,31 @@ TEST_F(Sound, EveryClipThatCanBePlayedShips)
     S& sound = S::Instance();
     for (int round = 0; round < 50; ++round)
     {
-        for (const auto play : {&S::PlayHomeMusic, &S::PlayInGameMusic, &S::PlayButtonPressed, &S::PlayPopupIn, &S::PlayPopupOut,
-              &S::PlayReadyGo, &S::PlayMissionStart, &S::PlayOutOfMove, &S::PlayFailed, &S::PlayWin, &S::PlayHighScore,
-              &S::PlayFireworks, &S::PlayBallShoot, &S::PlayBallSwitch, &S::PlayBallJoin, &S::PlayBallFall, &S::PlayBallPopping,
-              &S::PlayBallClearPopping, &S::PlayIceBreak, &S::PlayGotComboUp, &S::PlayGotComboRewarded, &S::PlayLostCombo,
-              &S::PlayBoosterFire, &S::PlayBoosterLighting, &S::PlayBoosterFirecracker})
+        for (const auto play : {&S::PlayHomeMusic,
+                                &S::PlayInGameMusic,
+                                &S::PlayButtonPressed,
+                                &S::PlayPopupIn,
+                                &S::PlayPopupOut,
+                                &S::PlayReadyGo,
+                                &S::PlayMissionStart,
+                                &S::PlayOutOfMove,
+                                &S::PlayFailed,
+                                &S::PlayWin,
+                                &S::PlayHighScore,
+                                &S::PlayFireworks,
+                                &S::PlayBallShoot,
+                                &S::PlayBallSwitch,
+                                &S::PlayBallJoin,
+                                &S::PlayBallFall,
+                                &S::PlayBallPopping,
+                                &S::PlayBallClearPopping,
+                                &S::PlayIceBreak,
+                                &S::PlayGotComboUp,
+                                &S::PlayGotComboRewarded,
+                                &S::PlayLostCombo,
+                                &S::PlayBoosterFire,
+                                &S::PlayBoosterLighting,
+                                &S::PlayBoosterFirecracker})
             (sound.*play)();
         sound.PlayWinStar(round);
         sound.PlayInGameStar(round);

@@ -61,7 +61,9 @@ TEST_F(Documents, OffersFallBackToTheLastGroupAndTurnAndOtherwiseToNone)
         {"mode": "climb_tree", "config": []},
         {"mode": "tourmanent", "config": [{"levels": "1"}]}]})",
                         records);
-    const auto offer = [&](LevelMode mode, int level, int turn) { return records.outOfMove.GetTurnConfigure(mode, level, turn); };
+    const auto offer = [&](LevelMode mode, int level, int turn) {
+        return records.outOfMove.GetTurnConfigure(mode, level, turn);
+    };
 
     const OOMTurnConfig first = *offer(LevelMode::NORMAL, 2, 0);
     EXPECT_EQ(std::tuple(first.coinPrice, first.bubbleAmountByCoin, first.canShowVideo, first.bubbleAmountByVideo),
@@ -76,9 +78,10 @@ TEST_F(Documents, OffersFallBackToTheLastGroupAndTurnAndOtherwiseToNone)
 
 TEST_F(Documents, DealsAreSortedByTheirNumbers)
 {
-    LoadIAPShopConfig(R"({"iap_config": [{"ordinal_number": 3, "type": "Bundle"}, {"ordinal_number": 1, "type": "bundle"},
+    LoadIAPShopConfig(
+        R"({"iap_config": [{"ordinal_number": 3, "type": "Bundle"}, {"ordinal_number": 1, "type": "bundle"},
         {"ordinal_number": 2, "items": [{"type": "coin", "number": 9}]}]})",
-                      records);
+        records);
     const auto& deals = records.shop.configures;
     ASSERT_EQ(deals.size(), 3u);
     EXPECT_EQ(deals[0].type, IAPShopConfigures_ItemType::BUNDLE);
@@ -88,9 +91,10 @@ TEST_F(Documents, DealsAreSortedByTheirNumbers)
 
 TEST_F(Documents, OneGiftEntryCanStandForSeveralDays)
 {
-    LoadDailyGiftConfig(R"({"daily_gift": {"data": [{"day": "1,2,x", "items": [{"type": "coin", "number": 100}]}, {"day": 3}]},
+    LoadDailyGiftConfig(
+        R"({"daily_gift": {"data": [{"day": "1,2,x", "items": [{"type": "coin", "number": 100}]}, {"day": 3}]},
         "bonus": {"data": [{"day": 7}, "broken"]}})",
-                        records);
+        records);
     const auto day = [](int number) { return Field(&DailyGiftDay::dayNumber, number); };
     ASSERT_THAT(records.dailyGifts.listDailyGiftDayData, ElementsAre(day(1), day(2), day(0), day(3)));
     EXPECT_THAT(records.dailyGifts.GetDayByNumber(2)->items, ElementsAre("coin|100"));
@@ -136,17 +140,25 @@ std::string Mutate(const std::string& text, Random& random)
     if (random.Chance(0.1f))
         return text.substr(0, random.Int(0, int(text.size())));
 
-    const std::string hostile[] = {"null", "true", "[]", "{}", "[7]", "[{}]", "\"\"", "\"x,,-1\"", "0", "-1", "0.5",
-                                   "2147483647", "-2147483648", "1e308", "-1e308", "99999999999999999999", "\"nan\"",
-                                   "\"2147483647,-2147483648\"", "\"../../x\"",
-                                   std::string(40, '[') + std::string(40, ']')};
+    const std::string hostile[] = {"null",        "true",
+                                   "[]",          "{}",
+                                   "[7]",         "[{}]",
+                                   "\"\"",        "\"x,,-1\"",
+                                   "0",           "-1",
+                                   "0.5",         "2147483647",
+                                   "-2147483648", "1e308",
+                                   "-1e308",      "99999999999999999999",
+                                   "\"nan\"",     "\"2147483647,-2147483648\"",
+                                   "\"../../x\"", std::string(40, '[') + std::string(40, ']')};
     if (random.Chance(0.02f))
         return R"({"deep": )" + std::string(100'000, '[') + std::string(100'000, ']') + "," + text.substr(1);
 
     const float rate = random.Float(0.01f, 0.15f);
     const std::function<Json(const Json&)> mutate = [&](const Json& value) {
         Json copy = value.IsObject() ? Json::NewObject() : value.IsArray() ? Json::NewArray() : value;
-        const auto child = [&](const Json& old) { return random.Chance(rate) ? Json::Parse(random.Pick(hostile)) : mutate(old); };
+        const auto child = [&](const Json& old) {
+            return random.Chance(rate) ? Json::Parse(random.Pick(hostile)) : mutate(old);
+        };
         for (const auto& [key, member] : value.Members())
             copy.Set(key, child(member));
         for (const Json& item : value.Items())

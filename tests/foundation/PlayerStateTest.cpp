@@ -105,7 +105,8 @@ protected:
             {"name": 3, "number_lose": 2, "number_win": 2}, {"name": 4, "number_lose": 2, "number_win": 2}],
             "level_config": [{"level": 2}, {"level": 1, "segmentation": [{"id": 1, "ball_in_game": 10},
                 {"id": 2, "ball_in_game": 20}, {"id": 3, "ball_in_game": 30}, {"id": 4, "ball_in_game": 40}]}],
-            "number_level_identification": )" + std::to_string(identificationLevels) + "}}");
+            "number_level_identification": )" + std::to_string(identificationLevels) +
+                                                               "}}");
         LoadConfiguration();
         DataManager::UserType = segment;
         DataManager::SelectedLevelMode = LevelMode::NORMAL;
@@ -141,8 +142,14 @@ TEST_F(Segment, MovesOneStepAfterARunOfResults)
         const char* results;
         int to;
     };
-    for (const Case c : {Case{3, "LL", 4}, {3, "L3L", 3}, {4, "LLLL", 4}, {3, "12", 2}, {3, "232", 3}, {3, "2L2", 3},
-                         {1, "1111", 1}, {3, "1111", 1}})
+    for (const Case c : {Case{3, "LL", 4},
+                         {3, "L3L", 3},
+                         {4, "LLLL", 4},
+                         {3, "12", 2},
+                         {3, "232", 3},
+                         {3, "2L2", 3},
+                         {1, "1111", 1},
+                         {3, "1111", 1}})
     {
         PlayerPrefUtils::DeleteAll();
         Begin(c.from);

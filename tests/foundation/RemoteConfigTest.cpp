@@ -159,7 +159,8 @@ TEST_F(RemoteConfig, ASilentServerHoldsLoadingUpForTenSecondsAndQuittingNotAtAll
 
 TEST_F(RemoteConfig, ALateAnswerReplacesTheRecordsWholeAndLeavesTheOldOnesAlive)
 {
-    OverrideData("Config/EventRemoteConfig.json", R"({"event_config": [{"name": "save_babies", "state": 1, "priority": -1,
+    OverrideData("Config/EventRemoteConfig.json",
+                 R"({"event_config": [{"name": "save_babies", "state": 1, "priority": -1,
         "duration": -1, "level_start": "0", "condition": [{"time": 9}]}]})");
     LoopbackServer server;
     RestartWith(server);
@@ -194,7 +195,8 @@ TEST_F(RemoteConfig, LoadingEndsWhateverBecomesOfTheDependencyCheck)
         Services::Network().SetOnline(false);
         return true;
     };
-    const std::pair<std::function<bool()>, float> cases[] = {{nullptr, TIMEOUT}, {[] { return false; }, 0}, {loseNetwork, 0}};
+    const std::pair<std::function<bool()>, float> cases[] = {
+        {nullptr, TIMEOUT}, {[] { return false; }, 0}, {loseNetwork, 0}};
     for (const auto& [check, wait] : cases)
     {
         Restart();
@@ -208,7 +210,8 @@ TEST_F(RemoteConfig, LoadingEndsWhateverBecomesOfTheDependencyCheck)
 
 TEST_F(RemoteConfig, ADocumentBrokenHalfwayKeepsWhatCameBefore)
 {
-    OverrideData("Config/BuyComboConfig.json", R"({"buy_combo": [{"type": "fire", "coins": 5}, 17, {"type": "lightning"}]})");
+    OverrideData("Config/BuyComboConfig.json",
+                 R"({"buy_combo": [{"type": "fire", "coins": 5}, 17, {"type": "lightning"}]})");
     LoadConfiguration();
 
     EXPECT_EQ(LogCount("Parse Error"), 1);

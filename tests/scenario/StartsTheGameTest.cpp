@@ -77,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(, StartsTheGameWithAGarbledSave,
 TEST_P(StartsTheGameWithAGarbledSave, AndStillReachesALevel)
 {
     Do(R"(set {"SAVE_HIGHEST_LEVEL": 30})");
-    for (const char* key : {"active_events", "ids_ended_event_hot_streak", "event_hot_streak_27", "actived_iap_script_ids",
-                            "ended_iap_script_ids", "save_activating_money_tree", "save_activating_piggy_bank",
-                            "total_purchases_cost", "total_purchases_cost_and_count", "PLAYER_REMOVED_ADS",
-                            "current_lvl", "save_first_time_open", "save_last_time_open", "user_level"})
+    for (const char* key :
+         {"active_events", "ids_ended_event_hot_streak", "event_hot_streak_27", "actived_iap_script_ids",
+          "ended_iap_script_ids", "save_activating_money_tree", "save_activating_piggy_bank", "total_purchases_cost",
+          "total_purchases_cost_and_count", "PLAYER_REMOVED_ADS", "current_lvl", "save_first_time_open",
+          "save_last_time_open", "user_level"})
         Do(fmt::format(R"(set {{"{}": {}}})", key, GetParam()));
 
     ReachHome();

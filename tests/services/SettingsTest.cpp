@@ -82,7 +82,8 @@ protected:
     {
         SettingValues state{{"n", n}};
         for (int key = 0; key < KEYS; ++key)
-            state["key" + std::to_string(key)] = std::to_string(n) + std::string(3000 + n % 7 * 500, char('a' + n % 26));
+            state["key" + std::to_string(key)] =
+                std::to_string(n) + std::string(3000 + n % 7 * 500, char('a' + n % 26));
         return state;
     }
     static bool Write(SettingsStore& store, int n)

@@ -38,7 +38,8 @@ std::string LoopbackServer::Address() const
 
 void LoopbackServer::Answer(const std::string& body, int status, const std::string& headerLines)
 {
-    AnswerRaw(fmt::format("HTTP/1.1 {} Whatever\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(), headerLines, body));
+    AnswerRaw(
+        fmt::format("HTTP/1.1 {} Whatever\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(), headerLines, body));
 }
 
 void LoopbackServer::AnswerRaw(std::string bytes)

@@ -12,8 +12,9 @@ namespace
 
 // In the order of their enumerations.
 constexpr std::string_view FORMAT_NAMES[] = {"banner", "interstitial", "rewarded"};
-constexpr std::string_view EVENT_NAMES[] = {"loaded",       "failed to load with error: ", "opened",    "clicked",
-                                            "did complete", "not validated",               "did close", "destroyed"};
+constexpr std::string_view EVENT_NAMES[] = {
+    "loaded",   "failed to load with error: ", "opened", "clicked", "did complete", "not validated", "did close",
+    "destroyed"};
 
 } // namespace
 

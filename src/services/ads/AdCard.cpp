@@ -50,8 +50,10 @@ void AdCard::Open(const Advertisement& advertisement, float seconds, Reports rep
     Object& top = UiRect::Create(screen, "Top").Dock(Anchor::TOP, 200).Owner();
     Object& mark = AddPlate(top, {-225, 0}, {550, 120}, SHADE).Owner();
     AddText(mark, fmt::format("Simulated ad by {}", advertisement.network), {0, 0}, {490, 60}, 42, WHITE);
-    card.m_SkipButton = AddButton(top, "Skip", {370, 0}, {260, 120}, SHADE, WHITE).OnClick(card, &AdCard::Leave).Owner();
-    card.m_CloseButton = AddButton(top, "Close", {370, 0}, {260, 120}, WHITE, INK).OnClick(card, &AdCard::Leave).Owner();
+    card.m_SkipButton =
+        AddButton(top, "Skip", {370, 0}, {260, 120}, SHADE, WHITE).OnClick(card, &AdCard::Leave).Owner();
+    card.m_CloseButton =
+        AddButton(top, "Close", {370, 0}, {260, 120}, WHITE, INK).OnClick(card, &AdCard::Leave).Owner();
     card.m_CloseButton->SetActive(false);
 
     Object& bottom = UiRect::Create(screen, "Bottom").Dock(Anchor::BOTTOM, 220).Owner();

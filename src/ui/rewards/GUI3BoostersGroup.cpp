@@ -35,7 +35,9 @@ void GUI3BoostersGroup::Configure(std::span<const Picture> boosterImages)
     for (std::size_t i = 0; i < boosterImages.size(); ++i)
     {
         const Place place = PlaceOf(i, boosterImages.size());
-        UiRect::Create(Owner(), "Booster", size * place.position, size * place.size).Owner().Add<Image>(boosterImages[i]);
+        UiRect::Create(Owner(), "Booster", size * place.position, size * place.size)
+            .Owner()
+            .Add<Image>(boosterImages[i]);
     }
 }
 
