@@ -46,7 +46,7 @@ void BuildUpComingPopup(Object& parent, const char* name, std::string_view backd
     AddBackdrop(content, backdrop, {0, 215});
     popup.frameImage = Kit::Icon(content, "", {0, 215}, 360);
     Kit::Icon(content, "icons/lock", {310, 100}, 120);
-    popup.descriptionText = Kit::Body(content, "", {0, -90}, {740, 140});
+    popup.descriptionText = Kit::Body(content, "", {0, -90}, {620, 140});
 
     popup.unlockButtonObject = Kit::Group(content, "Offer", {0, -365});
     Kit::Heading(*popup.unlockButtonObject, "or start it right now", {0, 135}, 50, 700, Ink::DARK_GREEN);
