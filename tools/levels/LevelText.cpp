@@ -16,7 +16,6 @@ namespace
 
 using enum BallType;
 
-constexpr std::string_view COLORS = "BGORV";
 constexpr std::string_view EMPTY = ".";
 constexpr std::string_view COVERED = "=";
 

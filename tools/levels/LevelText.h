@@ -37,6 +37,9 @@
 namespace Lumo::LevelText
 {
 
+/// The letter of each colour.
+inline constexpr std::string_view COLORS = "BGORV";
+
 /// The words of each row.
 using Rows = std::vector<std::vector<std::string>>;
 

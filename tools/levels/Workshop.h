@@ -1,0 +1,54 @@
+#pragma once
+
+#include "levels/Curriculum.h"
+#include "levels/Sketch.h"
+
+#include <map>
+
+namespace Lumo::Levels
+{
+
+/// What the bot's games settled for one level: a line of tuning.txt.
+struct Tuning
+{
+    /// Of the board that was played. When it no longer fits, the level needs tuning again.
+    std::uint32_t hash = 0;
+    int take = 0;
+    int shots = 40;
+
+    // Measured with that many shots; the last two are the medians of the wins.
+    int games = 0;
+    int wins = 0;
+    int shotsLeft = 0;
+    int score = 0;
+};
+
+/// The sources of the levels (drawings, motifs and the tuning table), and the files that they make.
+class Workshop
+{
+public:
+    /// The folder is tools/levels.
+    explicit Workshop(std::string folder);
+
+    bool IsDrawn(const Slot& slot) const;
+    Sketch SketchOf(const Slot& slot, int take) const;
+    /// The text of the level's file.
+    std::string Compile(const Slot& slot, const Tuning& tuning) const;
+    /// Every file, by its path within `data`.
+    std::map<std::string, std::string> CompileAll() const;
+
+    std::uint32_t HashOf(const Slot& slot, int take) const;
+    Tuning TuningOf(const Slot& slot) const;
+    bool IsTuned(const Slot& slot) const;
+    void SetTuning(const Slot& slot, const Tuning& tuning) { m_Tunings[slot.name] = tuning; }
+    std::string TuningTable() const;
+
+private:
+    std::optional<std::string> Drawing(const Slot& slot) const;
+
+    std::string m_Folder;
+    std::vector<Motif> m_Motifs;
+    std::map<std::string, Tuning> m_Tunings;
+};
+
+} // namespace Lumo::Levels
