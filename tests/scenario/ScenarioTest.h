@@ -22,6 +22,8 @@ protected:
     Json Setting(std::string_view key) { return Do("get")["settings"][key]; }
     /// The game starts when it is first needed; until then `options` can be changed.
     Driver& Player();
+    /// As a player would. This process cannot start the game again.
+    void Quit() { m_Driver.reset(); }
 
     TempFolder profile;
     /// Searched before `data`.
