@@ -16,6 +16,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "level/effects/LevelTemplates.h"
+#include "level/tutorial/TutorialLayout.h"
 #include "services/Services.h"
 
 namespace Lumo
@@ -29,6 +30,7 @@ void RegisterContent()
     Combo::RegisterComboTemplates();
     RegisterLevelTemplates();
     RegisterMapTemplates();
+    RegisterTutorialTemplates();
 
     Scenes::Register(SceneNames::HOME, BuildHomeScene);
     Scenes::Register(SceneNames::MAP, BuildMapScene);

@@ -19,6 +19,7 @@
 #include "level/effects/LevelTemplates.h"
 #include "level/hud/BoardGUIManager.h"
 #include "level/hud/HudLayout.h"
+#include "level/tutorial/TutorialLayout.h"
 #include "level/tutorial/TutorialMaskController.h"
 
 namespace Lumo
@@ -43,7 +44,7 @@ void BuildGamePlayScene(Object& scene)
     board.giraffe = cannon.giraffe;
     board.comboManager = Combo::BuildCombos(scene);
     board.display = BuildHud(scene, board);
-    board.tutorialController = scene.AddChild("Tutorial").Add<TutorialMaskController>();
+    board.tutorialController = BuildTutorial(scene);
 
     const Backdrop& backdrop = *board.spawner->background;
     auto& background = backdrop.Owner().Add<BackgroundController>();

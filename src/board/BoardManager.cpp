@@ -458,6 +458,7 @@ void BoardManager::HandleLose()
     if (m_GameManager->State() != GameState::Playing)
         return;
     Logger::d("==> Handle Lose");
+    tutorialController->Reset();
     cannon->cat->AnimateLose();
     m_GameManager->Lose();
 }

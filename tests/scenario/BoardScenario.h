@@ -19,6 +19,8 @@ protected:
 
     /// With plenty of shots and a target out of reach. `queue` has a colour's letter for each of the first balls.
     static LevelData Draw(std::string_view picture, std::string_view queue = {});
+    /// For a player who runs low on shots, and is not to be interrupted.
+    void SkipTheBagsLesson() { Do(R"(set {"save_has_shows_more_moves_before": 1})"); }
     /// Until the scene has begun to show it.
     void Load(LevelData level);
     /// Until the first turn.

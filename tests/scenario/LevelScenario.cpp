@@ -14,8 +14,7 @@ LevelScenario::LevelScenario()
     data.Write("Config/MoreMovesConfig.json",
                R"({"add_10_bubbles": [{"coins": 14, "remain_bubbles": 3, "extra_bubbles": 10}]})");
     data.Write("Config/IAPScriptConfig.json", "{}");
-    // No lesson on the bag gets in the way.
-    Do(R"(set {"save_has_shows_more_moves_before": 1})");
+    SkipTheBagsLesson();
 }
 
 LevelData LevelScenario::OneShotWins(int shots)

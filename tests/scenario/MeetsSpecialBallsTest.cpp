@@ -78,6 +78,7 @@ TEST_F(PlayerMeets, AColourChangerWhichAlwaysTakesTheOtherOfTwoColours)
 
 TEST_F(PlayerMeets, AnAddMovesBallWithTheLastShotAndPlaysOn)
 {
+    SkipTheBagsLesson();
     LevelData level = Draw(". . . . R R+ . . . . B", "R");
     level.availableBallAmount = 1;
     Open(level);

@@ -3,7 +3,6 @@
 #include "cannon/CannonAmmo.h"
 #include "cannon/CannonDisplay.h"
 #include "cannon/CannonInput.h"
-#include "cannon/CannonLayout.h"
 #include "cannon/CannonManager.h"
 #include "cannon/CannonShooting.h"
 #include "cannon/ammo/EdgeColorBallDetector.h"
@@ -92,6 +91,7 @@ TEST_F(Shooting, TheDotsTurnAtTheWallAndTheBallLandsWhereThePathEnds)
 
 TEST_F(Shooting, ASwapExchangesTheBallsUnlessOnlyOneIsLeft)
 {
+    SkipTheBagsLesson();
     LevelData level = Draw(STRIPES, "RGB");
     level.availableBallAmount = 2;
     Open(level);
@@ -110,6 +110,7 @@ TEST_F(Shooting, ASwapExchangesTheBallsUnlessOnlyOneIsLeft)
 
 TEST_F(Shooting, TheTripleSwapNeverLoadsAHiddenBall)
 {
+    SkipTheBagsLesson();
     LevelData level = Draw(STRIPES, "RGBRGB");
     level.availableBallAmount = 4;
     Open(level);
@@ -158,9 +159,7 @@ TEST_F(Shooting, AFingerThatHasCrossedTheInterfaceFiresNothing)
 TEST_F(Shooting, AForcedShotIsReleasedOnlyOnItsTarget)
 {
     Open(Draw(STRIPES));
-    Object& target = Scenes::NewObject("Target");
-    target.SetPosition({5, 5});
-    Cannon::AddTapArea(target, TagManager::TUTORIAL_COLLIDER, {2, 2});
+    Scenes::FindByTag(TagManager::TUTORIAL_COLLIDER)->SetPosition({5, 5});
     TheBoard().cannon->input->EnableForceTouch(true);
 
     Do("shoot 110");

@@ -35,6 +35,14 @@ void GUIBuyMovesPopup::OnAnimationInEnd()
             *freeGroup, Guarded(*this, [this] { BuyMovesWithGold(); }));
 }
 
+/// The back key, or another popup, must not leave the lesson pointing at nothing.
+void GUIBuyMovesPopup::OnAnimationOut()
+{
+    GUIBuyingPopup::OnAnimationOut();
+    if (m_IsFree)
+        GameManager::s_Instance->board->HideTutorial();
+}
+
 void GUIBuyMovesPopup::BuyMovesWithGold()
 {
     if (!Pay(m_IsFree ? 0 : m_Turn.coinPrice))

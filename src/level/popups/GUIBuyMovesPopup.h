@@ -26,6 +26,7 @@ public:
     void Close() override { Choose(m_OnAnswer, MovesPurchase{}); }
 
     void OnAnimationInEnd() override;
+    void OnAnimationOut() override;
 
 private:
     std::function<void(MovesPurchase)> m_OnAnswer;

@@ -66,6 +66,8 @@ bool RefuseOffer(Driver& driver)
     return !popup.empty();
 }
 
+} // namespace
+
 void PlayTurn(Driver& driver)
 {
     const Board::BoardManager& board = *Game().board;
@@ -83,8 +85,6 @@ void PlayTurn(Driver& driver)
         Shoot(driver, move.angle);
     Shoot(driver, move.angle);
 }
-
-} // namespace
 
 bool IsAiming()
 {

@@ -27,6 +27,8 @@ struct Outcome
 /// Plays the open level to a win or a loss. It buys nothing and refuses every offer. Fails if the level hangs.
 Outcome Autoplay(Driver& driver);
 
+/// Chooses the best move and makes it. The level must be waiting for the player's aim.
+void PlayTurn(Driver& driver);
 /// Drags to that aim and lets go, whether or not the cannon is ready.
 void Shoot(Driver& driver, float degrees);
 /// The same, to a point of the world.

@@ -8,7 +8,7 @@ class Driver;
 namespace Lumo::Bot
 {
 
-/// Does what the lesson on screen asks for, by touch. False when no lesson is asking for anything.
+/// Touches where the hand of the lesson on screen points, or anywhere if there is no hand. False without a lesson.
 /// The bot calls this before each of its moves, and several times a second while it waits for its turn.
 bool FollowLesson(Driver& driver);
 

@@ -1,0 +1,81 @@
+#include "lessons/LessonScenario.h"
+
+#include "board/BoardScaler.h"
+#include "cannon/CannonInput.h"
+#include "cannon/CannonManager.h"
+#include "driver/Sight.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
+#include "level/GameManager.h"
+#include "level/tutorial/GUIMiniTutorialPopup.h"
+#include "level/tutorial/TutorialConfigures.h"
+#include "level/tutorial/TutorialMaskController.h"
+
+namespace Lumo
+{
+
+TutorialMaskController& LessonScenario::Overlay()
+{
+    return *TheBoard().tutorialController;
+}
+
+void LessonScenario::Start(int level)
+{
+    Do(fmt::format("level {}", level));
+    Player().Until("the first turn",
+                   [] { return GameManager::s_Instance && TheBoard().State() == Board::BoardState::Aiming; });
+}
+
+void LessonScenario::AwaitLesson()
+{
+    Player().Until("a lesson", [] { return Overlay().IsShowing(); }, 20);
+    Do("wait 0.6");
+}
+
+void LessonScenario::TapOn(Vec2 worldPoint)
+{
+    Player().Tap(Camera::WorldToScreen(worldPoint));
+}
+
+void LessonScenario::ExpectTextOf(int level)
+{
+    const TutorialField row = TutorialConfigures::Load().GetTutorialDataByLevelIndex(level);
+    EXPECT_EQ(row.level, level);
+    EXPECT_TRUE(Sight::Shows(row.description));
+}
+
+void LessonScenario::ExpectHoleOver(Vec2 point)
+{
+    const Object& hole = Overlay().highlightImage->Owner();
+    EXPECT_TRUE(hole.IsActive());
+    EXPECT_LT(Distance(hole.Position(), point), 0.1f);
+    EXPECT_TRUE(Camera::MainView().Contains(point));
+
+    const float ball = BoardScaler::Instance().BoardWidth() / 11;
+    if (Object& bubble = Overlay().tutorialPopup->Owner(); bubble.IsActive())
+        EXPECT_FALSE(UiRect::Of(bubble).WorldRect().Overlaps(Rect::FromCenter(point, {ball, ball})));
+    if (std::getenv("SHOTS")) // SHOTS
+        Do(fmt::format("screenshot {}/{}_{:03}_{:.0f}.png", std::getenv("SHOTS"), options.size.y, State()["level"]["number"].Int(), Time::RealNow())); // SHOTS
+}
+
+void LessonScenario::ExpectHandOn(Vec2 point)
+{
+    ExpectHoleOver(point);
+    EXPECT_TRUE(Overlay().highlightImage->GetRect().Contains(Overlay().Fingertip().value()));
+}
+
+void LessonScenario::ExpectPlayGoesOn()
+{
+    Do("until aiming");
+    Do("wait 3");
+    EXPECT_FALSE(Overlay().IsShowing());
+    EXPECT_FALSE(Overlay().tutorialPopup->Owner().IsActive());
+    EXPECT_FALSE(Overlay().Fingertip());
+    EXPECT_FALSE(TheBoard().cannon->input->IsTouchForced());
+    EXPECT_EQ(Time::Scale(), 1);
+    Launch(100);
+}
+
+} // namespace Lumo
