@@ -7,6 +7,7 @@
 #include "driver/bot/Bot.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "inventory/Inventory.h"
 #include "lessons/LessonScenario.h"
@@ -39,7 +40,8 @@ protected:
     static const BaseBallView& BallInTheHole()
     {
         const auto balls = Logic().BallViews();
-        return **std::ranges::min_element(balls, {}, [](const BaseBallView* ball) { return Distance(ball->Owner().Position(), Hole()); });
+        return **std::ranges::min_element(
+            balls, {}, [](const BaseBallView* ball) { return Distance(ball->Owner().Position(), Hole()); });
     }
 
     /// A press beside the hole does nothing; one under the fingertip is left to the caller to judge.

@@ -56,8 +56,6 @@ void LessonScenario::ExpectHoleOver(Vec2 point)
     const float ball = BoardScaler::Instance().BoardWidth() / 11;
     if (Object& bubble = Overlay().tutorialPopup->Owner(); bubble.IsActive())
         EXPECT_FALSE(UiRect::Of(bubble).WorldRect().Overlaps(Rect::FromCenter(point, {ball, ball})));
-    if (std::getenv("SHOTS")) // SHOTS
-        Do(fmt::format("screenshot {}/{}_{:03}_{:.0f}.png", std::getenv("SHOTS"), options.size.y, State()["level"]["number"].Int(), Time::RealNow())); // SHOTS
 }
 
 void LessonScenario::ExpectHandOn(Vec2 point)

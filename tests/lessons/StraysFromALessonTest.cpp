@@ -1,10 +1,11 @@
 #include "board/rules/LevelJsonParser.h"
 #include "cannon/CannonAmmo.h"
 #include "combo/ComboManager.h"
-#include "driver/Sight.h"
 #include "driver/bot/Lessons.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "lessons/LessonScenario.h"
+#include "level/popups/GUIBuyMovesPopup.h"
 #include "level/tutorial/TutorialMaskController.h"
 
 namespace Lumo
@@ -52,14 +53,14 @@ TEST_F(StraysFromALesson, ByRunningLowInALevelThatHasHadOne)
     ExpectPlayGoesOn();
 }
 
-TEST_F(StraysFromALesson, ByBackingOutOfTheFreeBag)
+TEST_F(StraysFromALesson, WhenTheFreeBagIsClosedUnderIt)
 {
     StartAs(LEVEL, "B B G G V V O O R R");
     RunLow();
     AwaitLesson();
     Bot::FollowLesson(Player());
     AwaitLesson();
-    Do("back");
+    Scenes::FindAll<GUIBuyMovesPopup>().front()->Close();
     ExpectPlayGoesOn();
     EXPECT_EQ(Setting("save_has_shows_more_moves_before").Int(), 0);
 }

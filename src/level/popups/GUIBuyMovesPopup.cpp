@@ -35,7 +35,7 @@ void GUIBuyMovesPopup::OnAnimationInEnd()
             *freeGroup, Guarded(*this, [this] { BuyMovesWithGold(); }));
 }
 
-/// The back key, or another popup, must not leave the lesson pointing at nothing.
+/// Whatever sends the popup away must not leave the lesson pointing at nothing.
 void GUIBuyMovesPopup::OnAnimationOut()
 {
     GUIBuyingPopup::OnAnimationOut();

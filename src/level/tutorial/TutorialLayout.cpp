@@ -41,7 +41,7 @@ GUIMiniTutorialPopup& BuildBubble(Object& canvas)
     Object& object = Kit::Group(canvas, "Lesson Bubble", {0, 0}, {1040, 250});
     auto& bubble = object.Add<GUIMiniTutorialPopup>();
     Kit::Panel(object, "level/speech", {110, 0}, {820, 250});
-    Kit::Rig(object, "cat", {-405, -135}, 0.85f, "wave").UseRealTime();
+    Kit::Rig(object, "cat", {-400, -130}, 0.8f, "wave").UseRealTime();
     bubble.messageText = Kit::Body(object, "", {132, 6}, {700, 190}, 50);
     bubble.continueHint = Kit::Heading(object, "Tap to continue", {132, -165}, 42).Owner();
     object.SetActive(false);
@@ -62,9 +62,7 @@ Object& BuildTouchCollider(Object& scene)
 void BuildHand(Object& object)
 {
     // The finger reaches up and to the left, onto what the hand is put beside.
-    auto& hand = object.AddChild("Fingertip", {-0.5f, 0.5f}).Add<Skeleton>("hand", "tap");
-    hand.SetSorting(SortingLayer::UI, LessonOrder::HAND);
-    hand.UseRealTime();
+    object.AddChild("Fingertip", {-0.5f, 0.5f}).Add<Skeleton>("hand", "tap").UseRealTime();
 }
 
 void BuildBounceDemonstration(Object& object)

@@ -127,6 +127,7 @@ Object& TutorialMaskController::PointAt(const Object& target, Vec2 offset)
     const Vec2 at = target.Position();
     const Vec2 scale{at.x + HAND_REACH * size > view.max.x ? -size : size,
                      at.y - HAND_REACH * size < view.min.y ? -size : size};
+    m_Hand->GetInChildren<Skeleton>()->SetSorting(SortingLayer::UI, containerCanvas->Order() + 1);
     m_Hand->SetLocalScale(scale);
     m_Hand->SetPosition(at + offset * scale);
     return *m_Hand;

@@ -19,7 +19,6 @@ namespace LessonOrder
 {
 inline constexpr int MASK = 0;
 inline constexpr int MASK_OVER_POPUPS = 3;
-inline constexpr int HAND = 4;
 } // namespace LessonOrder
 
 /// One step of a lesson.
