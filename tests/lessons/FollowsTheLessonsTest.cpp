@@ -71,6 +71,8 @@ protected:
         {
             Bot::PlayTurn(Player());
             FinishTurn();
+            if (Logic().DidReachFinalTarget())
+                throw DriverError("The level was won before its lesson");
         }
         AwaitLesson();
     }

@@ -37,6 +37,15 @@ TEST_F(StraysFromALesson, ThatHasNoTextAndShootsFreely)
     }
 }
 
+TEST_F(StraysFromALesson, ByAskingToQuitDuringAForcedShot)
+{
+    Start(6);
+    AwaitLesson();
+    Do("press Quit Level");
+    Do("until popup Quit Ingame Popup");
+    EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
+}
+
 TEST_F(StraysFromALesson, OnASideMapWhereThereIsNone)
 {
     Do("level 3 1 level_");

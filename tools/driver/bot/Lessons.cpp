@@ -2,8 +2,10 @@
 
 #include "board/BoardManager.h"
 #include "driver/Driver.h"
+#include "driver/Sight.h"
 #include "driver/bot/Bot.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "level/GameManager.h"
 #include "level/tutorial/TutorialMaskController.h"
 
@@ -17,6 +19,9 @@ bool FollowLesson(Driver& driver)
 
     const GameManager* game = GameManager::s_Instance;
     if (!game || !game->board->tutorialController->IsShowing())
+        return false;
+    // A popup that covers the lesson is answered first.
+    if (game->board->tutorialController->containerCanvas->Order() == LessonOrder::MASK && !Sight::Popup().empty())
         return false;
 
     driver.Wait(READING_SECONDS);
