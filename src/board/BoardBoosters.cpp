@@ -29,6 +29,8 @@ namespace Lumo::Board
 namespace
 {
 
+/// The one reward that is no inventory item: it turns plain balls into add-moves balls.
+constexpr std::string_view ADD_MOVES_REWARD = "add_plus_ball";
 constexpr float REWARD_SPARKLE_SECONDS = 0.75f;
 
 /// The ad screen whose video the player watched to start this level.
@@ -165,7 +167,7 @@ Routine BoardBoosters::ShowVideoReward()
 
 void BoardBoosters::Grant(std::string_view rewardId, int amount)
 {
-    if (rewardId == "add_plus_ball")
+    if (rewardId == ADD_MOVES_REWARD)
         RewardAddPlusBall(amount);
     for (const auto type : {InventoryItemType::Rainbow, InventoryItemType::ExtendAim, InventoryItemType::TripleSwap})
         if (rewardId == Inventory::GetItemId(type))

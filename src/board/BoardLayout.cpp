@@ -25,6 +25,8 @@ namespace
 {
 
 constexpr int SKY_ORDER = -20;
+/// Behind the balls that hang from it.
+constexpr int ROOF_ORDER = LayerOrderContants::COLOR_BALL_IN_BOARD - 5;
 
 /// The roof's picture has its branch this far below its middle.
 constexpr float ROOF_CENTER = 200 / PIXELS_PER_UNIT;
@@ -108,8 +110,7 @@ void RegisterBoardTemplates()
     RegisterCollider<BallCollider>(PrefabManager::BallCollider, TagManager::BALL_COLLIDER);
     RegisterCollider<RectBlockCollider>(PrefabManager::BlockCollider, TagManager::BLOCK_COLLIDER);
     Templates::Register(BoardSpawner::ROOF_BAR, [](Object& bar) {
-        bar.AddChild("Picture", {0, ROOF_CENTER})
-            .Add<Sprite>("board/roof", LayerOrderContants::COLOR_BALL_IN_BOARD - 5);
+        bar.AddChild("Picture", {0, ROOF_CENTER}).Add<Sprite>("board/roof", ROOF_ORDER);
     });
 }
 

@@ -166,7 +166,7 @@ std::vector<BaseBallView*> BoardLogic::ShouldDropBalls() const
     return ViewsOf(m_Plan.drop);
 }
 
-bool BoardLogic::CheckIfWillPop(BallType type) const
+bool BoardLogic::WillPop(BallType type) const
 {
     return std::ranges::count(m_Plan.pop, type, &BallState::Type) > 0;
 }

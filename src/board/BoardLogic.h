@@ -84,7 +84,9 @@ public:
     void HandleBallsAfterShooting(const std::vector<BaseBallView*>& shootedBalls);
     std::vector<BaseBallView*> ShouldPopBalls() const;
     std::vector<BaseBallView*> ShouldDropBalls() const;
-    bool CheckIfWillPop(BallType type) const;
+    bool CheckIfContainsMagicBall() const { return WillPop(BallType::MagicBall); }
+    bool CheckIfContainsDarkBall() const { return WillPop(BallType::DarkPowerBall); }
+    bool CheckIfContainsDeathBall() const { return WillPop(BallType::DeathBall); }
     bool CheckIfLostComboByClockBall() const { return m_Plan.lostComboByClockBall; }
     void SwayBalls(Vec2 hittedBallLocalPosition);
     /// Ignores a ball that is not planned to pop.
@@ -111,6 +113,7 @@ public:
 
 private:
     Routine DoHandleBallsAfterShooting(std::vector<BallState*> shootedBalls);
+    bool WillPop(BallType type) const;
     int PopBall(BaseBallView& ball);
     void CountTowardTarget(const BaseBallView& ball);
     void ReportGone(const BaseBallView& ball) const;

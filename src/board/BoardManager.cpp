@@ -222,6 +222,7 @@ Routine BoardManager::DoPrePlay()
     const Latch closed;
     display->ShowObjectivePopup(shown, closed);
     co_await shown;
+    Logger::d("Objective: Shown callback");
     onShownObjective.Raise();
     co_await closed;
 

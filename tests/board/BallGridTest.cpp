@@ -20,6 +20,10 @@ TEST_F(Grid, RingsRunClockwiseAndEndAtTheWalls)
     EXPECT_THAT(grid.GetNeighboursByRound(36, 1), ElementsAre(18, 20, 38, 34));
     EXPECT_THAT(grid.GetNeighboursByRound(36, 1, true), ElementsAre(18, 20, 38, 54, 52, 34));
     EXPECT_THAT(grid.GetNeighboursByRound(38, 2), ElementsAre(2, 4, 6, 24, 42, 34, 18));
+
+    for (const int ring : {1, 2, 3})
+        for (const int cell : grid.GetNeighboursByRound(24, ring))
+            EXPECT_EQ(grid.GetRoundIndexFromBallCenter(24, cell), ring) << cell;
 }
 
 TEST_F(Grid, AShotSettlesInTheFreeCellOnTheSideThatItHits)

@@ -429,9 +429,9 @@ TEST_F(ShotRules, TheBoardKeepsItsRowsAndColoursUpToDate)
     EXPECT_EQ(cleared.board.Level().colorIndexArray.size(), 1u);
 }
 
-TEST_F(ShotRules, RewardsGoToDistinctPlainBallsHoweverManyAreAskedFor)
+TEST_F(ShotRules, RewardsGoToDistinctUnlockedColorBallsHoweverManyAreAskedFor)
 {
-    PaperBoard board(LevelText::Read("R # B:i Gs G"));
+    PaperBoard board(LevelText::Read("R # B:i Gs G R:k"));
     EXPECT_THAT(board.Rules().GetRandomColorBallsCanReward(9), UnorderedElementsAre(0, 4, 8));
     EXPECT_EQ(board.Rules().GetRandomColorBallsCanReward(2).size(), 2u);
 }

@@ -16,8 +16,6 @@
 #include "level/GameManager.h"
 #include "level/effects/FloatingScore.h"
 
-#include <fmt/core.h>
-
 namespace Lumo
 {
 namespace
@@ -113,7 +111,7 @@ bool BaseBallView::ChangeRecord(BallType type, int subtype, ShieldType shield)
     if (record)
         m_BallStats = *record;
     else
-        Logger::e(fmt::format("No {} of subtype {} under {} in the catalogue", NameOf(type), subtype, NameOf(shield)));
+        Logger::e("No {} of subtype {} under {} in the catalogue", NameOf(type), subtype, NameOf(shield));
     return record.has_value();
 }
 

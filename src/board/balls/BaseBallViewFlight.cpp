@@ -9,8 +9,6 @@
 #include "engine/particles/Particles.h"
 #include "level/GameManager.h"
 
-#include <fmt/core.h>
-
 namespace Lumo
 {
 namespace
@@ -59,7 +57,7 @@ private:
 bool IsFlyable(const std::vector<WayPoint>& path)
 {
     if (path.size() < 2)
-        Logger::e(fmt::format("Moving following path failed cause of @hitWayPointPath only have {}", path.size()));
+        Logger::e("Moving following path failed cause of @hitWayPointPath only have {}", path.size());
     return path.size() >= 2;
 }
 

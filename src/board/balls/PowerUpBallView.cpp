@@ -70,7 +70,15 @@ void PowerUpBallView::Pop(int /*score*/, DamageType /*damageType*/, Callback onF
         return;
 
     EnableCollider(false);
+    if (Type() == GIRAFFE_BALL)
+        return GiraffePopping(onFinishPopping);
     PlayBlast();
+    Invoke(onFinishPopping);
+    Despawn();
+}
+
+void PowerUpBallView::GiraffePopping(const Callback& onFinishPopping)
+{
     Invoke(onFinishPopping);
     Despawn();
 }

@@ -18,6 +18,8 @@ public:
     const std::vector<BallType>& PowerUpTypes() const { return m_PowerUpTypes; }
 
     void Pop(int score, DamageType damageType, Callback onFinishPopping) override;
+    /// Leaves with no effect of its own: the giraffe is the effect.
+    void GiraffePopping(const Callback& onFinishPopping);
 
     /// Plays one single booster's effect at a cell.
     static void SpawnPowerUpEffectByType(BallType type, int ballIndex);

@@ -85,6 +85,16 @@ std::vector<int> BallGrid::GetNeighboursByRound(int index, int roundIndex, bool 
     return ring;
 }
 
+int BallGrid::GetRoundIndexFromBallCenter(int centerBallIndex, int otherBallIndex) const
+{
+    const HexCell center = CellOf(centerBallIndex);
+    const HexCell other = CellOf(otherBallIndex);
+    const int rows = std::abs(other.row - center.row);
+    const int cols = std::abs(other.col - center.col);
+    // Each step to another row covers a column too; a step along a row covers two.
+    return rows + std::max(0, cols - rows) / 2;
+}
+
 std::vector<int> BallGrid::GetBallIndexByRow(int row) const
 {
     std::vector<int> cells(row <= m_Rows ? m_Cols : 0);

@@ -67,6 +67,8 @@ public:
 
     /// The cells at that distance, clockwise from the upper left. `onlyValidColumn` lists those below the last row too.
     std::vector<int> GetNeighboursByRound(int index, int roundIndex, bool onlyValidColumn = false) const;
+    /// The ring around the one cell in which the other lies.
+    int GetRoundIndexFromBallCenter(int centerBallIndex, int otherBallIndex) const;
     std::vector<int> GetBallIndexByRow(int row) const;
 
     /// The free cell in which a shot settles, which may lie one row below the last; `NO_CELL` when there is none.

@@ -24,6 +24,12 @@ bool LeavesItsCell(const BallState& ball)
     return ball.Shield() == ShieldType::None || Utils::IsLockShield(ball.Shield());
 }
 
+/// A reward takes its ball's place, and in a lock's place it would leave the creepers tied for good.
+bool CanBecomeReward(const BallState& ball)
+{
+    return ball.Type() == BallType::ColorBall && !Utils::IsLockShield(ball.Shield());
+}
+
 void RemoveRepeats(std::vector<int>& cells, int gridSize)
 {
     std::vector<char> seen(gridSize);
@@ -130,7 +136,7 @@ std::vector<int> BoardRules::GetRandomColorBallsCanReward(int amount) const
 {
     std::vector<int> cells;
     for (int cell = std::max(0, m_Grid.Size() - REWARD_ROWS * m_Grid.Cols()); cell < m_Grid.Size(); ++cell)
-        if (const BallState* ball = m_Grid.At(cell); ball && ball->Type() == BallType::ColorBall)
+        if (const BallState* ball = m_Grid.At(cell); ball && CanBecomeReward(*ball))
             cells.push_back(cell);
 
     Random::Game().Shuffle(cells);

@@ -40,7 +40,7 @@ void EggBallView::HandleTransform()
 {
     const BoardLogic& logic = *BoardSpawner::Instance().logic;
     if (!logic.BallAt(Cell()))
-        return Logger::d("Ball: " + Owner().Name() + " has removed");
+        return Logger::d("Ball: {} has removed", Owner().Name());
     if (!BoardScaler::Instance().CheckIfBallIsInVisibleZone(Cell()))
         return;
 
