@@ -103,16 +103,19 @@ void Window::Run()
         FrameLoop::Step(std::min(std::chrono::duration<float>(now - lastFrame).count(), LONGEST_FRAME));
         lastFrame = now;
         if (!(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED))
-        {
-            m_Renderer->Draw();
-            m_Renderer->Present();
-        }
+            ShowFrame();
 
         // A late frame is not made up for: the game steps once a frame, and would visibly hurry.
         due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), Clock::now());
         std::this_thread::sleep_until(due);
     }
     Audio::CloseDevice();
+}
+
+void Window::ShowFrame()
+{
+    m_Renderer->Draw();
+    m_Renderer->Present();
 }
 
 void Window::SaveScreenshot(const std::string& path)

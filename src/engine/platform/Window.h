@@ -26,6 +26,8 @@ public:
 
     /// Runs and shows frames at the target rate, with sound, until the application quits.
     void Run();
+    /// Draws the scenes as they stand.
+    void ShowFrame();
     /// Draws the scenes as they stand into a PNG file. Throws if it cannot.
     void SaveScreenshot(const std::string& path);
 

@@ -1,5 +1,10 @@
 #include "cannon/CannonAmmo.h"
+#include "cannon/CannonManager.h"
 #include "cannon/aim/AimPath.h"
+#include "core/DataManager.h"
+#include "driver/bot/Bot.h"
+#include "level/GameManager.h"
+#include "monkey/MonkeyWatch.h"
 #include "scenario/BoardScenario.h"
 
 namespace Lumo
@@ -9,8 +14,9 @@ namespace
 
 constexpr int BOARDS = 8;
 constexpr int SHOTS_PER_BOARD = 32;
+constexpr int BOUTS_PER_BOARD = 30;
 
-/// Every kind but the death ball, which would end the run. `C` stands for a colour.
+/// Every kind but the death ball, which would end a run of shots. `C` stands for a colour.
 constexpr std::string_view SPECIALS = R"(
     Cs Cb Cp Cq C+ C- Cc Cm Cd Ck Cu C:i C:i ?:i C:f C:r C:k C:k<1 C:c C:c C:c>1
     # * e ~ n ^ _ %1 &1 t2 t9 D2 f r l a w ! f:g r:g l:g fr fl rl far alr)";
@@ -76,6 +82,37 @@ TEST_P(PlayerShootsAtRandom, AndTheBoardIsInOrderAfterEveryTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayerShootsAtRandom, testing::Range(1, 9));
+
+using MonkeyPlays = BoardScenario;
+
+TEST_F(MonkeyPlays, BoardsThatMixEveryKind)
+{
+    options.seed = MonkeyWatch::Seed();
+    Do(R"(set {"SAVE_HIGHEST_LEVEL": 200, "gold": 5000})");
+    Random& dice = Player().Dice();
+    const auto isOnTheBoard = [] {
+        return GameManager::s_Instance && DataManager::SelectedLevel() == LEVEL &&
+               GameManager::s_Instance->State() != GameState::Lose;
+    };
+
+    for (MonkeyWatch watch(Player()); !watch.IsOver();)
+    {
+        std::string picture = RandomPicture(dice);
+        if (const std::size_t obstacle = picture.find('#'); obstacle != picture.npos && dice.Chance(0.3f))
+            picture[obstacle] = 'x';
+        SCOPED_TRACE(picture);
+        LevelData level = Draw(picture);
+        level.availableBallAmount = dice.Int(5, 40);
+        Load(level);
+        for (int bout = 0; bout < BOUTS_PER_BOARD && isOnTheBoard() && !watch.IsOver(); ++bout)
+        {
+            watch.Bout();
+            // A random picture has loose balls, which fall with the first shot.
+            if (Bot::IsAiming() && TheBoard().cannon->shootedBallCount > 0)
+                ExpectBoardInOrder();
+        }
+    }
+}
 
 } // namespace
 } // namespace Lumo

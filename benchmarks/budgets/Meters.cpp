@@ -1,0 +1,92 @@
+#include "Meters.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace Lumo::Budgets
+{
+namespace
+{
+
+constexpr double KILO = 1024;
+
+double Read(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+double WallTime()
+{
+    return Read(CLOCK_MONOTONIC);
+}
+
+double ThreadTime()
+{
+    return Read(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessTime()
+{
+    return Read(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double PeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / KILO;
+}
+
+double HeapInUse()
+{
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / KILO / KILO;
+}
+
+double Percentile(std::vector<double> samples, double percent)
+{
+    std::ranges::sort(samples);
+    return samples.at(std::size_t(std::lround(double(samples.size() - 1) * percent / 100)));
+}
+
+void FinishDrawing(SDL_Renderer& renderer)
+{
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void RunInChildProcess(const std::function<void()>& work)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        try
+        {
+            work();
+        }
+        catch (const std::exception& error)
+        {
+            fmt::print(stderr, "{}\n", error.what());
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    if (int status = 0; child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+        throw std::runtime_error("A measurement failed");
+}
+
+} // namespace Lumo::Budgets

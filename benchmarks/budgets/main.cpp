@@ -1,0 +1,254 @@
+// Measures the whole game against its budgets, with no display. See docs/performance.md.
+
+#include "BareLoop.h"
+#include "Meters.h"
+#include "Plays.h"
+#include "app/Game.h"
+#include "core/SceneNames.h"
+#include "driver/Shortcuts.h"
+#include "driver/bot/Bot.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace Lumo::Budgets
+{
+namespace
+{
+
+constexpr int OWN_WORK_ROUNDS = 5;
+constexpr int LAUNCHES = 5;
+constexpr int LEVELS_IN_A_ROW = 100;
+constexpr char LAUNCH_OPTION[] = "--launch";
+
+void Report(std::string_view what, double figure, std::string_view unit, std::optional<double> budget = {})
+{
+    const std::string verdict = budget ? fmt::format("{} {}", figure <= *budget ? "within" : "OVER", *budget) : "";
+    fmt::print("  {:<44}{:>8.2f} {:<4}{}\n", what, figure, unit, verdict);
+    std::fflush(stdout);
+}
+
+/// Does something at the end of every frame, and keeps what each frame took on a clock, that included.
+class FrameTimer : public Tracked
+{
+public:
+    FrameTimer(double (*clock)(), const Callback& finishFrame) : m_Mark(clock())
+    {
+        FrameLoop::OnFrameEnded().Subscribe(*this, [=, this] {
+            Invoke(finishFrame);
+            const double now = clock();
+            frames.push_back(now - std::exchange(m_Mark, now));
+        });
+    }
+
+    std::vector<double> frames;
+
+private:
+    double m_Mark;
+};
+
+/// A window that is really drawn to.
+class Screen
+{
+public:
+    void Draw()
+    {
+        m_Window.ShowFrame();
+        FinishDrawing(*SDL_GetRenderer(SDL_GetWindowFromID(1)));
+    }
+
+private:
+    Window m_Window{Vec2{SCREEN_WIDTH, SCREEN_HEIGHT}};
+};
+
+void ReportOwnWork(const Play& play)
+{
+    Veteran player;
+    DrawList list;
+    std::vector<double> frames;
+    std::size_t drawCalls = 0;
+    for (int round = 0; round < OWN_WORK_ROUNDS; ++round)
+    {
+        play.arrive(player.driver);
+        const FrameTimer timer(ThreadTime, [&] {
+            ScenePainter::Paint(list);
+            drawCalls = std::max(drawCalls, list.Batches().size());
+        });
+        play.perform(player.driver);
+        frames.insert(frames.end(), timer.frames.begin(), timer.frames.end());
+    }
+    Report("own work, median", Percentile(frames, 50), "ms", 0.5);
+    Report("own work, 99th percentile", Percentile(frames, 99), "ms", 2);
+    Report("own work, worst", Percentile(frames, 100), "ms");
+    Report("draw calls, most", double(drawCalls), "", 40);
+}
+
+void ReportWholeFrame(const Play& play, const BareFigures& bare)
+{
+    Screen screen;
+    Veteran player;
+    play.arrive(player.driver);
+    const FrameTimer process(ProcessTime, [&] { screen.Draw(); });
+    const FrameTimer wall(WallTime, {});
+    play.perform(player.driver);
+    Report("whole frame, median", Percentile(process.frames, 50), "ms");
+    Report("  against the bare loop", Percentile(process.frames, 50) / bare.processTime, "x", 3);
+    Report("  the same by the wall clock", Percentile(wall.frames, 50) / bare.wallTime, "x");
+}
+
+/// As the game's own `main`, but it ends after one frame.
+void Launch(const char* profile)
+{
+    Window window("Lumo");
+    const GameSession session(profile);
+    StartGame();
+    FrameLoop::OnFrameEnded().Subscribe(*new Tracked, Application::Quit);
+    window.Run();
+    FinishDrawing(*SDL_GetRenderer(SDL_GetWindowFromID(1)));
+    _exit(EXIT_SUCCESS);
+}
+
+void ReportLaunch()
+{
+    std::vector<double> times;
+    for (int launch = 0; launch < LAUNCHES; ++launch)
+    {
+        const TempFolder profile;
+        const double start = WallTime();
+        RunInChildProcess([&] {
+            execl("/proc/self/exe", "lumo-budgets", LAUNCH_OPTION, profile.Path().c_str(), nullptr);
+            throw std::runtime_error("Cannot launch");
+        });
+        times.push_back(WallTime() - start);
+    }
+    Report("launch to first frame, by the wall clock", Percentile(times, 50), "ms", 500);
+}
+
+/// A scene's cost is its worst frame, from its loading to a second later: whatever it builds late counts too.
+void ReportBuilding()
+{
+    Veteran player;
+    Driver& driver = player.driver;
+    DrawList list;
+    FrameTimer timer(ThreadTime, [&] { ScenePainter::Paint(list); });
+    const auto report = [&](std::string_view what) {
+        driver.Wait(1);
+        Report(what, Percentile(std::exchange(timer.frames, {}), 100), "ms", 100);
+    };
+    const auto await = [&](const char* scene) { driver.Until(scene, [&] { return Scenes::IsLoaded(scene); }); };
+
+    driver.Step();
+    report(SceneNames::SPLASH);
+    await(SceneNames::GLOBAL);
+    report("Home and Global");
+    for (const char* scene : {SceneNames::STORY, SceneNames::MAP})
+    {
+        Shortcuts::OpenScene(driver, scene);
+        report(scene);
+    }
+    FullestLevel(); // Looking for it is no work of the game's.
+    driver.Step();
+    timer.frames.clear();
+    BIGGEST_BLASTS.arrive(driver);
+    report("GamePlay, with the fullest level");
+    Shortcuts::OpenScene(driver, SceneNames::GAME_COMPLETE);
+    report(SceneNames::GAME_COMPLETE);
+}
+
+/// Plays the same levels twice, since the first time round fills the caches of rigs, effects and glyphs.
+void ReportMemory(const BareFigures& bare)
+{
+    // Often enough to load every picture that stays on the screen for a moment.
+    constexpr int FRAMES_BETWEEN_DRAWINGS = 120;
+    Screen screen;
+    Veteran player;
+    Driver& driver = player.driver;
+    int frame = 0;
+    const Tracked painter;
+    FrameLoop::OnFrameEnded().Subscribe(painter, [&] {
+        if (++frame % FRAMES_BETWEEN_DRAWINGS == 0)
+            screen.Draw();
+    });
+
+    const auto heapAfterLevels = [&] {
+        for (int i = 1; i <= LEVELS_IN_A_ROW; ++i)
+        {
+            Shortcuts::OpenLevel(driver, i * (LevelCount() / LEVELS_IN_A_ROW));
+            if (Bot::Autoplay(driver).won)
+                driver.Until("the win", [] { return Scenes::IsLoaded(SceneNames::GAME_COMPLETE); });
+            driver.Wait(2);
+            OpenMap(driver);
+            driver.TakeEvents();
+        }
+        // With no texture left but those of one plain scene.
+        Shortcuts::OpenScene(driver, SceneNames::STORY);
+        driver.Wait(2);
+        screen.Draw();
+        return HeapInUse();
+    };
+    const double first = heapAfterLevels();
+    const double second = heapAfterLevels();
+    Report("peak", PeakMemory(), "MB");
+    Report("  above the bare loop", PeakMemory() - bare.peakMemory, "MB", 150);
+    Report("heap after 100 levels", first, "MB");
+    Report("  growth over 100 more", second - first, "MB", 0.5);
+}
+
+void ReportAll(std::string_view only)
+{
+    fmt::print("A bare SDL loop\n");
+    const BareFigures bare = Apart(MeasureBareLoop);
+    Report("whole frame, median", bare.processTime, "ms");
+    Report("peak memory", bare.peakMemory, "MB");
+
+    const auto frames = [&](const Play& play) {
+        RunInChildProcess([&] { ReportOwnWork(play); });
+        RunInChildProcess([&] { ReportWholeFrame(play, bare); });
+    };
+    const struct
+    {
+        std::string_view name;
+        std::string_view title;
+        Callback report;
+    } sections[] = {
+        {"level", "The fullest level, with its biggest blasts", [&] { frames(BIGGEST_BLASTS); }},
+        {"map", "A flung map", [&] { frames(FLINGS); }},
+        {"launch", "Starting", ReportLaunch},
+        {"scenes", "Building each scene for the first time", [] { RunInChildProcess(ReportBuilding); }},
+        {"memory", "Memory", [&] { RunInChildProcess([&] { ReportMemory(bare); }); }},
+    };
+    for (const auto& [name, title, report] : sections)
+        if (only.empty() || only == name)
+        {
+            fmt::print("{}\n", title);
+            report();
+        }
+}
+
+} // namespace
+} // namespace Lumo::Budgets
+
+int main(int count, char** arguments)
+try
+{
+    using namespace Lumo::Budgets;
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const std::string_view first = count > 1 ? arguments[1] : "";
+    if (first == LAUNCH_OPTION && count > 2)
+        Launch(arguments[2]);
+    ReportAll(first);
+    return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
