@@ -3,6 +3,8 @@
 #include "core/Const.h"
 #include "core/DataManager.h"
 #include "core/Utils.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UiInput.h"
 
 namespace Lumo
 {
@@ -13,6 +15,12 @@ bool IsFreeOfPopups()
     const ScreenManager* popups =
         GlobalUIManager::InstanceExists() ? GlobalUIManager::Instance().PopupManager() : nullptr;
     return popups && popups->ScreenQueueCount() == 0 && popups->IsScreenAvailable(Const::POPUP_LEVEL_SELECT);
+}
+
+bool WasBackPressedOnScene()
+{
+    return Input::WasPressed(Key::Back) && !UiInput::WasBackHandled() && IsFreeOfPopups() &&
+           !GlobalUIManager::Instance().IsInTransition();
 }
 
 void OpenLevelSelect(int level, LevelMode mode, PopupAction action)

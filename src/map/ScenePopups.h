@@ -15,6 +15,8 @@ inline ScreenManager& ScenePopups()
 
 /// No popup is open or waiting, and the scene is not being left.
 bool IsFreeOfPopups();
+/// The back key is meant for the scene itself: no popup has taken it, and no curtain hides the scene.
+bool WasBackPressedOnScene();
 
 /// Selects the level and queues "Popup_LevelSelect". A main-map level that does not exist opens nothing.
 void OpenLevelSelect(int level, LevelMode mode, PopupAction action = PopupAction::NORMAL);

@@ -10,7 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiSurvey.h"
 #include "level/GameManager.h"
-#include "ui/overlay/GUITransitionScreen.h"
+#include "ui/overlay/GlobalUIManager.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace Lumo::Sight
@@ -91,9 +91,7 @@ bool Shows(std::string_view text)
 
 bool IsSettled()
 {
-    const auto* curtain = Scenes::Find<GUITransitionScreen>();
-    const bool covered =
-        curtain && (curtain->IsClosing() || curtain->CurrentState() == GUITransitionScreen::State::SHOW);
+    const bool covered = GlobalUIManager::InstanceExists() && GlobalUIManager::Instance().IsInTransition();
     return !Scenes::IsLoading() && !covered &&
            std::ranges::none_of(Scenes::FindAll<BaseScreen>(), &BaseScreen::IsTransitioning);
 }

@@ -7,6 +7,7 @@
 #include <zstd.h>
 
 #include <map>
+#include <memory>
 
 namespace Lumo
 {
@@ -65,16 +66,28 @@ void ReadGroupOf(std::string_view name)
 
 } // namespace
 
-std::vector<std::uint8_t> AtlasPage::ReadPixels() const
+void AtlasPage::ReadPixels(const std::function<void(int, int, const std::uint8_t*)>& take) const
 {
-    std::vector<std::uint8_t> pixels(std::size_t(width) * height * 4);
+    constexpr int STRIP_ROWS = 64;
     const std::string bytes = Resources::ReadText(resource, ".page").value_or("");
-    if (ZSTD_decompress(pixels.data(), pixels.size(), bytes.data(), bytes.size()) != pixels.size())
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    ZSTD_inBuffer input{bytes.data(), bytes.size(), 0};
+
+    std::vector<std::uint8_t> strip;
+    bool broken = false;
+    for (int row = 0; row < height; row += STRIP_ROWS)
     {
-        Log::Error("The atlas page \"{}\" is missing or broken", resource);
-        std::ranges::fill(pixels, 0);
+        const int rows = std::min(STRIP_ROWS, height - row);
+        strip.resize(std::size_t(width) * rows * 4);
+        ZSTD_outBuffer output{strip.data(), strip.size(), 0};
+        broken =
+            broken || ZSTD_isError(ZSTD_decompressStream(stream.get(), &output, &input)) || output.pos < output.size;
+        if (broken)
+            std::ranges::fill(strip, 0);
+        take(row, rows, strip.data());
     }
-    return pixels;
+    if (broken)
+        Log::Error("The atlas page \"{}\" is missing or broken", resource);
 }
 
 AtlasRegion AtlasRegion::Of(const AtlasPage& page, Vec2 corner, Vec2 size)

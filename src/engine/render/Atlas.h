@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ struct AtlasPage
     int width = 0;
     int height = 0;
 
-    /// Bytes R, G, B, A, premultiplied. A page that cannot be read is logged, and is transparent.
-    std::vector<std::uint8_t> ReadPixels() const;
+    /// Hands over the rows a strip at a time, so that the page is never in memory twice. Bytes are R, G, B, A,
+    /// premultiplied. What cannot be read is logged, and is transparent.
+    void ReadPixels(const std::function<void(int firstRow, int rows, const std::uint8_t* pixels)>& take) const;
 };
 
 struct AtlasRegion

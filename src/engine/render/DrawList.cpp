@@ -39,15 +39,19 @@ void DrawList::Add(const Quad& quad, const AtlasPage& page, const Rect& clip)
 
 DrawList::Batch& DrawList::BatchFor(const AtlasPage& page, const Rect& clip, const Rect& bounds)
 {
-    // A quad may be drawn early, as long as it passes under nothing that it should cover.
+    // A quad may be drawn early, as long as it passes under nothing that it should cover. The earliest batch is the
+    // best: it leaves the later ones for whatever will be laid on this quad.
+    Batch* earliest = nullptr;
     for (std::size_t back = 1; back <= std::min(m_Used, LOOK_BACK); ++back)
     {
         Batch& batch = m_Batches[m_Used - back];
         if (batch.page == &page && batch.clip == clip)
-            return batch;
+            earliest = &batch;
         if (Touches(batch, bounds))
             break;
     }
+    if (earliest)
+        return *earliest;
 
     if (m_Used == m_Batches.size())
         m_Batches.emplace_back();

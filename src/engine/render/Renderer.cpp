@@ -103,7 +103,10 @@ SDL_Texture* Renderer::TextureOf(const AtlasPage& page)
         if (SDL_SetTextureBlendMode(texture, PremultipliedBlend()) != 0)
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (!IsGlyphPage(page))
-            SDL_UpdateTexture(texture, nullptr, page.ReadPixels().data(), page.width * BYTES_PER_PIXEL);
+            page.ReadPixels([&](int firstRow, int rows, const std::uint8_t* pixels) {
+                const SDL_Rect strip{0, firstRow, page.width, rows};
+                SDL_UpdateTexture(texture, &strip, pixels, page.width * BYTES_PER_PIXEL);
+            });
     }
     if (texture && IsGlyphPage(page))
         UploadGlyphs(*texture, isNew);

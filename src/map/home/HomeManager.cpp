@@ -13,10 +13,9 @@
 #include "core/Utils.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/UiInput.h"
 #include "events/ActionTriggerManager.h"
 #include "events/EventRemoteConfigures.h"
+#include "map/ScenePopups.h"
 #include "services/Services.h"
 #include "services/SocialService.h"
 #include "shop/InAppManager.h"
@@ -171,23 +170,19 @@ void HomeManager::GoToMap()
 
 void HomeManager::OnUpdate()
 {
-    if (Input::WasPressed(Key::Back) && !UiInput::WasBackHandled())
+    if (WasBackPressedOnScene())
         HandleOnPressedBack();
 }
 
 void HomeManager::HandleOnPressedBack()
 {
-    ScreenManager* popups = GlobalUIManager::InstanceExists() ? GlobalUIManager::Instance().PopupManager() : nullptr;
-    if (!popups || popups->ScreenQueueCount() > 0)
-        return;
-
     Analytics::EventBuilder(Const::KEY_BACK)
         .AddNumber("level", DataManager::GetHighestLevel())
         .Add("screen", "home")
         .Player()
         .Mode()
         .Send();
-    popups->Open<GUIQuitPopup>(GUIQuitPopup::NAME, [](GUIQuitPopup::ActionState answer) {
+    ScenePopups().Open<GUIQuitPopup>(GUIQuitPopup::NAME, [](GUIQuitPopup::ActionState answer) {
         if (answer == GUIQuitPopup::ActionState::BUTTON_2)
             Application::Quit();
     });

@@ -5,8 +5,6 @@
 #include "core/Const.h"
 #include "core/DataManager.h"
 #include "core/SceneNames.h"
-#include "engine/platform/Input.h"
-#include "engine/ui/UiInput.h"
 #include "events/LiveEvents.h"
 #include "events/money_tree/GUIMoneyTreeEventIcon.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
@@ -45,7 +43,7 @@ void MapGUIManager::ShowGoldShop()
 
 void MapGUIManager::OnUpdate()
 {
-    if (Input::WasPressed(Key::Back) && !UiInput::WasBackHandled() && IsFreeOfPopups())
+    if (WasBackPressedOnScene())
         HandleOnPressedBack();
 }
 

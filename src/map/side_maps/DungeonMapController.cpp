@@ -6,11 +6,9 @@
 #include "core/Utils.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Display.h"
-#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Latch.h"
-#include "engine/ui/UiInput.h"
 #include "events/LiveEvents.h"
 #include "events/quests/GUIQuestRewardPopup.h"
 #include "map/ScenePopups.h"
@@ -54,7 +52,7 @@ void DungeonMapController::OnUpdate()
     if (!IsFreeOfPopups())
         return;
     draggableMap->UpdateTouchInput();
-    if (Input::WasPressed(Key::Back) && !UiInput::WasBackHandled())
+    if (WasBackPressedOnScene())
         BackToNormalMap();
 }
 

@@ -149,6 +149,11 @@ void GlobalUIManager::HideTransitionScreen(Callback onComplete)
     transitionScreen->Hide(std::move(onComplete));
 }
 
+bool GlobalUIManager::IsInTransition() const
+{
+    return transitionScreen->IsClosing() || transitionScreen->CurrentState() == GUITransitionScreen::State::SHOW;
+}
+
 float GlobalUIManager::FPS() const
 {
     return fpsManager->FPS();

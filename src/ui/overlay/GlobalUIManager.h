@@ -50,6 +50,8 @@ public:
     void ChangeScene(std::string sceneName);
     /// Opens the curtain and calls back; at once, if it is open.
     void HideTransitionScreen(Callback onComplete = {});
+    /// The curtain is anything but fully open, so that the scene is still arriving or already leaving.
+    bool IsInTransition() const;
 
     float FPS() const;
 
