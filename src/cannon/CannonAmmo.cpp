@@ -286,11 +286,11 @@ void CannonAmmo::MoveBallsForward()
         After(HalfReload(), [this] { box->switchFx->Play(); });
 }
 
-void CannonAmmo::MoveCurve(Object& ball, Vec2 target, bool clockwise)
+void CannonAmmo::MoveCurve(Object& ball, Vec2 target, bool overTheTop)
 {
     const Vec2 start = ball.LocalPosition();
     const Vec2 bend = Normalized(Utils::PerpendicularClockwise(target - start)) * HOP_BEND;
-    const Vec2 control = (start + target) / 2.f + (clockwise ? -bend : bend);
+    const Vec2 control = (start + target) / 2.f + (overTheTop ? -bend : bend);
     Tweens::Custom(ball, ReloadDuration(), [&ball, start, control, target](float t) {
         ball.SetLocalPosition(Utils::QuadraticCurve(start, control, target, t));
     }).SetEase(Ease::InOutSine);

@@ -141,7 +141,7 @@ private:
     Routine DoReload();
     Routine DoSwapAmmo();
     void MoveBallsForward();
-    static void MoveCurve(Object& ball, Vec2 target, bool clockwise);
+    static void MoveCurve(Object& ball, Vec2 target, bool overTheTop);
     void SortAsIfTurned();
     void TurnQueue();
     void AnnounceLoadedBall();

@@ -48,6 +48,7 @@ public:
     void MissedTheShot();
     /// Turns the shots left at a win into score; ends when the last of them has popped.
     Routine DoCleanAmmo(Callback onDone = {});
+    void CleanAmmo(Callback onDone = {}) { StartRoutine(DoCleanAmmo(std::move(onDone))); }
 
     // Taps beside the cannon
 

@@ -49,7 +49,7 @@ void ComboManager::HandleBallPop(BallType type, int subtype, DamageType damageTy
     if (const ComboCharacterDisplay* eater = HungryEater(type, subtype, damageType))
     {
         Object& food = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FlyingFood, position);
-        food.Get<ComboFlyingFood>()->FlyTo(KindOf(eater->type).food, eater->feedPoint->Position());
+        food.Get<ComboFlyingFood>()->FlyTo(KindOf(eater->type).food, GetComboFeedPoint(subtype).Position());
     }
 }
 
@@ -58,6 +58,8 @@ void ComboManager::Feed(const std::vector<Ref<BaseBallView>>& balls)
     std::vector<ComboCharacterDisplay*> eaters;
     for (const BaseBallView* ball : balls)
     {
+        if (!ball)
+            continue;
         ComboCharacterDisplay* eater = HungryEater(ball->Type(), ball->Subtype(), ball->Damage().damageType);
         if (eater && !std::ranges::count(eaters, eater))
             eaters.push_back(eater);
@@ -117,6 +119,11 @@ PowerUpType ComboManager::GetPowerUpTypeBySubtype(int subtype)
 {
     const ComboKind* kind = KindFedBy(subtype);
     return kind ? kind->powerUp : PowerUpType::Bee;
+}
+
+Object& ComboManager::GetComboFeedPoint(int subtype) const
+{
+    return *GetCharacterBySubtype(subtype).feedPoint;
 }
 
 Object* ComboManager::GetUIComboTransform(PowerUpType type) const

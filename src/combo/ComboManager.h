@@ -57,6 +57,7 @@ public:
     ComboCharacterDisplay& GetCharacterByPowerType(PowerUpType type) const;
     ComboCharacterDisplay& GetCharacterBySubtype(int subtype) const;
     static PowerUpType GetPowerUpTypeBySubtype(int subtype);
+    Object& GetComboFeedPoint(int subtype) const;
     /// None for a character that is not in this level.
     Object* GetUIComboTransform(PowerUpType type) const;
     Object* GetUIComboTransform(int subtype) const;

@@ -9,12 +9,16 @@
 namespace Lumo
 {
 
-bool IsFreeOfPopups()
+bool IsLeavingScene()
 {
-    // The curtain takes the scene's popups away as it starts to close.
     const ScreenManager* popups =
         GlobalUIManager::InstanceExists() ? GlobalUIManager::Instance().PopupManager() : nullptr;
-    return popups && popups->ScreenQueueCount() == 0 && popups->IsScreenAvailable(Const::POPUP_LEVEL_SELECT);
+    return !popups || !popups->IsScreenAvailable(Const::POPUP_LEVEL_SELECT);
+}
+
+bool IsFreeOfPopups()
+{
+    return !IsLeavingScene() && ScenePopups().ScreenQueueCount() == 0;
 }
 
 bool WasBackPressedOnScene()
@@ -25,7 +29,9 @@ bool WasBackPressedOnScene()
 
 void OpenLevelSelect(int level, LevelMode mode, PopupAction action)
 {
-    if (mode == LevelMode::NORMAL && !DataManager::GetTargetDataByLevel(level))
+    if (IsLeavingScene() || (mode == LevelMode::NORMAL && !DataManager::GetTargetDataByLevel(level)))
+        return;
+    if (ScenePopups().Current() == &ScenePopups().GetScreenByName(Const::POPUP_LEVEL_SELECT))
         return;
     DataManager::SetSelectedLevel(level);
     DataManager::SelectedLevelMode = mode;

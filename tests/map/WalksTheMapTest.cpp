@@ -126,6 +126,36 @@ TEST_F(WalksTheMap, AfterAWinTheAvatarWalksOnAndTheNextLevelIsOffered)
     EXPECT_EQ(AvatarPosition(), NodePosition(LEVEL_COUNT));
 }
 
+TEST_F(WalksTheMap, ALevelTappedWhileTheAvatarWalksIsTheOneThatStarts)
+{
+    ShipEasyLevel("level_6");
+    Arrive(7);
+    DataManager::LastPlayedLevel = 7;
+    DataManager::nextAction = DataManager::Action::NEXT;
+    Do("scene Map");
+    Player().Until("the avatar to set off", [] {
+        return Scenes::FindByName("Avatar") && !Scenes::Find<DraggableMap>()->canMoveMap &&
+               Scenes::FindByName("Avatar")->LocalScale().x > 0;
+    });
+    TapNode(6);
+    EXPECT_TRUE(Shows("Chapter 6"));
+    Do("press Play");
+    Do("until scene GamePlay");
+    EXPECT_EQ(State()["level"]["number"].Int(), 6);
+}
+
+TEST_F(WalksTheMap, TheBackKeyIsHarmlessBetweenHomeAndMap)
+{
+    Do(R"(set {"SAVE_HIGHEST_LEVEL": 7, "SAVE_FIRST_TIME_CLICK_PLAY": 1})");
+    Do("until text Play");
+    Do("press Play");
+    for (int presses = 0; presses < 600 && !Scenes::Find<BaseLevelNode>(); ++presses)
+        Do("back");
+    AwaitMap("Map");
+    EXPECT_TRUE(Sent("back").empty());
+    EXPECT_EQ(LogCount("Unhandled exception"), 0);
+}
+
 TEST_F(WalksTheMap, FlingingFromEndToEndShowsEveryLevelWithNoGap)
 {
     Display::SetSize({540, 1260}); // The tallest view there is.

@@ -28,8 +28,10 @@ Routine DogAnimation::DoRun(Callback onCompleted)
     const float toLeftEdge = RUN * (Owner().Position().x + width / 2) / (2 * width);
     SoundManager::Instance().PlayBoosterLighting();
     skeleton->Loop("run");
-    After(toLeftEdge * (1 - SKID_SHARE), [this] { skeleton->Loop("brake"); });
-    co_await Tweens::MoveX(Owner(), -width / 2, toLeftEdge).SetEase(Ease::Linear);
+    const Tween dash = Tweens::MoveX(Owner(), -width / 2, toLeftEdge).SetEase(Ease::Linear);
+    co_await Seconds(toLeftEdge * (1 - SKID_SHARE));
+    skeleton->Loop("brake");
+    co_await dash;
 
     skeleton->SetFlipped(true);
     skeleton->Loop("run");

@@ -103,6 +103,7 @@ void MapController::OnUpdate()
         draggableMap->UpdateTouchInput();
 }
 
+
 Routine MapController::StartUp()
 {
     Time::SetTargetFrameRate(MAP_FRAME_RATE);
@@ -129,12 +130,15 @@ Routine MapController::StartUp()
     GlobalUIManager::Instance().HideTransitionScreen(curtainIsOpen);
     co_await curtainIsOpen;
     co_await levelSpawner->DoMoveAvatar();
-    if (!ScenePopups().IsScreenAvailable(POPUP_LEVEL_SELECT))
-        co_return; // The player is leaving already.
+    if (IsLeavingScene())
+        co_return;
 
     ShowSpecialPopupsByScenario();
     const bool hasEventPopups = ConfigureGameEvents();
     co_await NextFrame();
+    if (IsLeavingScene())
+        co_return;
+
     if (DataManager::SelectedLevelMode == LevelMode::NORMAL && DataManager::nextAction == DataManager::Action::NEXT &&
         LevelSelectButtonSpawner::IsUnlockLevelTutorialDone() && !hasEventPopups)
         OpenLevelSelect(DataManager::LastPlayedLevel + 1, LevelMode::NORMAL);
@@ -312,7 +316,8 @@ Routine MapController::RunUnlockLevelTutorial()
     PlayerPrefUtils::SetBool(PlayerPrefConsts::SAVE_SHOWN_UNLOCK_LEVEL_TUTORIAL, true);
     PlayerPrefUtils::Save();
     m_ShowingUnlockLevelTutorial = false;
-    ShowEventPopupByEventName(RM_EVENT_NAME_UNLOCK_LEVEL);
+    if (!IsLeavingScene())
+        ShowEventPopupByEventName(RM_EVENT_NAME_UNLOCK_LEVEL);
 }
 
 void MapController::ShowEventPopupByEventName(std::string_view name)

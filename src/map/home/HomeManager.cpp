@@ -19,9 +19,9 @@
 #include "services/Services.h"
 #include "services/SocialService.h"
 #include "shop/InAppManager.h"
+#include "shop/coin_shop/GUIShopPopup.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/popups/GUIQuitPopup.h"
-#include "ui/screens/ScreenManager.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace Lumo
@@ -58,7 +58,7 @@ void HomeManager::OnStart()
     if (m_fetchedData)
         HandleOnLoadingComplete();
     else
-        StartRoutine(DoProcessLoading());
+        ProcessLoading();
 }
 
 Routine HomeManager::DoProcessLoading()
@@ -113,6 +113,11 @@ void HomeManager::HandleOnLoadingComplete()
     playButton->SetActive(true);
     GlobalUIManager::Instance().HideTransitionScreen();
     DataManager::SetCurrentScreenName("home");
+}
+
+void HomeManager::PreConfigurePopups()
+{
+    ScenePopups().GetScreenByName<GUIShopPopup>(Const::POPUP_IAP_SHOP).Configure({});
 }
 
 void HomeManager::LogEvent()

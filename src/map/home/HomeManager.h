@@ -18,6 +18,8 @@ public:
 
     /// The services are up and Play is on show.
     bool IsReady() const { return playButton->IsActive(); }
+    void ProcessLoading() { StartRoutine(DoProcessLoading()); }
+    static void PreConfigurePopups();
     void GoToMap();
     void HandleOnPressedBack();
 

@@ -4,6 +4,7 @@
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
 #include "core/DataManager.h"
+#include "core/Logger.h"
 #include "core/SceneNames.h"
 #include "events/LiveEvents.h"
 #include "events/money_tree/GUIMoneyTreeEventIcon.h"
@@ -39,6 +40,37 @@ void MapGUIManager::UpdateGold()
 void MapGUIManager::ShowGoldShop()
 {
     OpenCoinShop(UpdateGold);
+}
+
+BaseScreen* MapGUIManager::GetCurScreen()
+{
+    return ScenePopups().Current();
+}
+
+BaseScreen& MapGUIManager::GetScreenByName(std::string_view name)
+{
+    return ScenePopups().GetScreenByName(name);
+}
+
+BaseScreen& MapGUIManager::OpenPopupByName(std::string_view name)
+{
+    return ScenePopups().Show(name);
+}
+
+void MapGUIManager::HidePopup()
+{
+    ScenePopups().Hide();
+}
+
+void MapGUIManager::HideAll()
+{
+    ScenePopups().HideAll();
+}
+
+void MapGUIManager::HideAllAndShow(std::string_view name)
+{
+    Logger::d("HideAllAndShow: {}", name);
+    ScenePopups().HideAllAndShow(name);
 }
 
 void MapGUIManager::OnUpdate()
@@ -85,6 +117,7 @@ void MapGUIManager::ConfigurePiggyBankEventIcon(bool show)
     using State = GUIPiggyBankEventIcon::State;
     const EventInstance bank = LiveEvents().GetPiggyBankEvent();
     const auto package = RemoteConfigManager::Instance().PiggyBank().currentData;
+    // Without a package the bank holds nothing, and must not call itself full.
     piggyBankIcon->Owner().SetActive(show && bank && package);
     if (!piggyBankIcon->Owner().IsActiveSelf())
         return;

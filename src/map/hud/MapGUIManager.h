@@ -8,6 +8,7 @@
 namespace Lumo
 {
 
+class BaseScreen;
 class GUIEventIcon;
 class GUIMoneyTreeEventIcon;
 class GUIPiggyBankEventIcon;
@@ -29,6 +30,14 @@ public:
     static void ShowGoldShop();
     static void HandleCoinCounterPressed();
     static void HandleOnPressedBack();
+
+    static BaseScreen* GetCurScreen();
+    static BaseScreen& GetScreenByName(std::string_view name);
+    /// At once, past the queue.
+    static BaseScreen& OpenPopupByName(std::string_view name);
+    static void HidePopup();
+    static void HideAll();
+    static void HideAllAndShow(std::string_view name);
 
     void HideAllEventIcons();
     /// An event that has no icon is ignored.

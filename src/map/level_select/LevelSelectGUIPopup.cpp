@@ -68,7 +68,7 @@ int PointsForWinning(const EventPrefsAttribute& event, int level)
         return 0;
     if (Utils::GetLevelModeByName(name) != DataManager::SelectedLevelMode)
         return 0;
-    if (Utils::IsSpecialQuestEvent(name))
+    if (IsSideMapEvent(name))
         return level > event.progressPoint ? 1 : 0;
     if (name == RM_EVENT_NAME_PIGGY_BANK || name == RM_EVENT_NAME_HOT_STREAK)
         return 0;
@@ -152,7 +152,7 @@ void LevelSelectGUIPopup::ConfigureLevelRewards(int level)
     }
     levelRewardContainer->Owner().Parent()->SetActive(!rewards.empty());
     RewardRows::Show(*levelRewardContainer, RewardRows::Summed(rewards), "x");
-    StartRoutine(DoAnimateEventRewards());
+    AnimateEventRewards();
 
     const EventInstance streak =
         DataManager::SelectedLevelMode == LevelMode::NORMAL ? LiveEvents().GetStreakEventByLevel(level) : nullptr;
@@ -249,9 +249,15 @@ void LevelSelectGUIPopup::StartWithBooster()
 void LevelSelectGUIPopup::Close()
 {
     if (GameManager::s_Instance)
-        GameManager::s_Instance->BackToMap();
+        BackToMap();
     else
         Hide();
+}
+
+void LevelSelectGUIPopup::BackToMap()
+{
+    if (GameManager::s_Instance)
+        GameManager::s_Instance->BackToMap();
 }
 
 } // namespace Lumo

@@ -35,6 +35,9 @@ public:
 
     void PlayInGame();
     void StartWithBooster();
+    /// Does nothing outside a level.
+    void BackToMap();
+    void AnimateEventRewards() { StartRoutine(DoAnimateEventRewards()); }
     void SpawnHand() { StartRoutine(DoSpawnHand()); }
 
     void Close() override;

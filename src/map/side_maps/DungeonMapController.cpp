@@ -40,6 +40,8 @@ Routine DungeonMapController::Open()
     GlobalUIManager::Instance().HideTransitionScreen(curtainIsOpen);
     co_await curtainIsOpen;
     co_await mapSpawner->MoveAvatar();
+    if (IsLeavingScene())
+        co_return;
 
     if (!ConfigureRewards() && DataManager::nextAction == DataManager::Action::NEXT)
         ShowLevelSelectPopup();

@@ -100,9 +100,11 @@ void DungeonMapSpawner::ConfigureSingleNode(int levelId, BaseLevelNode& node)
 {
     MapSpawner::ConfigureSingleNode(levelId, node);
 
-    // The last reward gets the biggest gift.
+    // The last reward gets the biggest gift, as does any that comes later than there are sizes.
     const auto reward = std::ranges::find(m_RewardedLevels, levelId);
-    const auto sprite = std::max<std::ptrdiff_t>(std::ssize(giftboxSprites) - (m_RewardedLevels.end() - reward), 0);
+    const int step = int(reward - m_RewardedLevels.begin());
+    const int sizes = int(giftboxSprites.size());
+    const int sprite = step < sizes ? std::max(step + sizes - int(m_RewardedLevels.size()), 0) : sizes - 1;
     const bool hasGift = reward != m_RewardedLevels.end() && SelectedSideMapEvent();
     static_cast<DungeonLevelNode&>(node).ConfigureGiftBox(hasGift ? giftboxSprites[sprite] : "");
 }

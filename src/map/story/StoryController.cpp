@@ -18,7 +18,7 @@ constexpr float SKIP_BUTTON_DELAY = 3;
 void StoryController::OnStart()
 {
     skipButton->SetActive(false);
-    StartRoutine(DoAnimateStory());
+    AnimateStory();
 }
 
 Routine StoryController::DoAnimateStory()
@@ -27,9 +27,14 @@ Routine StoryController::DoAnimateStory()
     GlobalUIManager::Instance().HideTransitionScreen(curtainOpen);
     co_await curtainOpen;
 
-    After(SKIP_BUTTON_DELAY, [this] { skipButton->SetActive(true); });
+    ShowSkipButton();
     co_await animation->Play();
     GlobalUIManager::Instance().ChangeScene(SceneNames::GAME_PLAY);
+}
+
+void StoryController::ShowSkipButton()
+{
+    After(SKIP_BUTTON_DELAY, [this] { skipButton->SetActive(true); });
 }
 
 void StoryController::SkipStory()

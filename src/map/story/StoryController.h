@@ -14,6 +14,9 @@ public:
     Ref<StoryAnimation> animation;
     Ref<Object> skipButton;
 
+    void AnimateStory() { StartRoutine(DoAnimateStory()); }
+    /// After a few seconds.
+    void ShowSkipButton();
     void SkipStory();
 
     void OnStart() override;
