@@ -20,7 +20,6 @@ namespace Lumo
 namespace
 {
 
-constexpr auto AD_SCREEN = "double_reward_daily_gift";
 constexpr Color PANEL_SHADE = BLACK.WithAlpha(0.7f);
 constexpr float PANEL_FADE = 0.2f;
 
@@ -82,7 +81,7 @@ void DailyRewardsGUIPopup::UpdateUI()
         UpdateProgressBar(m_CurrentDay, calendar.BonusDay()->dayNumber);
     if (m_Doubled)
         DoubleAmounts();
-    OfferVideo(!m_Doubled && RewardedVideo::IsReady(AD_SCREEN));
+    OfferVideo(!m_Doubled && RewardedVideo::IsReady(AdsConsts::SCREEN_DOUBLE_DAILY_GIFT));
     ConfigureGUIRewards();
 }
 
@@ -114,7 +113,8 @@ void DailyRewardsGUIPopup::OfferVideo(bool offered)
 
 void DailyRewardsGUIPopup::WatchVideoToDoubleRewards()
 {
-    if (!RewardedVideo::Show(AD_SCREEN, *this, [this](bool watched) { HandleOnWatchVideoRewardCompleted(watched); }))
+    if (!RewardedVideo::Show(AdsConsts::SCREEN_DOUBLE_DAILY_GIFT, *this,
+                             [this](bool watched) { HandleOnWatchVideoRewardCompleted(watched); }))
         OfferVideo(false);
 }
 
