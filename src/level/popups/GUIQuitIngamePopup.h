@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/SoundSwitches.h"
 #include "level/popups/GUIChoicePopup.h"
 #include "level/popups/PopupAnswers.h"
 
@@ -15,20 +16,17 @@ public:
     using State = QuitAnswer;
 
     Ref<Label> levelText;
-    Ref<Image> soundImage;
-    Ref<Image> musicImage;
+    SoundSwitches switches;
 
     void Configure(std::function<void(State)> onAnswer);
 
     void Quit() { Choose(m_OnAnswer, State::CLOSE); }
     void Resume() { Choose(m_OnAnswer, State::RESUME); }
     void Close() override { Resume(); }
-    void ChangeSound();
-    void ChangeMusic();
+    void ChangeSound() { switches.SwitchSound(); }
+    void ChangeMusic() { switches.SwitchMusic(); }
 
 private:
-    void ShowSwitches();
-
     std::function<void(State)> m_OnAnswer;
 };
 

@@ -139,9 +139,9 @@ void BuildQuitPopup(Object& parent)
     popup.levelText = title;
     Kit::Body(content, "Leave now, and the wolf wins!", {0, 300}, {780, 80}, 52);
     Kit::Rig(Kit::Inset(content, {-110, 20}, {540, 420}), "cat", {10, -180}, 0.88f, "fear_idle");
-    popup.soundImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/sound", {285, 115}, 150)
+    popup.switches.soundImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/sound", {285, 115}, 150)
                                   .OnClick(popup, &GUIQuitIngamePopup::ChangeSound));
-    popup.musicImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/music", {285, -75}, 150)
+    popup.switches.musicImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/music", {285, -75}, 150)
                                   .OnClick(popup, &GUIQuitIngamePopup::ChangeMusic));
 
     Object& row = Kit::Row(content, {0, -315}, 24);
@@ -208,8 +208,8 @@ PauseMenu& BuildPauseMenu(Object& canvas)
         return button;
     };
 
-    menu.soundImage = IconOf(addButton("icons/sound", &PauseMenu::OnSoundPressed));
-    menu.musicImage = IconOf(addButton("icons/music", &PauseMenu::OnMusicPressed));
+    menu.switches.soundImage = IconOf(addButton("icons/sound", &PauseMenu::OnSoundPressed));
+    menu.switches.musicImage = IconOf(addButton("icons/music", &PauseMenu::OnMusicPressed));
     addButton("icons/info", &PauseMenu::OnClickCredit);
     addButton("icons/home", &PauseMenu::OnBackPressed);
     Kit::RoundButton(root, Tone::Gold, "icons/pause", {0, 0}).OnClick(menu, &PauseMenu::OnPausePressed);

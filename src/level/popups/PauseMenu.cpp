@@ -1,9 +1,7 @@
 #include "level/popups/PauseMenu.h"
 
-#include "core/SoundManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
 namespace Lumo
@@ -26,7 +24,7 @@ void Slide(CanvasGroup& button, float x, float alpha)
 
 void PauseMenu::Configure()
 {
-    ShowSwitches();
+    switches.Show();
     canUseMenu = true;
 }
 
@@ -79,18 +77,6 @@ void PauseMenu::OnPausePressed()
         Show();
 }
 
-void PauseMenu::OnSoundPressed()
-{
-    SoundManager::Instance().SwitchSound();
-    ShowSwitches();
-}
-
-void PauseMenu::OnMusicPressed()
-{
-    SoundManager::Instance().SwitchMusic();
-    ShowSwitches();
-}
-
 void PauseMenu::OnBackPressed()
 {
     Close(true);
@@ -101,12 +87,6 @@ void PauseMenu::OnClickCredit()
 {
     Close(true);
     onPressedCredit.Raise();
-}
-
-void PauseMenu::ShowSwitches()
-{
-    soundImage->SetPicture(SoundManager::Instance().IsSoundOn() ? "icons/sound" : "icons/sound_off");
-    musicImage->SetPicture(SoundManager::Instance().IsMusicOn() ? "icons/music" : "icons/music_off");
 }
 
 } // namespace Lumo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/SoundSwitches.h"
 #include "core/BaseBehaviour.h"
 #include "engine/core/Event.h"
 
@@ -9,15 +10,13 @@ namespace Lumo
 {
 
 class CanvasGroup;
-class Image;
 
 /// A row of buttons that slides out from behind a pause button.
 class PauseMenu : public BaseBehaviour
 {
 public:
     std::vector<Ref<CanvasGroup>> buttons;
-    Ref<Image> soundImage;
-    Ref<Image> musicImage;
+    SoundSwitches switches;
     bool canUseMenu = false;
 
     /// With the slide's duration, and what a press on the background should call.
@@ -36,15 +35,14 @@ public:
     void Close(bool willShowOtherPopup);
 
     void OnPausePressed();
-    void OnSoundPressed();
-    void OnMusicPressed();
+    void OnSoundPressed() { switches.SwitchSound(); }
+    void OnMusicPressed() { switches.SwitchMusic(); }
     void OnBackPressed();
     void OnClickCredit();
 
 private:
     Routine DoShow();
     Routine DoClose(bool willShowOtherPopup);
-    void ShowSwitches();
 
     RoutineHandle m_Slide;
     bool m_IsPausing = false;

@@ -73,8 +73,8 @@ void BuildSettingsPopup(Object& parent)
     auto [popup, content, title, close] = Kit::Popup<GUISettingPopup>(
         parent, Const::POPUP_SETTINGS, {.title = "Settings", .size = {880, 1120}, .ribbon = Tone::Blue});
     GUISettingPopup& settings = popup;
-    popup.soundImage = AddSwitch(content, "Sound", -240, [&settings] { settings.OnSoundPressed(); });
-    popup.musicImage = AddSwitch(content, "Music", 0, [&settings] { settings.OnMusicPressed(); });
+    popup.switches.soundImage = AddSwitch(content, "Sound", -240, [&settings] { settings.OnSoundPressed(); });
+    popup.switches.musicImage = AddSwitch(content, "Music", 0, [&settings] { settings.OnMusicPressed(); });
     AddSwitch(content, "Go Home", 240, [&settings] { settings.BackToHome(); }).SetPicture("icons/home");
 
     Object& rows = Kit::Column(content, {0, -175}, 22);

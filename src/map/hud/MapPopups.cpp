@@ -6,7 +6,6 @@
 #include "core/Const.h"
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
-#include "core/SoundManager.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
 #include "engine/ui/Image.h"
@@ -34,24 +33,8 @@ void OpenIfSet(const std::string& address)
 
 void GUISettingPopup::Configure()
 {
-    const SoundManager& sound = SoundManager::Instance();
     removeAdsObject->SetActive(!PlayerPrefUtils::GetBool(PlayerPrefConsts::PLAYER_REMOVED_ADS));
-    soundImage->SetPicture(sound.IsSoundOn() ? "icons/sound" : "icons/sound_off");
-    musicImage->SetPicture(sound.IsMusicOn() ? "icons/music" : "icons/music_off");
-}
-
-void GUISettingPopup::OnSoundPressed()
-{
-    SoundManager::Instance().SwitchSound();
-    PlayerPrefUtils::Save();
-    Configure();
-}
-
-void GUISettingPopup::OnMusicPressed()
-{
-    SoundManager::Instance().SwitchMusic();
-    PlayerPrefUtils::Save();
-    Configure();
+    switches.Show();
 }
 
 void GUISettingPopup::OpenCredit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/SoundSwitches.h"
 #include "ui/screens/GUIBasePopup.h"
 
 // The popups that belong to the map itself.
@@ -16,12 +17,11 @@ class GUISettingPopup : public GUIBasePopup
 {
 public:
     Ref<Object> removeAdsObject;
-    Ref<Image> soundImage;
-    Ref<Image> musicImage;
+    SoundSwitches switches;
 
     void Configure();
-    void OnSoundPressed();
-    void OnMusicPressed();
+    void OnSoundPressed() { switches.SwitchSound(); }
+    void OnMusicPressed() { switches.SwitchMusic(); }
     void OpenCredit();
     void RemoveAds();
     void OpenTOS();
