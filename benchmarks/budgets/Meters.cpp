@@ -42,6 +42,14 @@ double ProcessTime()
     return Read(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+double ChildrenTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 double PeakMemory()
 {
     rusage usage{};

@@ -19,6 +19,8 @@ double WallTime();
 /// Processor time, which a busy machine hardly inflates. That of the process includes a software rasteriser's threads.
 double ThreadTime();
 double ProcessTime();
+/// Of all the child processes that have ended.
+double ChildrenTime();
 
 double PeakMemory();
 /// What has been allocated and not freed.

@@ -118,6 +118,7 @@ void Launch(const char* profile)
 void ReportLaunch()
 {
     std::vector<double> times;
+    const double processorStart = ChildrenTime();
     for (int launch = 0; launch < LAUNCHES; ++launch)
     {
         const TempFolder profile;
@@ -129,15 +130,18 @@ void ReportLaunch()
         times.push_back(WallTime() - start);
     }
     Report("launch to first frame, by the wall clock", Percentile(times, 50), "ms", 500);
+    Report("  its processor time", (ChildrenTime() - processorStart) / LAUNCHES, "ms");
 }
 
-/// A scene's cost is its worst frame, from its loading to a second later: whatever it builds late counts too.
+/// A scene's cost is its worst frame, from its loading to a second later: what it builds late counts too, and so does
+/// loading its textures.
 void ReportBuilding()
 {
+    Screen screen;
+    screen.Draw(); // The graphics driver's own start belongs to the launch.
     Veteran player;
     Driver& driver = player.driver;
-    DrawList list;
-    FrameTimer timer(ThreadTime, [&] { ScenePainter::Paint(list); });
+    FrameTimer timer(ThreadTime, [&] { screen.Draw(); });
     const auto report = [&](std::string_view what) {
         driver.Wait(1);
         Report(what, Percentile(std::exchange(timer.frames, {}), 100), "ms", 100);

@@ -2,6 +2,7 @@
 #include "core/DataManager.h"
 #include "core/SoundManager.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "map/chapters/LevelSelectButtonSpawner.h"
@@ -11,6 +12,7 @@
 #include "map/terrain/MapSectionController.h"
 #include "scenario/LevelScenario.h"
 #include "services/Services.h"
+#include "ui/overlay/GlobalUIManager.h"
 
 #include <set>
 
@@ -224,6 +226,23 @@ TEST_F(WalksTheMap, BackLeadsHomeWithoutLoadingAndAsksBeforeQuitting)
     EXPECT_EQ(Sent("back").at(0)["screen"].Text(), "map_to_home");
     Do("back");
     Do("until popup Quit Popup");
+}
+
+TEST_F(WalksTheMap, BackDoesNothingBehindTheCurtain)
+{
+    Arrive(7);
+    Do("back");
+    Do("until scene Home");
+    Do("press Play");
+    ASSERT_TRUE(GlobalUIManager::Instance().IsInTransition());
+    while (GlobalUIManager::Instance().IsInTransition())
+    {
+        Input::Press(Key::Back);
+        Player().Step();
+    }
+    Do("wait 2");
+    EXPECT_EQ(State()["scene"].Text(), "Map");
+    EXPECT_EQ(LogCount("Unhandled exception"), 0);
 }
 
 struct VersionCase

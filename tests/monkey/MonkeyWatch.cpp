@@ -22,8 +22,8 @@ constexpr double BOUT_SECONDS = 2;
 constexpr double SECONDS_TO_LEAVE_A_SCREEN = 300;
 
 /// Ordinary news that the game logs as errors, so that it stands out in a crash report.
-constexpr std::string_view NEWS[] = {"Active Script: ", "Purchase: ",   "Ended Event: ", "Completed Event: ",
-                                     "Reward Popup: ",  "currentDay: ", "startShowDay: "};
+constexpr std::string_view NEWS[] = {"Active Script: ", "Purchase: ",   "Ended Event: ",  "Completed Event: ",
+                                     "Reward Popup: ",  "currentDay: ", "startShowDay: ", "Requesting "};
 
 bool IsNews(std::string_view line)
 {

@@ -18,6 +18,9 @@ constexpr int PAGE_SIDE = 2048;
 constexpr int LARGE_AREA = 500'000;
 constexpr int LARGE_SIDE = 1500;
 constexpr int BORDER = 1;
+/// A file with more texels than this shares no page, so that it takes memory only while it is shown.
+constexpr int HEAVY_AREA = 330'000;
+constexpr int WIDTH_STEP = 64;
 
 using Items = std::vector<const Item*>;
 
@@ -27,7 +30,7 @@ bool IsLarge(const Bitmap& bitmap)
 }
 
 /// A place for each level of each item, in their order, if they all fit.
-std::optional<std::vector<stbrp_rect>> Arrange(const Items& items, int side = PAGE_SIDE)
+std::optional<std::vector<stbrp_rect>> Arrange(const Items& items, int width = PAGE_SIDE, int height = PAGE_SIDE)
 {
     std::vector<stbrp_rect> places;
     for (const Item* item : items)
@@ -35,12 +38,48 @@ std::optional<std::vector<stbrp_rect>> Arrange(const Items& items, int side = PA
             places.push_back(
                 {.w = stbrp_coord(level.Width() + 2 * BORDER), .h = stbrp_coord(level.Height() + 2 * BORDER)});
 
-    std::vector<stbrp_node> nodes(side);
+    std::vector<stbrp_node> nodes(width);
     stbrp_context context;
-    stbrp_init_target(&context, side, side, nodes.data(), side);
+    stbrp_init_target(&context, width, height, nodes.data(), width);
     if (!stbrp_pack_rects(&context, places.data(), int(places.size())))
         return std::nullopt;
     return places;
+}
+
+std::pair<int, int> Extent(const std::vector<stbrp_rect>& places)
+{
+    int width = 0;
+    int height = 0;
+    for (const stbrp_rect& place : places)
+    {
+        width = std::max(width, place.x + place.w);
+        height = std::max(height, place.y + place.h);
+    }
+    return {width, height};
+}
+
+/// At whichever width wastes least.
+std::vector<stbrp_rect> ArrangeTightly(const Items& items)
+{
+    const auto area = [](const std::vector<stbrp_rect>& places) {
+        const auto [width, height] = Extent(places);
+        return width * height;
+    };
+    const int side = items.size() == 1 ? 2 * PAGE_SIDE : PAGE_SIDE;
+    std::vector<stbrp_rect> best = Arrange(items, side, side).value();
+    for (int width = side - WIDTH_STEP; width > 0; width -= WIDTH_STEP)
+        if (auto places = Arrange(items, width, side); places && area(*places) < area(best))
+            best = std::move(*places);
+    return best;
+}
+
+bool IsHeavy(const Items& items)
+{
+    int area = 0;
+    for (const Item* item : items)
+        for (const Bitmap& level : item->levels)
+            area += level.Width() * level.Height();
+    return area > HEAVY_AREA;
 }
 
 /// Puts the items on the first page that takes them all, or on a new one. False if not even that does.
@@ -65,22 +104,24 @@ bool Place(const Items& items, std::vector<Items>& pages)
 std::vector<Items> Paginate(std::span<const Family> families)
 {
     std::vector<Items> pages;
-    std::vector<Items> large;
+    std::vector<Items> apart;
     for (const Family& family : families)
     {
         Items small;
         for (const Item& item : family)
         {
             if (item.levels.size() == 1)
-                large.push_back({&item});
+                apart.push_back({&item});
             else if (!item.levels.empty())
                 small.push_back(&item);
         }
-        if (!small.empty() && !Place(small, pages))
+        if (IsHeavy(small) && Arrange(small))
+            apart.push_back(small);
+        else if (!small.empty() && !Place(small, pages))
             for (const Item* item : small)
                 Place({item}, pages);
     }
-    pages.insert(pages.end(), large.begin(), large.end());
+    pages.insert(pages.end(), apart.begin(), apart.end());
     return pages;
 }
 
@@ -98,14 +139,8 @@ nlohmann::json Describe(const Item& item, std::size_t page)
 
 void WritePage(const Items& items, const std::filesystem::path& folder, nlohmann::json& index)
 {
-    const auto places = Arrange(items, items.size() == 1 ? 2 * PAGE_SIDE : PAGE_SIDE).value();
-    int width = 0;
-    int height = 0;
-    for (const stbrp_rect& place : places)
-    {
-        width = std::max(width, place.x + place.w);
-        height = std::max(height, place.y + place.h);
-    }
+    const auto places = ArrangeTightly(items);
+    const auto [width, height] = Extent(places);
 
     const std::size_t number = index["pages"].size();
     Bitmap page(width, height);

@@ -10,6 +10,9 @@
 namespace Lumo::AtlasTool
 {
 
+/// Raised when the same pictures would be packed differently, so that old pages are made again.
+constexpr int PACKING_VERSION = 2;
+
 /// A picture, ready to be packed.
 struct Item
 {

@@ -80,7 +80,7 @@ bool Attempt(const fs::path& file, const std::function<void()>& work)
 /// A broken file is reported and left out; the rest is packed all the same.
 bool Build(const Group& group, const fs::path& folder, const fs::path& cache)
 {
-    std::string everything;
+    std::string everything = std::to_string(PACKING_VERSION);
     for (const auto& [name, source] : group)
         everything += name + '\0' + source.svg;
     const std::string stamp = Fingerprint(everything);

@@ -14,7 +14,7 @@ namespace Lumo
 namespace
 {
 
-constexpr int PAGE_SIDE = 2048;
+constexpr int PAGE_SIDE = 1536;
 constexpr int SOLID_SIDE = 4;
 /// Empty texels around a glyph: one is drawn, for a soft edge, and one keeps the neighbours out.
 constexpr int PADDING = 2;

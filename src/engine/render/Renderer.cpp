@@ -9,6 +9,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 #include <utility>
 
@@ -21,12 +25,22 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == of
 
 constexpr int BYTES_PER_PIXEL = 4;
 /// Above this, pages that are not on the screen are dropped without waiting for the next scene.
-constexpr std::size_t TEXTURE_BUDGET_BYTES = 112 << 20;
+constexpr std::size_t TEXTURE_BUDGET_BYTES = 96 << 20;
 
 SDL_BlendMode PremultipliedBlend()
 {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// A software rasteriser keeps its textures on the heap. Left alone, the allocator takes to carving such large blocks
+/// out of its arena, where the dropped ones leave holes that the system never gets back.
+void KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BYTES = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BYTES);
+#endif
 }
 
 bool IsGlyphPage(const AtlasPage& page)
@@ -40,6 +54,7 @@ Renderer::Renderer(SDL_Window& window) : m_Device(SDL_CreateRenderer(&window, -1
 {
     if (!m_Device)
         throw std::runtime_error(fmt::format("Cannot draw: {}", SDL_GetError()));
+    KeepLargeBlocksApart();
     Scenes::OnLoaded().Subscribe(
         *this, [this](const std::string&, LoadMode mode) { m_SceneChanged |= mode == LoadMode::Single; });
 }
