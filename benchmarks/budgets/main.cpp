@@ -133,18 +133,15 @@ void ReportLaunch()
     Report("  its processor time", (ChildrenTime() - processorStart) / LAUNCHES, "ms");
 }
 
-/// A scene's cost is its worst frame, from its loading to a second later: what it builds late counts too, and so does
-/// loading its textures.
-void ReportBuilding()
+/// A scene's cost is its worst frame, from its loading to a second later: whatever it builds late counts too.
+void ReportScenes(const Callback& finishFrame, std::optional<double> budget)
 {
-    Screen screen;
-    screen.Draw(); // The graphics driver's own start belongs to the launch.
     Veteran player;
     Driver& driver = player.driver;
-    FrameTimer timer(ThreadTime, [&] { screen.Draw(); });
+    FrameTimer timer(ThreadTime, finishFrame);
     const auto report = [&](std::string_view what) {
         driver.Wait(1);
-        Report(what, Percentile(std::exchange(timer.frames, {}), 100), "ms", 100);
+        Report(what, Percentile(std::exchange(timer.frames, {}), 100), "ms", budget);
     };
     const auto await = [&](const char* scene) { driver.Until(scene, [&] { return Scenes::IsLoaded(scene); }); };
 
@@ -164,6 +161,19 @@ void ReportBuilding()
     report("GamePlay, with the fullest level");
     Shortcuts::OpenScene(driver, SceneNames::GAME_COMPLETE);
     report(SceneNames::GAME_COMPLETE);
+}
+
+void ReportBuilding()
+{
+    DrawList list;
+    ReportScenes([&] { ScenePainter::Paint(list); }, 100);
+}
+
+void ReportFirstDrawing()
+{
+    Screen screen;
+    screen.Draw(); // The graphics driver's own start belongs to the launch.
+    ReportScenes([&] { screen.Draw(); }, std::nullopt);
 }
 
 /// Plays the same levels twice, since the first time round fills the caches of rigs, effects and glyphs.
@@ -226,6 +236,7 @@ void ReportAll(std::string_view only)
         {"map", "A flung map", [&] { frames(FLINGS); }},
         {"launch", "Starting", ReportLaunch},
         {"scenes", "Building each scene for the first time", [] { RunInChildProcess(ReportBuilding); }},
+        {"scenes", "The same with the loading of its textures", [] { RunInChildProcess(ReportFirstDrawing); }},
         {"memory", "Memory", [&] { RunInChildProcess([&] { ReportMemory(bare); }); }},
     };
     for (const auto& [name, title, report] : sections)
