@@ -19,7 +19,7 @@ constexpr int LARGE_AREA = 500'000;
 constexpr int LARGE_SIDE = 1500;
 constexpr int BORDER = 1;
 /// A file with more texels than this shares no page, so that it takes memory only while it is shown.
-constexpr int HEAVY_AREA = 330'000;
+constexpr int HEAVY_AREA = 400'000;
 constexpr int WIDTH_STEP = 64;
 
 using Items = std::vector<const Item*>;

@@ -11,7 +11,7 @@ namespace Lumo::AtlasTool
 {
 
 /// Raised when the same pictures would be packed differently, so that old pages are made again.
-constexpr int PACKING_VERSION = 2;
+constexpr int PACKING_VERSION = 3;
 
 /// A picture, ready to be packed.
 struct Item
