@@ -26,7 +26,7 @@ constexpr int MOST_BABIES = 18;
 
 int RowsFor(const Slot& slot)
 {
-    constexpr int LEAST = 17;
+    constexpr int LEAST = 21;
     constexpr int LEVELS_PER_ROW = 40;
     constexpr int SEGMENTED = 26;
     constexpr int HARD_EXTRA = 6;

@@ -18,7 +18,7 @@ namespace
 using enum BallType;
 
 /// The rows, counted from the lowest, that the narrowest view shows at the start.
-constexpr int OPENING_ROWS = 9;
+constexpr int OPENING_ROWS = 6;
 constexpr int SWAP_LESSON = 3;
 
 class Validator
