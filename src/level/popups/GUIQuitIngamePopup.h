@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/widgets/SoundSwitches.h"
 #include "level/popups/GUIChoicePopup.h"
 #include "level/popups/PopupAnswers.h"
+#include "ui/widgets/SoundSwitches.h"
 
 namespace Lumo
 {

@@ -140,9 +140,9 @@ void BuildQuitPopup(Object& parent)
     Kit::Body(content, "Leave now, and the wolf wins!", {0, 300}, {780, 80}, 52);
     Kit::Rig(Kit::Inset(content, {-110, 20}, {540, 420}), "cat", {10, -180}, 0.88f, "fear_idle");
     popup.switches.soundImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/sound", {285, 115}, 150)
-                                  .OnClick(popup, &GUIQuitIngamePopup::ChangeSound));
+                                           .OnClick(popup, &GUIQuitIngamePopup::ChangeSound));
     popup.switches.musicImage = IconOf(Kit::RoundButton(content, Tone::Blue, "icons/music", {285, -75}, 150)
-                                  .OnClick(popup, &GUIQuitIngamePopup::ChangeMusic));
+                                           .OnClick(popup, &GUIQuitIngamePopup::ChangeMusic));
 
     Object& row = Kit::Row(content, {0, -315}, 24);
     Kit::TextButton(row, Tone::Red, "Quit", {0, 0}, HALF_BUTTON).OnClick(popup, &GUIQuitIngamePopup::Quit);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/widgets/SoundSwitches.h"
 #include "core/BaseBehaviour.h"
 #include "engine/core/Event.h"
+#include "ui/widgets/SoundSwitches.h"
 
 #include <vector>
 

@@ -103,7 +103,6 @@ void MapController::OnUpdate()
         draggableMap->UpdateTouchInput();
 }
 
-
 Routine MapController::StartUp()
 {
     Time::SetTargetFrameRate(MAP_FRAME_RATE);

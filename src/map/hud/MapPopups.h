@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/widgets/SoundSwitches.h"
 #include "ui/screens/GUIBasePopup.h"
+#include "ui/widgets/SoundSwitches.h"
 
 // The popups that belong to the map itself.
 namespace Lumo
