@@ -171,6 +171,7 @@ void ReportBuilding()
 
 void ReportFirstDrawing()
 {
+    Application::MountResources(); // The first drawing opens the font.
     Screen screen;
     screen.Draw(); // The graphics driver's own start belongs to the launch.
     ReportScenes([&] { screen.Draw(); }, std::nullopt);
