@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "scenario/ScenarioTest.h"
 #include "services/Services.h"
@@ -27,7 +28,7 @@ protected:
         return dynamic_cast<Simulation&>(service);
     }
     void ReachHome() { Do("until text Play"); }
-    bool Shows(std::string_view text) { return State()["texts"].Dump().find(text) != std::string::npos; }
+    static bool Shows(std::string_view text) { return Sight::Shows(text); }
 
     /// The parameters of the analytics events of that name since the last call.
     std::vector<Json> Sent(std::string_view name)
