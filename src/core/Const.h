@@ -10,6 +10,7 @@ inline constexpr auto RM_SALEOFF_TIME = "sale_off_time";
 inline constexpr auto RM_DAILY_REWARD = "daily_reward";
 inline constexpr auto RM_LEVEL_REWARD = "level_reward";
 inline constexpr auto RM_ADS_CONFIG = "ads_config";
+inline constexpr auto RM_MORE_COINS_CONFIG = "more_coins_config";
 inline constexpr auto RM_IAP_SHOP_CONFIG = "iap_shop_config";
 inline constexpr auto RM_OUT_OF_MOVE_CONFIG = "out_of_move_config";
 inline constexpr auto RM_MORE_MOVES_CONFIG = "more_moves_config";
@@ -18,6 +19,7 @@ inline constexpr auto RM_PRODUCT_IDS_CONFIG = "RM_PRODUCT_IDS_CONFIG";
 inline constexpr auto RM_REWARDED_VIDEOS_CONFIG = "rewarded_videos_config";
 inline constexpr auto RM_UNLOCK_BOOSTER_CONFIG = "unlock_booster_config";
 inline constexpr auto RM_BUY_BOOSTER_CONFIG = "buy_booster_config";
+inline constexpr auto RM_COMBO_REWARD_CONFIG = "combo_reward_config";
 inline constexpr auto RM_BUY_COMBO_CONFIG = "buy_combo_config";
 inline constexpr auto RM_EVENT_CONFIG = "event_config";
 inline constexpr auto RM_USER_SEGMENTATION_CONFIG = "user_segmentation";
@@ -27,6 +29,10 @@ inline constexpr auto RM_IAP_SCRIPTS_CONFIG = "iap_scripts_config";
 inline constexpr auto RM_IAP_PACKS_CONFIG = "iap_packs_config";
 inline constexpr auto RM_PIGGY_BANK_CONFIG = "piggy_bank_config";
 inline constexpr auto RM_MONEY_TREE_CONFIG = "money_tree_config";
+// What the older client's three keys hold before a fetch has set them.
+inline constexpr auto RM_SALEOFF_DEFAULT_DATA = "";
+inline constexpr auto RM_DAILY_REWARD_DEFAULT_DATA = "";
+inline constexpr auto RM_LEVEL_REWARD_DEFAULT_DATA = "";
 
 // Kinds of live event. Documents and saved games already use the spelling "tourmanent".
 inline constexpr auto RM_EVENT_NAME_HOT_STREAK = "hot_streak";

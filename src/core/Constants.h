@@ -1,10 +1,14 @@
 #pragma once
 
-/// Where levels are, and the timing of the boosters' blasts in seconds.
+/// Where levels are and how their files are named, two counts of the board, and the timing of the boosters' blasts
+/// in seconds.
 namespace Lumo::Constants
 {
 
 inline constexpr auto LEVEL_DATA_PATH = "Data/Levels/";
+inline constexpr auto LEVEL_PRE_FILE_NAME = "level_";
+inline constexpr int DROP_GROUND_ROW_POS_IN_MAP = 15;
+inline constexpr int FINAL_TREE_COMBO_COUNT = 6;
 
 inline constexpr int DAMAGED_BALL_AMOUNT_IN_VERTICAL_EXPLODING = 7;
 inline constexpr float DURATION_IN_AREA_EXPLODING = 0.1f;
