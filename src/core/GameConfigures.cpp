@@ -31,6 +31,11 @@ GameConfigures Load()
     Read(json["BasicDotCount"], tunables.BasicDotCount);
     Read(json["SectionLength"], tunables.SectionLength);
     Read(json["DotMovingSpeed"], tunables.DotMovingSpeed);
+    Read(json["DelayForBossSpawingBalls"], tunables.DelayForBossSpawingBalls);
+    Read(json["UnlockComboLevel"], tunables.UnlockComboLevel);
+    Read(json["BallSpeed"], tunables.BallSpeed);
+    Read(json["DelayForCannonRotateBack"], tunables.DelayForCannonRotateBack);
+    Read(json["CannonRotateDuration"], tunables.CannonRotateDuration);
     Read(json["FireballRewardLevel"], tunables.FireballRewardLevel);
     Read(json["RainbowRewardLevel"], tunables.RainbowRewardLevel);
     Read(json["RocketRewardLevel"], tunables.RocketRewardLevel);

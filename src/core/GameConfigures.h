@@ -21,6 +21,13 @@ struct GameConfigures
     float SectionLength = 1;
     float DotMovingSpeed = 3;
 
+    // Nothing in play reads these five.
+    float DelayForBossSpawingBalls = 1;
+    int UnlockComboLevel = 0;
+    int BallSpeed = 40;
+    float DelayForCannonRotateBack = 0.25f;
+    float CannonRotateDuration = 0.5f;
+
     int FireballRewardLevel = 0;
     int RainbowRewardLevel = 0;
     int RocketRewardLevel = 0;

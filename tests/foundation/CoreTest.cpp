@@ -1,3 +1,5 @@
+#include "board/rules/BallType.h"
+#include "core/GameConfigures.h"
 #include "core/InternetChecker.h"
 #include "core/PlayerPrefUtils.h"
 #include "core/SoundManager.h"
@@ -70,6 +72,29 @@ TEST_F(Core, Formatting)
     EXPECT_EQ(Utils::GetOSVersion("Android OS 9 / API-28"), "android_API-28");
     EXPECT_EQ(Utils::GetOSVersion("iOS 12.1"), "ios_12.1");
     EXPECT_EQ(Utils::GetOSVersion("Mac OS X 14"), "");
+}
+
+TEST_F(Core, EachRewardLevelGivesOneBoosterBallAndTheRainbowComesFirst)
+{
+    GameConfigures tunables;
+    EXPECT_EQ(tunables.GetRewardedBallTypeByUnlockedLevel(0), int(BallType::BoosterRainbow));
+    EXPECT_EQ(tunables.GetRewardedBallTypeByUnlockedLevel(1), -1);
+
+    tunables.FireballRewardLevel = 3;
+    tunables.RocketRewardLevel = 3;
+    tunables.LightingRewardLevel = 7;
+    tunables.RainbowRewardLevel = 7;
+    struct Row
+    {
+        int level;
+        BallType given;
+    };
+    for (const Row row : {Row{3, BallType::BoosterFireball}, {7, BallType::BoosterRainbow}})
+    {
+        EXPECT_EQ(tunables.GetRewardedBallTypeByUnlockedLevel(row.level), int(row.given)) << row.level;
+        EXPECT_TRUE(tunables.CheckIfGotRewardAtLevel(row.level)) << row.level;
+    }
+    EXPECT_FALSE(tunables.CheckIfGotRewardAtLevel(0));
 }
 
 TEST_F(Core, DatesHaveOneFormAndCountCalendarDays)
