@@ -74,6 +74,20 @@ TEST_F(Core, Formatting)
     EXPECT_EQ(Utils::GetOSVersion("Mac OS X 14"), "");
 }
 
+TEST_F(Core, LevelModesAreNamedExactly)
+{
+    using enum LevelMode;
+    for (const LevelMode mode : {DAILY_QUEST, TREASURE_HUNT, CLIMB_TREE, TOURNAMENT})
+    {
+        EXPECT_EQ(Utils::GetLevelModeByName(Utils::GetLevelModeName(mode)), mode);
+        EXPECT_TRUE(Utils::IsSpecialQuestEvent(Utils::GetLevelModeName(mode)));
+    }
+    for (const int number : {0, 5, -1})
+        EXPECT_EQ(Utils::GetLevelModeName(LevelMode(number)), "normal") << number;
+    for (const char* name : {"normal", "Daily_Quest", "tournament", ""})
+        EXPECT_EQ(Utils::GetLevelModeByName(name), NORMAL) << name;
+}
+
 TEST_F(Core, EachRewardLevelGivesOneBoosterBallAndTheRainbowComesFirst)
 {
     GameConfigures tunables;

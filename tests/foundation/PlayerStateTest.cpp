@@ -37,6 +37,17 @@ TEST_F(Progress, OnlyABetterScoreReplacesALevelsResult)
     EXPECT_EQ(DataManager::GetHighestScoreByLevel(5), 1200);
 }
 
+TEST_F(Progress, TheStoredLevelIsReadOnceARunAndChoosingOneDoesNotStoreIt)
+{
+    PlayerPrefUtils::SetInt("current_lvl", 7);
+    EXPECT_EQ(DataManager::SelectedLevel(), 7);
+    PlayerPrefUtils::SetInt("current_lvl", 9);
+    EXPECT_EQ(DataManager::SelectedLevel(), 7);
+    DataManager::SetSelectedLevel(3);
+    EXPECT_EQ(DataManager::SelectedLevel(), 3);
+    EXPECT_EQ(PlayerPrefUtils::GetInt("current_lvl"), 9);
+}
+
 TEST_F(Progress, TheTargetTableCountsFromOneAndMayBeUnreadable)
 {
     OverrideData("levels_info.json", R"({"levels": [{}, {"targetType": 3, "targetAmount": 6}]})");
