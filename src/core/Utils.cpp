@@ -124,7 +124,7 @@ std::string GetOSVersion(std::string_view description)
         version = description.substr(mark + MARK.size());
         version = Text::Trim(version.substr(0, version.find(MARK)));
     }
-    // Android's own version number comes first and is left out: what counts is the API level behind it.
+    // Reports are compared by this tag, so its form stays: the first four characters go, and "9 / API-28" is "API-28".
     constexpr std::size_t ANDROID_SKIP = 4;
     if (description.starts_with("Android"))
         return fmt::format("android_{}", version.substr(std::min(ANDROID_SKIP, version.size())));

@@ -40,9 +40,9 @@ bool IsSpecialQuestEvent(std::string_view eventName);
 
 // The device
 
-/// "android_13", "ios_17.2", and empty on anything but a phone.
+/// "android_API-28", "ios_12.1", and empty on anything but a phone.
 std::string GetOSVersion();
-/// The same from the system's own description, such as "Android OS 13 / API-33".
+/// The same from the system's own description, such as "Android OS 9 / API-28".
 std::string GetOSVersion(std::string_view description);
 bool CheckIfWasIOS12();
 bool CheckIfHasInternet();
