@@ -64,8 +64,9 @@ std::string FormatRemainingTime(double startTime, double duration)
         return "0s";
     const int days = ClampToInt(remaining / SECONDS_PER_DAY);
     const int seconds = ClampToInt(std::fmod(remaining, SECONDS_PER_DAY));
-    const std::string time = fmt::format("{:02}h:{:02}m:{:02}s", seconds / SECONDS_PER_HOUR,
-                                         seconds % SECONDS_PER_HOUR / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
+    const std::string time = fmt::format("{}h:{}m:{}s", FormatDateNumber(seconds / SECONDS_PER_HOUR),
+                                         FormatDateNumber(seconds % SECONDS_PER_HOUR / SECONDS_PER_MINUTE),
+                                         FormatDateNumber(seconds % SECONDS_PER_MINUTE));
     return days > 0 ? fmt::format("{}D {}", days, time) : time;
 }
 
