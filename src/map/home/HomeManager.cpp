@@ -3,6 +3,7 @@
 #include "ads/AdsManager_All.h"
 #include "analytics/AnalyticsHelper.h"
 #include "analytics/EventBuilder.h"
+#include "analytics/UserTypeHandler.h"
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
 #include "core/DataManager.h"
@@ -36,8 +37,6 @@ constexpr int HOME_FRAME_RATE = 30;
 constexpr float STORE_WAIT_LIMIT = 3;
 /// Lets the first ads load before the player can go anywhere.
 constexpr float ADS_HEAD_START = 0.5f;
-constexpr int FIRST_USER_TYPE = 1;
-constexpr int LAST_USER_TYPE = 4;
 
 int WholeDaysSince(const std::optional<Date>& date)
 {
@@ -152,7 +151,7 @@ void HomeManager::LoadUserData()
     userType = PlayerPrefUtils::GetInt(SAVE_USER_SEGMENTATION, DataManager::UNKNOWN_USER_TYPE);
     Logger::d("User Type: {}", userType);
     if (userType != DataManager::UNKNOWN_USER_TYPE)
-        userType = std::clamp(userType, FIRST_USER_TYPE, LAST_USER_TYPE);
+        userType = std::clamp(userType, UserTypeHandler::FIRST_SEGMENT, UserTypeHandler::LAST_SEGMENT);
     Logger::d("User Type After Clamp: {}", userType);
     DataManager::ConfigureLevelTargetDatas();
 }
