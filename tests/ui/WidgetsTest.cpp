@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "ui/kit/CanvasResize.h"
 #include "ui/kit/Kit.h"
@@ -43,6 +44,25 @@ TEST_F(WidgetsTest, AProgressBarCreepsToFullAndSaysSoOnce)
     RunFrames(30);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(bar.progressImage->FillAmount(), 1);
+}
+
+TEST_F(WidgetsTest, AFollowerRidesTheEndOfTheFillWhicheverWayItGrows)
+{
+    auto& bar = UiRect::Create(parent, "Bar", {}, {300, 60}).Owner().Add<Image>();
+    auto& follower = bar.Owner().Add<ProgressBarWithFollower>();
+    follower.followerPoint = UiRect::Create(bar.Owner(), "Follower", {5, 7}, {10, 10});
+    using enum FillMethod;
+    const std::tuple<FillMethod, float, Vec2> steps[] = {
+        {FromLeft, 0.5f, {150, 7}},   {FromRight, 0.25f, {-75, 7}},  {FromBottom, 0.5f, {-75, 30}},
+        {FromTop, 0.25f, {-75, -15}}, {Clockwise, 0.8f, {-75, -15}},
+    };
+    for (const auto& [method, fill, at] : steps)
+    {
+        bar.SetFillMethod(method);
+        bar.SetFillAmount(fill);
+        RunFrames();
+        EXPECT_EQ(follower.followerPoint->AnchoredPosition(), at) << int(method);
+    }
 }
 
 TEST_F(WidgetsTest, AMarkedBarReportsEachMarkItPassesAndThenTheNext)

@@ -151,9 +151,10 @@ void AddBars(Object& paper)
 {
     auto& plain = paper.Add<ProgressBar>();
     plain.progressImage = Kit::Bar(paper, {0, 500}, {700, 56});
-    Kit::Group(paper, "Follower").Add<ProgressBarWithFollower>().progressBar = plain.progressImage;
-    paper.GetInChildren<ProgressBarWithFollower>()->followerPoint =
-        UiRect::Of(Kit::Icon(plain.progressImage->Owner(), "icons/sheep", {}, 100).Owner()).SetAnchor(Anchor::LEFT);
+    // On the filled image itself, whose width the follower rides along.
+    Object& fill = plain.progressImage->Owner();
+    fill.Add<ProgressBarWithFollower>().followerPoint =
+        UiRect::Of(Kit::Icon(fill, "icons/sheep", {}, 100).Owner()).SetAnchor(Anchor::LEFT);
 
     auto& sliced = paper.Add<SlicedProgressBar>();
     Object& trough = Kit::Panel(paper, "ui/trough", {0, 390}, {700, 56}).Owner();
