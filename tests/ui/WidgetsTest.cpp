@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "ui/kit/CanvasResize.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/FlexibleTableGroup.h"
 #include "ui/widgets/GUICustomMarkProgress.h"
 #include "ui/widgets/PingPongButton.h"
+#include "ui/widgets/PlayAnimationRandom.h"
 #include "ui/widgets/ProgressBar.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +96,34 @@ TEST_F(WidgetsTest, ARestartedPingPongRestsInItsOwnShape)
     RunSeconds(0.85f);
     for (int frame = 0; frame < 54; ++frame, RunFrames())
         ASSERT_EQ(button.LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(WidgetsTest, ACharacterFidgetsWithTheClipsOfItsRig)
+{
+    for (const bool allOnce : {false, true})
+    {
+        auto& rig = Scenes::NewObject("Frog").Add<Skeleton>("frog");
+        auto& fidget = rig.Owner().Add<PlayAnimationRandom>();
+        if (allOnce)
+            for (int i = 0; i < std::ssize(rig.ClipNames()); ++i)
+                fidget.listAnimDontLoop.push_back(i);
+
+        RunSeconds(3.95f);
+        EXPECT_EQ(rig.CurrentClip(), "");
+        RunSeconds(0.1f);
+        EXPECT_TRUE(rig.HasClip(rig.CurrentClip()));
+        if (allOnce)
+        {
+            RunSeconds(2.15f);
+            EXPECT_LT(rig.ClipTime(), 0.25f) << "a clip that plays once is followed after 2 s";
+        }
+        else
+        {
+            RunSeconds(3.5f);
+            EXPECT_FALSE(rig.IsFinished()) << rig.CurrentClip() << " loops";
+        }
+        rig.Owner().Destroy();
+    }
 }
 
 TEST_F(WidgetsTest, ATableAlignsItsShortLastRowOnItsOwn)

@@ -198,9 +198,12 @@ void ShowWidgets(Object& page)
     for (const char* icon : {"icons/sheep", "icons/bird", "icons/pig", "icons/porcupine", "icons/heart"})
         Kit::Icon(table.Owner(), icon, {}, 105);
 
-    auto& fidget = Kit::Rig(paper, "frog", {-290, -540}, 0.6f).Owner().Add<PlayAnimationRandom>();
-    fidget.loopedClips = {"idle", "cheer"};
-    fidget.singleClips = {"feed", "idle_2"};
+    Skeleton& frog = Kit::Rig(paper, "frog", {-290, -540}, 0.6f);
+    auto& fidget = frog.Owner().Add<PlayAnimationRandom>();
+    const std::vector<std::string> clips = frog.ClipNames();
+    for (int i = 0; i < std::ssize(clips); ++i)
+        if (clips[std::size_t(i)].find("idle") == std::string::npos)
+            fidget.listAnimDontLoop.push_back(i);
     Kit::TextButton(paper, Tone::Green, "Press", {0, -420}, {260, 130}).Owner().Add<PingPongButton>();
     auto& greeter = Kit::Rig(paper, "carrot", {290, -420}, 0.8f).Owner().Add<GUIRewardBoardAnimation>();
     greeter.After(0.5f, [&greeter] { greeter.AnimateAppear(); });
