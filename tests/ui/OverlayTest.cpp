@@ -149,6 +149,19 @@ TEST_F(RewardCollectorTest, OverlappingCollectionsTakeTurnsAndLoseNoIcon)
     EXPECT_THAT(totals, ElementsAre("5", "65", "1000066"));
 }
 
+TEST_F(RewardCollectorTest, GrantedRewardsCountOnlyUpToWhatTheirCounterShowsOfTheInventory)
+{
+    Inventory::Instance().AddItem(InventoryItemType::Coin, 1);
+    // A booster without a counter of its own flies to the coins; the lives have nothing in the inventory.
+    collector.CollectGranted({0, 0}, Rewards{{"coin", 1}, {"fire", 2}, {"unlimited_live_duration", 2}});
+    std::vector<std::string> coins;
+    for (; collector.IsCollecting(); RunFrames())
+        if (coins.empty() || coins.back() != Coins())
+            coins.push_back(Coins());
+    EXPECT_THAT(coins, ElementsAre("0", "1"));
+    EXPECT_EQ(collector.live.item->amountText->Text(), "2");
+}
+
 TEST_F(RewardCollectorTest, TheMapShowsTheCoinsAndTheirButtonBelowItsPopups)
 {
     int presses = 0;

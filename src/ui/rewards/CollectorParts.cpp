@@ -6,12 +6,22 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 namespace Lumo
 {
 
 void GUIRewardCollector_Item::Configure(InventoryItemType type)
 {
+    m_Type = type;
     Show(Inventory::Instance().GetAmount(type));
+}
+
+void GUIRewardCollector_Item::CollectHeld(int amount)
+{
+    if (m_Type)
+        amount = std::clamp(Inventory::Instance().GetAmount(*m_Type) - m_CurrentAmount, 0, amount);
+    CollectAndUpdate(amount);
 }
 
 void GUIRewardCollector_Item::CollectAndUpdate(int amount)
