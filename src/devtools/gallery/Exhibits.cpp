@@ -39,6 +39,7 @@
 #include "ui/widgets/PingPongButton.h"
 #include "ui/widgets/PlayAnimationRandom.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ProgressBarWithFollower.h"
 
 namespace Lumo
 {
