@@ -27,6 +27,12 @@ void GUIRewardCollector_Item::CollectHeld(int amount)
 void GUIRewardCollector_Item::CollectAndUpdate(int amount)
 {
     Show(Utils::SaturatingAdd(m_CurrentAmount, amount));
+    AnimateScale();
+}
+
+void GUIRewardCollector_Item::AnimateScale()
+{
+    // Each arriving icon starts the bounce afresh, from the size that the last one left.
     m_Bounce.Kill();
     m_Bounce = Sequence(Owner())
                    .Append(Tweens::Scale(Owner(), 1.2f, 0.2f).SetEase(Ease::OutBack))

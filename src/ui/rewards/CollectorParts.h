@@ -29,6 +29,7 @@ public:
 
 private:
     void Show(int amount);
+    void AnimateScale();
 
     std::optional<InventoryItemType> m_Type;
     int m_CurrentAmount = 0;
