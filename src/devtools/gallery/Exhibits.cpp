@@ -33,6 +33,7 @@
 #include "ui/popups/RatingGUI.h"
 #include "ui/rewards/GUI3BoostersGroup.h"
 #include "ui/rewards/GUIRewardBoardAnimation.h"
+#include "ui/screens/Popup.h"
 #include "ui/widgets/CombineTextures.h"
 #include "ui/widgets/FlexibleTableGroup.h"
 #include "ui/widgets/GUICheckbox.h"
@@ -91,6 +92,18 @@ void ShowPauseMenu(Object&)
     menu.Owner().SetActive(true);
     menu.Configure();
     menu.OnPausePressed();
+}
+
+void ShowMessageScreen(Object&)
+{
+    constexpr auto NAME = "Message Screen";
+    Borrow([](Object& parent) {
+        Object& object = UiRect::Create(parent, NAME).Stretch().Owner();
+        auto& screen = object.Add<Popup>();
+        Kit::Panel(object, "ui/frame", {0, 0}, {900, 420});
+        screen.textMessage = Kit::Body(Kit::Panel(object, "ui/paper", {0, 0}, {800, 320}).Owner(), "", {0, 0});
+        screen.message = "A plain screen that shows one message.";
+    }).Show(NAME);
 }
 
 void ShowPlainPurchase(Object&)
@@ -247,6 +260,7 @@ constexpr Exhibit EXHIBITS[] = {
      [](Object&) { ScenePopups().Open<GUITutorial>("Tutorial Popup", "cat", "throw", "Drag to aim", nullptr, 0.5f); }},
     {"Free booster card", [](Object&) { ScenePopups().Show(InLevel<FreeBooster_GUI>()); }},
     {"Rating", [](Object&) { Borrow(BuildRatingPopup).AddPopup(RatingGUI::NAME); }},
+    {"Message screen", ShowMessageScreen},
     {"Win splash", [](Object&) { Messages().StartRoutine(Messages().ShowSplashWinMessage()); }},
     {"Cheering splash", [](Object&) { Messages().StartRoutine(Messages().ShowYouAreTheBest()); }},
     {"Booster chest", [](Object&) { Messages().StartRoutine(Messages().ShowUnlockChest(BallType::BoosterFireball)); }},
