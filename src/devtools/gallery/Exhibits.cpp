@@ -30,9 +30,11 @@
 #include "shop/coin_shop/PurchasedCoin_GUI.h"
 #include "shop/offers/GUISaleOffIcon.h"
 #include "ui/kit/Kit.h"
+#include "ui/overlay/GlobalUIManager.h"
 #include "ui/popups/RatingGUI.h"
 #include "ui/rewards/GUI3BoostersGroup.h"
 #include "ui/rewards/GUIRewardBoardAnimation.h"
+#include "ui/rewards/GUIRewardCollector.h"
 #include "ui/screens/Popup.h"
 #include "ui/widgets/CombineTextures.h"
 #include "ui/widgets/FlexibleTableGroup.h"
@@ -104,6 +106,13 @@ void ShowMessageScreen(Object&)
         screen.textMessage = Kit::Body(Kit::Panel(object, "ui/paper", {0, 0}, {800, 320}).Owner(), "", {0, 0});
         screen.message = "A plain screen that shows one message.";
     }).Show(NAME);
+}
+
+/// Only flies: the inventory stays as it is, and the counters settle back on it.
+void ShowRewardFlight(Object& page)
+{
+    const std::vector<InventoryReward> rewards{{"coin", 5}, {"rainbow", 2}, {"unlimited_live_duration", 3}};
+    GlobalUIManager::Instance().rewardCollector->Collect(page.Position(), rewards);
 }
 
 void ShowPlainPurchase(Object&)
@@ -265,6 +274,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"Cheering splash", [](Object&) { Messages().StartRoutine(Messages().ShowYouAreTheBest()); }},
     {"Booster chest", [](Object&) { Messages().StartRoutine(Messages().ShowUnlockChest(BallType::BoosterFireball)); }},
     {"Combo banner", [](Object&) { InLevel<ComboText>().Show(3); }},
+    {"Reward flight", ShowRewardFlight},
     {"Plain purchase result", ShowPlainPurchase},
     {"Unlock steps", ShowUnlockSteps},
     {"Reward summary", ShowRewardSummary},
