@@ -56,6 +56,22 @@ TEST_F(LevelImportTest, ConvertsBubblesColoursAndLocks)
     EXPECT_FLOAT_EQ(level.bearFill, 0.3f);
 }
 
+TEST_F(LevelImportTest, AnEvenTopRowNeedsNoObstaclesAboveIt)
+{
+    const LevelData level = Import(GardenWith("grid_y=\"3\"", "grid_y=\"4\""));
+    ASSERT_EQ(level.Rows(), 3);
+    EXPECT_EQ(level.ballArray.at(6)->stats.type, BallType::ColorBall);
+    EXPECT_FALSE(level.ballArray.at(0));
+}
+
+TEST_F(LevelImportTest, ForcedBubblesBecomeQueueColours)
+{
+    const std::pair<const char*, int> cases[] = {{"r3", 103}, {"r0", 100}, {"2", 4}, {"0", 1}, {"7", 100}, {"", 100}};
+    for (const auto& [text, colour] : cases)
+        EXPECT_EQ(QuokkaLevelParser::GetBallTypeByForceBubbleString(text), colour) << text;
+    EXPECT_THROW(QuokkaLevelParser::GetBallTypeByForceBubbleString("r13"), ImportError);
+}
+
 TEST_F(LevelImportTest, EveryBubbleHasABallAndSurvivesTheLevelFile)
 {
     for (const char* randomId : {"-1", "2"})

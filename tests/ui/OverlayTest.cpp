@@ -149,6 +149,48 @@ TEST_F(RewardCollectorTest, OverlappingCollectionsTakeTurnsAndLoseNoIcon)
     EXPECT_THAT(totals, ElementsAre("5", "65", "1000066"));
 }
 
+TEST_F(RewardCollectorTest, EachRewardFliesToItsOwnCounterWhichComesAbovePopupsWhileItCounts)
+{
+    const auto shown = [&](const GUIRewardCollector::Counter& counter) {
+        return counter.item->Owner().IsActive() && counter.canvas->Order() == CanvasOrder::ABOVE_POPUPS;
+    };
+    // An id without a counter counts on the coins, which stay hidden, and the final reading puts them right.
+    const std::tuple<const char*, bool, bool, bool, std::string> cases[] = {
+        {"coin", true, false, false, "2"},
+        {"giraffe", false, false, true, "0"},
+        {"unlimited_live_duration", false, true, false, "0"},
+        {"noads", false, false, false, "2"},
+    };
+    for (const auto& [id, coins, lives, boosters, coinsThen] : cases)
+    {
+        std::string coinsAtTheEnd;
+        collector.Collect({0, 0}, Rewards{{id, 2}}, [&] { coinsAtTheEnd = Coins(); });
+        RunSeconds(1);
+        EXPECT_EQ(shown(collector.coin), coins) << id;
+        EXPECT_EQ(shown(collector.live), lives) << id;
+        EXPECT_EQ(collector.boosterBar->Owner().IsActive(), boosters) << id;
+        ASSERT_TRUE(RunUntil([&] { return !collector.IsCollecting(); }));
+        EXPECT_EQ(coinsAtTheEnd, coinsThen) << id;
+        EXPECT_EQ(Coins(), "0") << id;
+        Settle();
+        EXPECT_THAT(UiSurvey::Texts(), ElementsAre("Behind")) << id;
+    }
+    EXPECT_EQ(collector.live.item->amountText->Text(), "2") << "the lives only ever count the icons";
+}
+
+TEST_F(RewardCollectorTest, GrantedRewardsCountOnlyUpToWhatTheirCounterShowsOfTheInventory)
+{
+    Inventory::Instance().AddItem(InventoryItemType::Coin, 1);
+    // A booster without a counter of its own flies to the coins; the lives have nothing in the inventory.
+    collector.CollectGranted({0, 0}, Rewards{{"coin", 1}, {"fire", 2}, {"unlimited_live_duration", 2}});
+    std::vector<std::string> coins;
+    for (; collector.IsCollecting(); RunFrames())
+        if (coins.empty() || coins.back() != Coins())
+            coins.push_back(Coins());
+    EXPECT_THAT(coins, ElementsAre("0", "1"));
+    EXPECT_EQ(collector.live.item->amountText->Text(), "2");
+}
+
 TEST_F(RewardCollectorTest, TheMapShowsTheCoinsAndTheirButtonBelowItsPopups)
 {
     int presses = 0;

@@ -1,5 +1,7 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 #include "ui/kit/CanvasResize.h"
 #include "ui/kit/Kit.h"
@@ -8,7 +10,9 @@
 #include "ui/widgets/FlexibleTableGroup.h"
 #include "ui/widgets/GUICustomMarkProgress.h"
 #include "ui/widgets/PingPongButton.h"
+#include "ui/widgets/PlayAnimationRandom.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ProgressBarWithFollower.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +49,25 @@ TEST_F(WidgetsTest, AProgressBarCreepsToFullAndSaysSoOnce)
     EXPECT_EQ(bar.progressImage->FillAmount(), 1);
 }
 
+TEST_F(WidgetsTest, AFollowerRidesTheEndOfTheFillWhicheverWayItGrows)
+{
+    auto& bar = UiRect::Create(parent, "Bar", {}, {300, 60}).Owner().Add<Image>();
+    auto& follower = bar.Owner().Add<ProgressBarWithFollower>();
+    follower.followerPoint = UiRect::Create(bar.Owner(), "Follower", {5, 7}, {10, 10});
+    using enum FillMethod;
+    const std::tuple<FillMethod, float, Vec2> steps[] = {
+        {FromLeft, 0.5f, {150, 7}},   {FromRight, 0.25f, {-75, 7}},  {FromBottom, 0.5f, {-75, 30}},
+        {FromTop, 0.25f, {-75, -15}}, {Clockwise, 0.8f, {-75, -15}},
+    };
+    for (const auto& [method, fill, at] : steps)
+    {
+        bar.SetFillMethod(method);
+        bar.SetFillAmount(fill);
+        RunFrames();
+        EXPECT_EQ(follower.followerPoint->AnchoredPosition(), at) << int(method);
+    }
+}
+
 TEST_F(WidgetsTest, AMarkedBarReportsEachMarkItPassesAndThenTheNext)
 {
     auto& bar = parent.Add<GUICustomMarkProgress>();
@@ -74,6 +97,34 @@ TEST_F(WidgetsTest, ARestartedPingPongRestsInItsOwnShape)
     RunSeconds(0.85f);
     for (int frame = 0; frame < 54; ++frame, RunFrames())
         ASSERT_EQ(button.LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(WidgetsTest, ACharacterFidgetsWithTheClipsOfItsRig)
+{
+    for (const bool allOnce : {false, true})
+    {
+        auto& rig = Scenes::NewObject("Frog").Add<Skeleton>("frog");
+        auto& fidget = rig.Owner().Add<PlayAnimationRandom>();
+        if (allOnce)
+            for (int i = 0; i < std::ssize(rig.ClipNames()); ++i)
+                fidget.listAnimDontLoop.push_back(i);
+
+        RunSeconds(3.95f);
+        EXPECT_EQ(rig.CurrentClip(), "");
+        RunSeconds(0.1f);
+        EXPECT_TRUE(rig.HasClip(rig.CurrentClip()));
+        if (allOnce)
+        {
+            RunSeconds(2.15f);
+            EXPECT_LT(rig.ClipTime(), 0.25f) << "a clip that plays once is followed after 2 s";
+        }
+        else
+        {
+            RunSeconds(3.5f);
+            EXPECT_FALSE(rig.IsFinished()) << rig.CurrentClip() << " loops";
+        }
+        rig.Owner().Destroy();
+    }
 }
 
 TEST_F(WidgetsTest, ATableAlignsItsShortLastRowOnItsOwn)

@@ -30,15 +30,19 @@
 #include "shop/coin_shop/PurchasedCoin_GUI.h"
 #include "shop/offers/GUISaleOffIcon.h"
 #include "ui/kit/Kit.h"
+#include "ui/overlay/GlobalUIManager.h"
 #include "ui/popups/RatingGUI.h"
 #include "ui/rewards/GUI3BoostersGroup.h"
 #include "ui/rewards/GUIRewardBoardAnimation.h"
+#include "ui/rewards/GUIRewardCollector.h"
+#include "ui/screens/Popup.h"
 #include "ui/widgets/CombineTextures.h"
 #include "ui/widgets/FlexibleTableGroup.h"
 #include "ui/widgets/GUICheckbox.h"
 #include "ui/widgets/PingPongButton.h"
 #include "ui/widgets/PlayAnimationRandom.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/ProgressBarWithFollower.h"
 
 namespace Lumo
 {
@@ -90,6 +94,25 @@ void ShowPauseMenu(Object&)
     menu.Owner().SetActive(true);
     menu.Configure();
     menu.OnPausePressed();
+}
+
+void ShowMessageScreen(Object&)
+{
+    constexpr auto NAME = "Message Screen";
+    Borrow([](Object& parent) {
+        Object& object = UiRect::Create(parent, NAME).Stretch().Owner();
+        auto& screen = object.Add<Popup>();
+        Kit::Panel(object, "ui/frame", {0, 0}, {900, 420});
+        screen.textMessage = Kit::Body(Kit::Panel(object, "ui/paper", {0, 0}, {800, 320}).Owner(), "", {0, 0});
+        screen.message = "A plain screen that shows one message.";
+    }).Show(NAME);
+}
+
+/// Only flies: the inventory stays as it is, and the counters settle back on it.
+void ShowRewardFlight(Object& page)
+{
+    const std::vector<InventoryReward> rewards{{"coin", 5}, {"rainbow", 2}, {"unlimited_live_duration", 3}};
+    GlobalUIManager::Instance().rewardCollector->Collect(page.Position(), rewards);
 }
 
 void ShowPlainPurchase(Object&)
@@ -151,9 +174,10 @@ void AddBars(Object& paper)
 {
     auto& plain = paper.Add<ProgressBar>();
     plain.progressImage = Kit::Bar(paper, {0, 500}, {700, 56});
-    Kit::Group(paper, "Follower").Add<ProgressBarWithFollower>().progressBar = plain.progressImage;
-    paper.GetInChildren<ProgressBarWithFollower>()->followerPoint =
-        UiRect::Of(Kit::Icon(plain.progressImage->Owner(), "icons/sheep", {}, 100).Owner()).SetAnchor(Anchor::LEFT);
+    // On the filled image itself, whose width the follower rides along.
+    Object& fill = plain.progressImage->Owner();
+    fill.Add<ProgressBarWithFollower>().followerPoint =
+        UiRect::Of(Kit::Icon(fill, "icons/sheep", {}, 100).Owner()).SetAnchor(Anchor::LEFT);
 
     auto& sliced = paper.Add<SlicedProgressBar>();
     Object& trough = Kit::Panel(paper, "ui/trough", {0, 390}, {700, 56}).Owner();
@@ -197,9 +221,12 @@ void ShowWidgets(Object& page)
     for (const char* icon : {"icons/sheep", "icons/bird", "icons/pig", "icons/porcupine", "icons/heart"})
         Kit::Icon(table.Owner(), icon, {}, 105);
 
-    auto& fidget = Kit::Rig(paper, "frog", {-290, -540}, 0.6f).Owner().Add<PlayAnimationRandom>();
-    fidget.loopedClips = {"idle", "cheer"};
-    fidget.singleClips = {"feed", "idle_2"};
+    Skeleton& frog = Kit::Rig(paper, "frog", {-290, -540}, 0.6f);
+    auto& fidget = frog.Owner().Add<PlayAnimationRandom>();
+    const std::vector<std::string> clips = frog.ClipNames();
+    for (int i = 0; i < std::ssize(clips); ++i)
+        if (clips[std::size_t(i)].find("idle") == std::string::npos)
+            fidget.listAnimDontLoop.push_back(i);
     Kit::TextButton(paper, Tone::Green, "Press", {0, -420}, {260, 130}).Owner().Add<PingPongButton>();
     auto& greeter = Kit::Rig(paper, "carrot", {290, -420}, 0.8f).Owner().Add<GUIRewardBoardAnimation>();
     greeter.After(0.5f, [&greeter] { greeter.AnimateAppear(); });
@@ -242,10 +269,12 @@ constexpr Exhibit EXHIBITS[] = {
      [](Object&) { ScenePopups().Open<GUITutorial>("Tutorial Popup", "cat", "throw", "Drag to aim", nullptr, 0.5f); }},
     {"Free booster card", [](Object&) { ScenePopups().Show(InLevel<FreeBooster_GUI>()); }},
     {"Rating", [](Object&) { Borrow(BuildRatingPopup).AddPopup(RatingGUI::NAME); }},
+    {"Message screen", ShowMessageScreen},
     {"Win splash", [](Object&) { Messages().StartRoutine(Messages().ShowSplashWinMessage()); }},
     {"Cheering splash", [](Object&) { Messages().StartRoutine(Messages().ShowYouAreTheBest()); }},
     {"Booster chest", [](Object&) { Messages().StartRoutine(Messages().ShowUnlockChest(BallType::BoosterFireball)); }},
     {"Combo banner", [](Object&) { InLevel<ComboText>().Show(3); }},
+    {"Reward flight", ShowRewardFlight},
     {"Plain purchase result", ShowPlainPurchase},
     {"Unlock steps", ShowUnlockSteps},
     {"Reward summary", ShowRewardSummary},

@@ -89,6 +89,14 @@ bool Skeleton::HasClip(std::string_view clip) const
     return m_Rig->clips.contains(clip);
 }
 
+std::vector<std::string> Skeleton::ClipNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : m_Rig->clips)
+        names.push_back(name);
+    return names;
+}
+
 float Skeleton::Duration(std::string_view clip) const
 {
     const RigClip* found = m_Rig->FindClip(clip);

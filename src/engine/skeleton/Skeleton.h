@@ -48,6 +48,8 @@ public:
     void Stop();
 
     bool HasClip(std::string_view clip) const;
+    /// The rig's clips, in the order of their names.
+    std::vector<std::string> ClipNames() const;
     float Duration(std::string_view clip) const;
     /// Empty when there is none.
     const std::string& CurrentClip() const { return m_Track.name; }

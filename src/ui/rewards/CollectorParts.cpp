@@ -6,17 +6,33 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 namespace Lumo
 {
 
 void GUIRewardCollector_Item::Configure(InventoryItemType type)
 {
+    m_Type = type;
     Show(Inventory::Instance().GetAmount(type));
+}
+
+void GUIRewardCollector_Item::CollectHeld(int amount)
+{
+    if (m_Type)
+        amount = std::clamp(Inventory::Instance().GetAmount(*m_Type) - m_CurrentAmount, 0, amount);
+    CollectAndUpdate(amount);
 }
 
 void GUIRewardCollector_Item::CollectAndUpdate(int amount)
 {
     Show(Utils::SaturatingAdd(m_CurrentAmount, amount));
+    AnimateScale();
+}
+
+void GUIRewardCollector_Item::AnimateScale()
+{
+    // Each arriving icon starts the bounce afresh, from the size that the last one left.
     m_Bounce.Kill();
     m_Bounce = Sequence(Owner())
                    .Append(Tweens::Scale(Owner(), 1.2f, 0.2f).SetEase(Ease::OutBack))

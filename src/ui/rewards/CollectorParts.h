@@ -19,14 +19,19 @@ public:
     /// What the flying icons aim at.
     Ref<UiRect> iconRect;
 
-    /// Shows the inventory's amount.
+    /// Shows the inventory's amount of that item.
     void Configure(InventoryItemType type);
     void CollectAndUpdate(int amount);
+    /// For a reward that the inventory holds already: counts up no further than the inventory's amount of the item that
+    /// the counter shows. A counter that was never configured has none, and counts it all.
+    void CollectHeld(int amount);
     int CurrentAmount() const { return m_CurrentAmount; }
 
 private:
     void Show(int amount);
+    void AnimateScale();
 
+    std::optional<InventoryItemType> m_Type;
     int m_CurrentAmount = 0;
     Sequence m_Bounce;
 };

@@ -119,7 +119,6 @@ Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward, bool gra
 {
     const RewardedItemField* field = RewardedItemConfigures::Shipped().GetRewardedItemByType(reward.id);
     GUIRewardCollector_Item& counter = RevealCounter(reward.id);
-    const InventoryItemType type = Inventory::GetTypeById(reward.id);
     for (int iconsLeft = std::min(reward.amount, MAX_ICONS_PER_REWARD); iconsLeft > 0; --iconsLeft)
     {
         const int share = reward.amount / iconsLeft;
@@ -129,8 +128,10 @@ Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward, bool gra
         icon.Owner().SetLocalPosition(origin);
         icon.UpdateIcon(field ? field->icon : "");
         icon.Move(*counter.iconRect, [=, &counter] {
-            const int missing = Inventory::Instance().GetAmount(type) - counter.CurrentAmount();
-            counter.CollectAndUpdate(granted ? std::min(share, missing) : share);
+            if (granted)
+                counter.CollectHeld(share);
+            else
+                counter.CollectAndUpdate(share);
         });
         co_await Seconds(ICON_INTERVAL);
     }

@@ -8,21 +8,27 @@
 namespace Lumo
 {
 
-/// Plays a random clip on its object's skeleton every few seconds.
+class Skeleton;
+
+/// Plays one of its skeleton's clips, picked at random, every few seconds: once, or looped until the next pick.
 class PlayAnimationRandom : public BaseBehaviour
 {
 public:
-    std::vector<std::string> loopedClips;
-    /// These play once, and are followed sooner.
-    std::vector<std::string> singleClips;
+    /// Of the clips that play once, as indexes into the rig's clips in the order of their names. The others loop.
+    std::vector<int> listAnimDontLoop;
 
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
     static constexpr float LOOP_WAIT = 4;
+    /// After a clip that plays once, the next comes sooner.
     static constexpr float SINGLE_WAIT = 2;
 
-    float m_TimeLeft = LOOP_WAIT;
+    Ref<Skeleton> m_Skeleton;
+    std::vector<std::string> m_Clips;
+    float m_Time = 0;
+    float m_Wait = LOOP_WAIT;
 };
 
 } // namespace Lumo

@@ -54,22 +54,4 @@ void SlicedProgressBar::ChangeUIProgress(float value, float maxProgress)
         progressText->SetText(fmt::format("Day {}/{}", int(value * 100), maxProgress));
 }
 
-void ProgressBarWithFollower::OnUpdate()
-{
-    if (!progressBar)
-        progressBar = Owner().Get<Image>();
-    const std::optional<FillMethod> method = progressBar->GetFillMethod();
-    const float fill = progressBar->FillAmount();
-    if (!method || std::exchange(m_OldFillAmount, fill) == fill)
-        return;
-
-    const Vec2 filled = UiRect::Of(Owner()).Size() * fill;
-    Vec2 position = followerPoint->AnchoredPosition();
-    if (method == FillMethod::FromLeft || method == FillMethod::FromRight)
-        position.x = method == FillMethod::FromLeft ? filled.x : -filled.x;
-    else if (method == FillMethod::FromBottom || method == FillMethod::FromTop)
-        position.y = method == FillMethod::FromBottom ? filled.y : -filled.y;
-    followerPoint->SetAnchoredPosition(position);
-}
-
 } // namespace Lumo

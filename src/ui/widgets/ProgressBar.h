@@ -52,19 +52,4 @@ protected:
     void ChangeUIProgress(float value, float maxProgress) override;
 };
 
-/// Keeps a rectangle at the end of a filled image.
-class ProgressBarWithFollower : public Component
-{
-public:
-    /// Anchored at the edge where the fill starts.
-    Ref<UiRect> followerPoint;
-    /// The object's own image, unless set.
-    Ref<Image> progressBar;
-
-    void OnUpdate() override;
-
-private:
-    float m_OldFillAmount = 0;
-};
-
 } // namespace Lumo
