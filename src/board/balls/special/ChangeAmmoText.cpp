@@ -20,6 +20,11 @@ constexpr float FADE_TIME = 0.6f;
 
 } // namespace
 
+const ScoreColor& ChangeAmmoText::InkOf(bool gain)
+{
+    return FloatingScoreColorConfigures::Get().GetColorByName(gain ? "white" : "red").colorMaterial;
+}
+
 void ChangeAmmoText::Show(int amount, const ScoreColor& colorMaterial, Vec2 targetPos, int sortingOrder,
                           Callback onComplete)
 {
