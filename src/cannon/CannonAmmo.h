@@ -73,6 +73,7 @@ public:
 
     int BallAmount() const { return m_BallAmount; }
     void AddBalls(int count);
+    /// Unlike `AddBalls`, leaves the queue's balls on show until the next reload.
     void RemoveBalls(int count);
     void HighlightBox();
 

@@ -58,8 +58,8 @@ void CannonDisplay::DrawAimLine(std::span<const BallPathData> paths)
 void CannonDisplay::ShowExtendCamera(std::span<const BallPathData> paths)
 {
     const BoardScaler& scaler = BoardScaler::Instance();
-    const float hiddenAbove = scaler.ScreenHeightInUnit() / 2 - 2 * scaler.GetRowHeight();
-    if (!m_UsedExtendAim || paths.empty() || paths.front().ballHit.point.y <= hiddenAbove)
+    // The long aim's window opens only where the status bar hides the end of the aim.
+    if (!m_UsedExtendAim || paths.empty() || scaler.CheckIfBallIsInVisibleZone(paths.front().ballHit.point))
         return HideExtendCamera();
 
     const Vec2 end = paths.front().ballHit.point;

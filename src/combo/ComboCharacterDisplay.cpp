@@ -19,6 +19,8 @@ namespace
 constexpr float CARROT_DELAY = 1.2f;
 /// What rounding may leave missing from a sum of fills that should make 1.
 constexpr float ROUNDING = 1e-4f;
+/// The gloom of a lost combo lingers this long after the bar has emptied.
+constexpr float GLOOM_AFTERGLOW = 0.5f;
 
 Tween Pulse(Object& button)
 {
@@ -113,10 +115,11 @@ Routine ComboCharacterDisplay::DoLoseCombo(float lostProgress)
 {
     BoardSpawner& spawner = BoardSpawner::Instance();
     const Ref<Object> gloom = spawner.SpawnOutsidePool(PrefabManager::DarkComboParticle, Owner().Position());
+    // As long as the bar takes to empty, at one step a frame.
     co_await Seconds(lostProgress / progressBar->valueStep * Time::Delta());
     if (gloom)
         gloom->Get<Particles>()->Stop();
-    co_await Seconds(0.5f);
+    co_await Seconds(GLOOM_AFTERGLOW);
     if (gloom)
         spawner.Despawn(*gloom);
 

@@ -68,11 +68,6 @@ void OpenFile(const std::string& path)
     }
 }
 
-void SetConsoleLevel(Level level)
-{
-    TheLog().console->set_level(Severity(level));
-}
-
 void SetObserver(std::function<void(Level, std::string_view)> observer)
 {
     const std::lock_guard lock(TheLog().mutex);

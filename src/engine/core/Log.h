@@ -36,8 +36,6 @@ void Error(fmt::format_string<Args...> format, Args&&... args)
 }
 
 void OpenFile(const std::string& path);
-/// The least level that reaches standard error; warnings unless set.
-void SetConsoleLevel(Level level);
 /// Shows every later line to the observer as well; an empty one ends that.
 void SetObserver(std::function<void(Level, std::string_view)> observer);
 

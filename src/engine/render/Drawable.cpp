@@ -1,6 +1,5 @@
 #include "engine/render/Drawable.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 
 namespace Lumo
@@ -19,11 +18,6 @@ bool Drawable::IsInInterface() const
 Rect Drawable::WorldBounds() const
 {
     return Owner().ToWorld().Bounds(LocalBounds());
-}
-
-bool Drawable::IsOnScreen() const
-{
-    return WorldBounds().Overlaps(Camera::MainView());
 }
 
 } // namespace Lumo

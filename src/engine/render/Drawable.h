@@ -38,7 +38,6 @@ class Drawable : public Component
 {
 public:
     SortingLayer GetSortingLayer() const { return m_Layer; }
-    void SetSortingLayer(SortingLayer layer) { m_Layer = layer; }
     int Order() const { return m_Order; }
     void SetOrder(int order) { m_Order = order; }
     void SetSorting(SortingLayer layer, int order)
@@ -61,8 +60,6 @@ public:
     /// What it covers, in its object's own space. Drawing does not rely on it.
     virtual Rect LocalBounds() const { return {}; }
     Rect WorldBounds() const;
-    /// Whether its bounds reach into the main camera's view.
-    bool IsOnScreen() const;
 
     /// Called before anything on or below its object is drawn: a place to fade, clip or group the subtree.
     virtual void HandDown(DrawState&) const {}

@@ -147,11 +147,6 @@ bool Object::IsWithin(const Object& ancestor) const
     return this == &ancestor || (m_Parent && m_Parent->IsWithin(ancestor));
 }
 
-int Object::SiblingIndex() const
-{
-    return m_Parent ? int(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin()) : 0;
-}
-
 void Object::SetSiblingIndex(int index)
 {
     if (!m_Parent)

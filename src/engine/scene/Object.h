@@ -76,7 +76,6 @@ public:
     Object* Find(std::string_view name) const;
     /// True for the object itself too.
     bool IsWithin(const Object& ancestor) const;
-    int SiblingIndex() const;
     /// The index is clamped.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

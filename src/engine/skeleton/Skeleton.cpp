@@ -251,12 +251,6 @@ void Skeleton::SetBonePosition(std::string_view bone, std::optional<Vec2> positi
         control->position = position;
 }
 
-void Skeleton::SetBoneTurn(std::string_view bone, float degrees)
-{
-    if (BoneControl* control = ControlOf(bone))
-        control->turn = degrees;
-}
-
 /// For each bone, the map from where its parts are drawn to where they are now. Valid until any skeleton is posed
 /// again.
 std::span<const Affine> Skeleton::PoseBones() const
@@ -273,11 +267,8 @@ std::span<const Affine> Skeleton::PoseBones() const
         const Affine parent = bone.parent ? maps[*bone.parent] : Affine{};
         Vec2 pivot = bone.pivot + pose.move;
         if (const auto control = std::ranges::find(m_Controls, int(index), &BoneControl::bone);
-            control != m_Controls.end())
-        {
-            pose.turn += control->turn;
-            pivot = control->position ? parent.Inverse().Point(*control->position) : pivot;
-        }
+            control != m_Controls.end() && control->position)
+            pivot = parent.Inverse().Point(*control->position);
         Affine own = Affine::From(pivot, pose.turn, pose.scale);
         own.origin -= own.Vector(bone.pivot);
         maps.push_back(parent * own);

@@ -80,8 +80,6 @@ public:
     Vec2 BoneWorldPosition(std::string_view bone) const;
     /// Holds the bone's pivot at a point of rig space, whatever the clip says; none lets it go.
     void SetBonePosition(std::string_view bone, std::optional<Vec2> position);
-    /// Turns the bone by that many degrees on top of the clip.
-    void SetBoneTurn(std::string_view bone, float degrees);
 
     /// Around the parts as they are posed now.
     Rect LocalBounds() const override;
@@ -105,7 +103,6 @@ private:
     {
         int bone;
         std::optional<Vec2> position;
-        float turn = 0;
     };
 
     Track FindTrack(std::string_view clip, Playback playback) const;

@@ -37,10 +37,6 @@ namespace UiInput
 
 /// The object of the front-most graphic that takes touches at that screen position.
 Object* HitTest(Vec2 screenPosition);
-inline bool IsOverInterface(Vec2 screenPosition)
-{
-    return HitTest(screenPosition) != nullptr;
-}
 /// Whether this frame's touch lies over the interface. It is decided before any click is handled, so the touch that
 /// closes something does not fall through to the game.
 bool IsTouchOverInterface();

@@ -9,10 +9,7 @@ namespace Lumo
 
 void FloatingScore::Show(int score, const ScoreColor& color, int sortingOrder)
 {
-    TextStyle style = textMesh->Style();
-    style.color = color.fill;
-    style.outlineColor = color.outline;
-    textMesh->SetStyle(style);
+    color.Apply(*textMesh);
     textMesh->SetText(std::to_string(score));
     textMesh->SetOrder(sortingOrder);
     textMesh->SetAlpha(0);

@@ -1,6 +1,7 @@
 #include "level/effects/FloatingScoreColorConfigures.h"
 
 #include "board/rules/BallStats.h"
+#include "engine/render/WorldText.h"
 #include "engine/resources/Json.h"
 
 namespace Lumo
@@ -22,6 +23,14 @@ FloatingScoreColorConfigures Load()
 }
 
 } // namespace
+
+void ScoreColor::Apply(WorldText& text) const
+{
+    TextStyle style = text.Style();
+    style.color = fill;
+    style.outlineColor = outline;
+    text.SetStyle(style);
+}
 
 const FloatingScoreColorConfigures& FloatingScoreColorConfigures::Get()
 {

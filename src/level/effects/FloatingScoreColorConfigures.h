@@ -10,12 +10,16 @@ namespace Lumo
 {
 
 struct BallStats;
+class WorldText;
 
 /// How a number on the board is inked.
 struct ScoreColor
 {
     Color fill;
     Color outline = BLACK;
+
+    /// Inks the text, and keeps the rest of its style.
+    void Apply(WorldText& text) const;
 };
 
 struct FloatingScoreColorField

@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "inventory/RewardedItemConfigures.h"
 #include "level/GameManager.h"
-#include "level/effects/FloatingScoreColorConfigures.h"
 #include "level/effects/GUIBonusBubbles.h"
 #include "level/effects/GUIStreakRewardBooster.h"
 #include "level/effects/Splashes.h"
@@ -199,10 +198,8 @@ Routine BoardMessages::ShowUnlockChest(BallType boosterType)
 
 void BoardMessages::ShowChangeAmmoText(int amount, Vec2 position)
 {
-    constexpr int SORTING_ORDER = 300;
-    const auto& ink = FloatingScoreColorConfigures::Get().GetColorByName(amount < 0 ? "red" : "white");
     Spawn<ChangeAmmoText>(PrefabManager::ChangeAmmoText, position)
-        .Show(amount, ink.colorMaterial, position + Vec2{0, 1}, SORTING_ORDER);
+        .Show(amount, ChangeAmmoText::InkOf(amount >= 0), position + Vec2{0, 1}, ChangeAmmoText::SORTING_ORDER);
 }
 
 } // namespace Lumo

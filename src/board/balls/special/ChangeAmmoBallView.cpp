@@ -6,7 +6,6 @@
 #include "cannon/CannonAmmo.h"
 #include "cannon/CannonManager.h"
 #include "core/PrefabManager.h"
-#include "level/effects/FloatingScoreColorConfigures.h"
 
 namespace Lumo
 {
@@ -14,7 +13,6 @@ namespace
 {
 
 constexpr int MOVES = 2;
-constexpr int TEXT_ORDER = 300;
 constexpr Vec2 ABOVE_BUTTON{0, 1};
 
 } // namespace
@@ -26,16 +24,16 @@ void ChangeAmmoBallView::Pop(int score, DamageType damageType, Callback onFinish
     const int amount = Type() == BallType::AddMovesBall ? MOVES : -MOVES;
     CurrentBoard()->ChangeAmmoWithAnimation(amount);
     auto& ammo = *CurrentBoard()->cannon->ammo;
-    SpawnAmmoChangeText(amount, Owner().Position(), TEXT_ORDER, Guarded(ammo, [&ammo] { ammo.HighlightBox(); }));
+    SpawnAmmoChangeText(amount, Owner().Position(), ChangeAmmoText::SORTING_ORDER,
+                        Guarded(ammo, [&ammo] { ammo.HighlightBox(); }));
 }
 
 void ChangeAmmoBallView::SpawnAmmoChangeText(int amount, Vec2 position, int sortingOrder, Callback onComplete) const
 {
-    const char* ink = Type() == BallType::AddMovesBall ? "white" : "red";
     const Vec2 target = CurrentBoard()->cannon->ammo->reloadButtonTransform->Position() + ABOVE_BUTTON;
     Object& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
-    text.Get<ChangeAmmoText>()->Show(amount, FloatingScoreColorConfigures::Get().GetColorByName(ink).colorMaterial,
-                                     target, sortingOrder, std::move(onComplete));
+    text.Get<ChangeAmmoText>()->Show(amount, ChangeAmmoText::InkOf(Type() == BallType::AddMovesBall), target,
+                                     sortingOrder, std::move(onComplete));
 }
 
 } // namespace Lumo

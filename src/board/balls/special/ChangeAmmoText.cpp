@@ -20,13 +20,15 @@ constexpr float FADE_TIME = 0.6f;
 
 } // namespace
 
+const ScoreColor& ChangeAmmoText::InkOf(bool gain)
+{
+    return FloatingScoreColorConfigures::Get().GetColorByName(gain ? "white" : "red").colorMaterial;
+}
+
 void ChangeAmmoText::Show(int amount, const ScoreColor& colorMaterial, Vec2 targetPos, int sortingOrder,
                           Callback onComplete)
 {
-    TextStyle style = textMesh->Style();
-    style.color = colorMaterial.fill;
-    style.outlineColor = colorMaterial.outline;
-    textMesh->SetStyle(style);
+    colorMaterial.Apply(*textMesh);
     textMesh->SetText((amount >= 0 ? "+" : "") + std::to_string(amount));
     textMesh->SetOrder(sortingOrder);
     textMesh->SetAlpha(1);

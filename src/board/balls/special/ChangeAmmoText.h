@@ -12,7 +12,13 @@ struct ScoreColor;
 class ChangeAmmoText final : public BaseBehaviour
 {
 public:
+    /// Above the balls and the cannon.
+    static constexpr int SORTING_ORDER = 300;
+
     Ref<WorldText> textMesh;
+
+    /// The ink of a gain of shots, or of a loss.
+    static const ScoreColor& InkOf(bool gain);
 
     /// Calls back on arriving, before it fades.
     void Show(int amount, const ScoreColor& colorMaterial, Vec2 targetPos, int sortingOrder, Callback onComplete = {});
