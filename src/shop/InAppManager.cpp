@@ -76,8 +76,7 @@ bool InAppManager::BuyConsumable(const std::string& productId, PurchaseAnswer on
 {
     if (!BuyProductID(productId))
         return false;
-    m_pendingProductId = productId;
-    m_onPurchase = std::move(onPurchase);
+    m_onPurchase[productId].push_back(std::move(onPurchase));
     return true;
 }
 
@@ -99,6 +98,7 @@ bool InAppManager::BuyProductID(const std::string& productId)
         return false;
     }
     EnterStore();
+    m_atStore = productId;
     Logger::d("Purchasing product asychronously: '{}'", productId);
     Services::Purchases().Purchase(productId);
     return true;
@@ -106,12 +106,27 @@ bool InAppManager::BuyProductID(const std::string& productId)
 
 InAppManager::PurchaseAnswer InAppManager::TakeAnswer(const std::string& productId)
 {
-    return productId == m_pendingProductId ? std::exchange(m_onPurchase, {}) : PurchaseAnswer();
+    const auto waiting = m_onPurchase.find(productId);
+    if (waiting == m_onPurchase.end())
+        return {};
+    PurchaseAnswer answer = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    if (waiting->second.empty())
+        m_onPurchase.erase(waiting);
+    return answer;
+}
+
+void InAppManager::StopWaitingFor(const std::string& productId)
+{
+    if (m_atStore != productId)
+        return;
+    m_atStore.clear();
+    LeaveStore();
 }
 
 void InAppManager::ProcessPurchase(const std::string& productId)
 {
-    LeaveStore();
+    StopWaitingFor(productId);
     PurchaseSuccess(productId);
 }
 
@@ -129,7 +144,7 @@ void InAppManager::PurchaseSuccess(const std::string& productId)
 
 void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_view reason)
 {
-    LeaveStore();
+    StopWaitingFor(productId);
     Logger::d("OnPurchaseFailed: '{}', {}", productId, reason);
     Invoke(TakeAnswer(productId), false, productId);
 }
@@ -137,7 +152,7 @@ void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_vi
 void InAppManager::OnDeferred(const std::string& productId)
 {
     // The answer stays pending, in case the approval comes during this run.
-    LeaveStore();
+    StopWaitingFor(productId);
     Logger::d("Purchase deferred: {}", productId);
 }
 

@@ -20,10 +20,11 @@ class BuysWithMoney : public ServicesScenario
 protected:
     static InAppManager& Purchases() { return InAppManager::Instance(); }
 
-    bool Buy(const std::string& productId)
+    /// An answer that comes while another purchase is at the store comes under its sheet.
+    bool Buy(const std::string& productId, bool answeredInTheGame = true)
     {
-        return Purchases().BuyConsumable(productId, [this](bool success, const std::string& id) {
-            EXPECT_TRUE(FrameLoop::HasFocus());
+        return Purchases().BuyConsumable(productId, [this, answeredInTheGame](bool success, const std::string& id) {
+            EXPECT_EQ(FrameLoop::HasFocus(), answeredInTheGame);
             answers.push_back((success ? "bought " : "failed ") + id);
         });
     }
@@ -86,6 +87,26 @@ TEST_F(BuysWithMoney, AnAnswerGoesOnlyToAStartedPurchaseOfThatProduct)
     Purchases().ProcessPurchase(PRODUCT);
     Do("wait 0.5");
     EXPECT_THAT(answers, ElementsAre("bought special_offer"));
+}
+
+TEST_F(BuysWithMoney, APurchaseApprovedLateIsAnsweredToItsOwnBuyer)
+{
+    ReachHome();
+    auto& store = dynamic_cast<SimulatedStore&>(Services::Purchases());
+    store.defersPurchases = true;
+    Buy(PRODUCT, false);
+    Answer("press Buy");
+    store.defersPurchases = false;
+
+    Buy("starter_pack");
+    Do("until text No money is charged");
+    store.ApproveDeferred();
+    Do("wait 0.5");
+    EXPECT_THAT(answers, ElementsAre("bought special_offer"));
+    Answer("press Buy");
+    EXPECT_THAT(answers, ElementsAre("bought special_offer", "bought starter_pack"));
+    EXPECT_EQ(Setting("total_purchases_cost_and_count").Text(), "7_2");
+    ExpectToBeBackInTheGame();
 }
 
 TEST_F(BuysWithMoney, AStoreThatBreaksDownFailsThePurchaseInALaterFrame)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Lumo
 {
@@ -60,16 +61,28 @@ void SimulatedStore::OpenSheet(const std::string& productId)
         m_Listener->OnPurchaseFailed(productId, "PurchasingUnavailable");
 }
 
-void SimulatedStore::Report(const std::string& productId, bool accepted) const
+void SimulatedStore::Report(const std::string& productId, bool accepted)
 {
     if (!m_Listener)
         return;
     if (!accepted)
         m_Listener->OnPurchaseFailed(productId, "UserCancelled");
     else if (defersPurchases)
+    {
+        m_Deferred.push_back(productId);
         m_Listener->OnDeferred(productId);
+    }
     else
         m_Listener->ProcessPurchase(productId);
+}
+
+void SimulatedStore::ApproveDeferred()
+{
+    Answer([this, approved = std::exchange(m_Deferred, {})] {
+        for (const std::string& productId : approved)
+            if (m_Listener)
+                m_Listener->ProcessPurchase(productId);
+    });
 }
 
 void SimulatedStore::Restore(std::function<void(bool succeeded)> onDone)

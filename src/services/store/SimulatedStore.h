@@ -10,7 +10,7 @@ namespace Lumo
 class SimulatedStore final : public Store, public Simulation
 {
 public:
-    /// Buy leaves a purchase waiting for an approval that never comes.
+    /// Buy leaves a purchase waiting for someone's approval, which comes only with `ApproveDeferred`.
     bool defersPurchases = false;
     bool restoresOnRequest = false;
 
@@ -21,11 +21,15 @@ public:
     bool CanRestore() const override { return restoresOnRequest; }
     void Restore(std::function<void(bool succeeded)> onDone) override;
 
+    /// Every purchase that waits is approved, and reported completed in a later frame.
+    void ApproveDeferred();
+
 private:
     void OpenSheet(const std::string& productId);
-    void Report(const std::string& productId, bool accepted) const;
+    void Report(const std::string& productId, bool accepted);
 
     std::vector<StoreProduct> m_Products;
+    std::vector<std::string> m_Deferred;
     StoreListener* m_Listener = nullptr;
 };
 
