@@ -10,6 +10,9 @@
 #include "engine/core/Tasks.h"
 #include "engine/platform/Application.h"
 #include "services/Services.h"
+#include "services/settings/SettingsStore.h"
+#include "shop/Goods.h"
+#include "shop/PaidPurchases.h"
 #include "shop/PurchaseTotals.h"
 #include "ui/overlay/GlobalUIManager.h"
 
@@ -51,6 +54,7 @@ void InAppManager::StartInitializing()
 {
     if (IsInitialized())
         return;
+    GrantLeftovers();
     m_connected = true;
     Services::Purchases().Connect(ProductsToOffer(), *this);
 }
@@ -124,22 +128,52 @@ void InAppManager::StopWaitingFor(const std::string& productId)
     LeaveStore();
 }
 
-void InAppManager::ProcessPurchase(const std::string& productId)
+void InAppManager::ProcessPurchase(const std::string& productId, const std::string& transactionId)
 {
     StopWaitingFor(productId);
-    PurchaseSuccess(productId);
+    if (PaidPurchases::Load().Knows(transactionId))
+        return Logger::d("Purchase {} of {} is in hand already", transactionId, productId);
+    PurchaseSuccess(productId, transactionId);
 }
 
-void InAppManager::PurchaseSuccess(const std::string& productId)
+void InAppManager::PurchaseSuccess(const std::string& productId, const std::string& transactionId)
 {
     Logger::d("Purchase success with Product ID: {}", productId);
     PurchaseTotals totals = PurchaseTotals::Load();
     totals.Add(RemoteConfigManager::Instance().GetProductPrice(productId));
     totals.Save();
+    PaidPurchases paid = PaidPurchases::Load();
+    paid.Add(transactionId, productId);
+    paid.Save();
+    // The store forgets the purchase once this returns, so the debt is written first.
+    if (!Services::Settings().Flush())
+        Logger::e("Purchase {} of {} is not saved yet", transactionId, productId);
     Analytics::AnalyticsHelper::SetUserProperty(Const::KEY_TOTAL_PURCHASE, totals.totalCost);
     Logger::d("Current Total Purchase $: {}", totals.totalCost);
 
-    Tasks::OnMainThread([answer = TakeAnswer(productId), productId] { Invoke(answer, true, productId); });
+    Tasks::OnMainThread(Guarded(*this, [this, productId, transactionId] { Grant(productId, transactionId); }));
+}
+
+void InAppManager::Grant(const std::string& productId, const std::string& transactionId)
+{
+    if (const PurchaseAnswer answer = TakeAnswer(productId))
+        answer(true, productId);
+    else
+        Goods::Deliver(productId);
+    PaidPurchases paid = PaidPurchases::Load();
+    paid.MarkGranted(transactionId);
+    paid.Save();
+}
+
+void InAppManager::GrantLeftovers()
+{
+    if (std::exchange(m_leftoversGranted, true))
+        return;
+    for (const PaidPurchases::Purchase& purchase : PaidPurchases::Load().Ungranted())
+    {
+        Logger::d("Granting purchase {} of {}, from an earlier run", purchase.transactionId, purchase.productId);
+        Grant(purchase.productId, purchase.transactionId);
+    }
 }
 
 void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_view reason)

@@ -35,7 +35,7 @@ public:
 
     void OnInitialized() override;
     void OnInitializeFailed(std::string_view reason) override;
-    void ProcessPurchase(const std::string& productId) override;
+    void ProcessPurchase(const std::string& productId, const std::string& transactionId) override;
     void OnPurchaseFailed(const std::string& productId, std::string_view reason) override;
     void OnDeferred(const std::string& productId) override;
 
@@ -45,12 +45,17 @@ private:
     bool BuyProductID(const std::string& productId);
     /// Ends the wait, unless another purchase than this one is at the store.
     void StopWaitingFor(const std::string& productId);
-    void PurchaseSuccess(const std::string& productId);
+    void PurchaseSuccess(const std::string& productId, const std::string& transactionId);
+    /// To the buyer who waits for it, or here when none does; in one write with the end of the debt.
+    void Grant(const std::string& productId, const std::string& transactionId);
+    /// What was paid for in a run that ended before it was granted.
+    void GrantLeftovers();
     /// The answer of the earliest unanswered purchase of this product; empty when there is none.
     PurchaseAnswer TakeAnswer(const std::string& productId);
 
     bool m_connected = false;
     bool m_storeReady = false;
+    bool m_leftoversGranted = false;
     /// The product whose purchase is at the store, while the loading screen waits for it.
     std::string m_atStore;
     /// By product, in the order that the purchases started.

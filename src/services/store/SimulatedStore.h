@@ -6,10 +6,14 @@
 namespace Lumo
 {
 
-/// A store that charges nothing: each purchase is a sheet with Buy and Cancel.
+/// A store that charges nothing: each purchase is a sheet with Buy and Cancel. Like a real store, it keeps the
+/// purchases that it has not delivered yet in a file of its own, and delivers them after the next `Connect`.
 class SimulatedStore final : public Store, public Simulation
 {
 public:
+    /// With no file, what is not delivered is forgotten with the store.
+    explicit SimulatedStore(std::string ledgerPath = {});
+
     /// Buy leaves a purchase waiting for someone's approval, which comes only with `ApproveDeferred`.
     bool defersPurchases = false;
     bool restoresOnRequest = false;
@@ -25,9 +29,25 @@ public:
     void ApproveDeferred();
 
 private:
+    struct Transaction
+    {
+        std::string id;
+        std::string productId;
+    };
+
     void OpenSheet(const std::string& productId);
     void Report(const std::string& productId, bool accepted);
+    /// Takes the money now, and reports the purchase after the delay.
+    void Charge(const std::string& productId);
+    /// Unless it has been delivered already.
+    void Deliver(const std::string& transactionId);
+    void ReadLedger();
+    void WriteLedger() const;
 
+    std::string m_LedgerPath;
+    /// Charged, and not yet delivered.
+    std::vector<Transaction> m_Undelivered;
+    int m_TransactionCount = 0;
     std::vector<StoreProduct> m_Products;
     std::vector<std::string> m_Deferred;
     StoreListener* m_Listener = nullptr;
