@@ -347,14 +347,16 @@ Routine BoardManager::PopAndDropBalls()
         pause = std::max(pause, ball->Damage().damageExplodingDuration);
     }
 
+    const auto popped = Combo::ComboManager::MorselsOf(popping);
     co_await logic->PopBalls();
     if (lastPop < SHORTEST_PAUSE)
         co_await Seconds(SHORTEST_PAUSE - lastPop);
-    comboManager->Feed(popping);
+    comboManager->Feed(popped);
 
     logic->DropBalls(scaler->GetGroundPositionY(), GameConfigures::Shipped().WaitForDroppingDuration);
+    const auto dropped = Combo::ComboManager::MorselsOf(dropping); // Some are only marked as dropped now.
     co_await Seconds(pause);
-    comboManager->Feed(dropping);
+    comboManager->Feed(dropped);
 }
 
 Routine BoardManager::MoveCameraBack()

@@ -53,14 +53,21 @@ void ComboManager::HandleBallPop(BallType type, int subtype, DamageType damageTy
     }
 }
 
-void ComboManager::Feed(const std::vector<Ref<BaseBallView>>& balls)
+std::vector<ComboManager::Morsel> ComboManager::MorselsOf(const std::vector<Ref<BaseBallView>>& balls)
+{
+    std::vector<Morsel> morsels;
+    for (const BaseBallView* ball : balls)
+        if (ball)
+            morsels.push_back({ball->Type(), ball->Subtype(), ball->Damage().damageType});
+    return morsels;
+}
+
+void ComboManager::Feed(const std::vector<Morsel>& morsels)
 {
     std::vector<ComboCharacterDisplay*> eaters;
-    for (const BaseBallView* ball : balls)
+    for (const auto& [type, subtype, damageType] : morsels)
     {
-        if (!ball)
-            continue;
-        ComboCharacterDisplay* eater = HungryEater(ball->Type(), ball->Subtype(), ball->Damage().damageType);
+        ComboCharacterDisplay* eater = HungryEater(type, subtype, damageType);
         if (eater && !std::ranges::count(eaters, eater))
             eaters.push_back(eater);
     }

@@ -36,8 +36,17 @@ public:
     void HandleBeforeNextTurn();
     /// Sends a morsel from a ball to its character. That is only for show; `Feed` does the filling.
     void HandleBallPop(BallType type, int subtype, DamageType damageType, Vec2 position);
+    /// What a leaving ball offers the characters. It is read while the ball is on the board: once gone, its view goes
+    /// back to the pool, and the queue may take it out again as another ball before the characters eat.
+    struct Morsel
+    {
+        BallType type = BallType::ColorBall;
+        int subtype = 0;
+        DamageType damageType = DamageType::NONE;
+    };
+    static std::vector<Morsel> MorselsOf(const std::vector<Ref<BaseBallView>>& balls);
     /// One feed for each colour among the balls that a match popped or that dropped.
-    void Feed(const std::vector<Ref<BaseBallView>>& balls);
+    void Feed(const std::vector<Morsel>& morsels);
     /// Fills the character of that colour at once.
     void GotCombo(int subtype);
     void LoseCombo(int subtype);

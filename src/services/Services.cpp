@@ -59,6 +59,7 @@ void Start(const std::string& profileFolder)
         std::make_unique<SettingsStore>(std::make_unique<SettingsDatabase>(profileFolder + "/settings.db"));
     services.analytics = std::make_unique<FileAnalytics>(profileFolder + "/analytics.log");
     services.crashes = std::make_unique<FileCrashLog>(profileFolder + "/crash.log");
+    services.store = std::make_unique<SimulatedStore>(profileFolder + "/store.json");
     if (std::string address = services.setup["remote_config"]["address"].Text(); !address.empty())
         services.remoteConfig = std::make_unique<HttpRemoteConfig>(std::move(address));
 

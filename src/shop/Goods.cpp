@@ -4,9 +4,18 @@
 #include "analytics/EventBuilder.h"
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
+#include "core/Logger.h"
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "core/Text.h"
+#include "events/list/GUIUpComingEvents.h"
+#include "events/money_tree/MoneyTreeConfigures.h"
+#include "events/piggy_bank/GUIPiggyBankPopup.h"
+#include "events/piggy_bank/PiggyBankConfigures.h"
+#include "inventory/Inventory.h"
+#include "shop/IAPPackConfigures.h"
+#include "shop/IAPScript.h"
+#include "shop/IAPShopConfigures.h"
 
 namespace Lumo::Goods
 {
@@ -30,6 +39,57 @@ void RemoveAds()
     PlayerPrefUtils::Save();
     if (AdsManager_All::instance)
         AdsManager_All::instance->HideBanner();
+}
+
+void Grant(std::span<const InventoryReward> rewards)
+{
+    for (const InventoryReward& reward : rewards)
+        if (reward.id == NO_ADS)
+            RemoveAds();
+        else
+            Inventory::Instance().AddItem(Inventory::GetTypeById(reward.id), reward.amount);
+}
+
+bool Deliver(std::string_view productId)
+{
+    Logger::d("Granting {}, which no popup waits for", productId);
+    RemoteConfigManager& config = RemoteConfigManager::Instance();
+    if (const IAPShopConfigures_ItemData* deal = config.ShopConfigures().GetDataByProductId(productId))
+    {
+        std::vector<InventoryReward> rewards;
+        for (const IAPShopConfigures_Reward& reward : deal->rewardItems)
+            rewards.push_back({reward.type, reward.amount});
+        Grant(rewards);
+        return true;
+    }
+    // The money tree and the piggy bank have packs as well, but those only name their price.
+    if (const auto& tree = config.MoneyTree().currentData; tree && tree->productId == productId)
+    {
+        config.MoneyTree().RenewTree();
+        return true;
+    }
+    if (const auto& bank = config.PiggyBank().currentData; bank && bank->productId == productId)
+    {
+        EmptyPiggyBank();
+        return true;
+    }
+    if (const EventInstance event = UpComingEventSoldAs(productId))
+    {
+        UnlockEarly(event);
+        return true;
+    }
+    for (const auto& [kind, packs] : config.IAPPacks().configures)
+        for (const IAPPack_Data& pack : packs)
+            if (pack.productId == productId)
+            {
+                if (kind == IAPScriptConst::SCRIPT_NAME_REMOVE_ADS)
+                    RemoveAds();
+                Inventory::Instance().AddItems(pack.rewards);
+                Inventory::Instance().AddItems(pack.bonus);
+                return true;
+            }
+    Logger::e("Nothing is for sale as {}, so its purchase grants nothing", productId);
+    return false;
 }
 
 void ReportPurchase(std::string_view type, std::string_view productId, std::string_view screen,

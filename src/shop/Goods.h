@@ -16,6 +16,12 @@ inline constexpr std::string_view UNLIMITED_LIVES = "unlimited_live_duration";
 /// For good; rewarded videos stay.
 void RemoveAds();
 
+/// "noads" to the switch, everything else to the inventory.
+void Grant(std::span<const InventoryReward> rewards);
+/// What the product sells, for a purchase that no popup is waiting for: one that was approved late, or paid for in a
+/// run that ended before it was granted. False, with an error logged, for a product that sells nothing now.
+bool Deliver(std::string_view productId);
+
 /// Sends "iap".
 void ReportPurchase(std::string_view type, std::string_view productId, std::string_view screen,
                     std::span<const InventoryReward> rewards);

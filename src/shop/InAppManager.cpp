@@ -10,6 +10,9 @@
 #include "engine/core/Tasks.h"
 #include "engine/platform/Application.h"
 #include "services/Services.h"
+#include "services/settings/SettingsStore.h"
+#include "shop/Goods.h"
+#include "shop/PaidPurchases.h"
 #include "shop/PurchaseTotals.h"
 #include "ui/overlay/GlobalUIManager.h"
 
@@ -51,6 +54,7 @@ void InAppManager::StartInitializing()
 {
     if (IsInitialized())
         return;
+    GrantLeftovers();
     m_connected = true;
     Services::Purchases().Connect(ProductsToOffer(), *this);
 }
@@ -76,8 +80,7 @@ bool InAppManager::BuyConsumable(const std::string& productId, PurchaseAnswer on
 {
     if (!BuyProductID(productId))
         return false;
-    m_pendingProductId = productId;
-    m_onPurchase = std::move(onPurchase);
+    m_onPurchase[productId].push_back(std::move(onPurchase));
     return true;
 }
 
@@ -99,6 +102,7 @@ bool InAppManager::BuyProductID(const std::string& productId)
         return false;
     }
     EnterStore();
+    m_atStore = productId;
     Logger::d("Purchasing product asychronously: '{}'", productId);
     Services::Purchases().Purchase(productId);
     return true;
@@ -106,30 +110,75 @@ bool InAppManager::BuyProductID(const std::string& productId)
 
 InAppManager::PurchaseAnswer InAppManager::TakeAnswer(const std::string& productId)
 {
-    return productId == m_pendingProductId ? std::exchange(m_onPurchase, {}) : PurchaseAnswer();
+    const auto waiting = m_onPurchase.find(productId);
+    if (waiting == m_onPurchase.end())
+        return {};
+    PurchaseAnswer answer = std::move(waiting->second.front());
+    waiting->second.pop_front();
+    if (waiting->second.empty())
+        m_onPurchase.erase(waiting);
+    return answer;
 }
 
-void InAppManager::ProcessPurchase(const std::string& productId)
+void InAppManager::StopWaitingFor(const std::string& productId)
 {
+    if (m_atStore != productId)
+        return;
+    m_atStore.clear();
     LeaveStore();
-    PurchaseSuccess(productId);
 }
 
-void InAppManager::PurchaseSuccess(const std::string& productId)
+void InAppManager::ProcessPurchase(const std::string& productId, const std::string& transactionId)
+{
+    StopWaitingFor(productId);
+    if (PaidPurchases::Load().Knows(transactionId))
+        return Logger::d("Purchase {} of {} is in hand already", transactionId, productId);
+    PurchaseSuccess(productId, transactionId);
+}
+
+void InAppManager::PurchaseSuccess(const std::string& productId, const std::string& transactionId)
 {
     Logger::d("Purchase success with Product ID: {}", productId);
     PurchaseTotals totals = PurchaseTotals::Load();
     totals.Add(RemoteConfigManager::Instance().GetProductPrice(productId));
     totals.Save();
+    PaidPurchases paid = PaidPurchases::Load();
+    paid.Add(transactionId, productId);
+    paid.Save();
+    // The store forgets the purchase once this returns, so the debt is written first.
+    if (!Services::Settings().Flush())
+        Logger::e("Purchase {} of {} is not saved yet", transactionId, productId);
     Analytics::AnalyticsHelper::SetUserProperty(Const::KEY_TOTAL_PURCHASE, totals.totalCost);
     Logger::d("Current Total Purchase $: {}", totals.totalCost);
 
-    Tasks::OnMainThread([answer = TakeAnswer(productId), productId] { Invoke(answer, true, productId); });
+    Tasks::OnMainThread(Guarded(*this, [this, productId, transactionId] { Grant(productId, transactionId); }));
+}
+
+void InAppManager::Grant(const std::string& productId, const std::string& transactionId)
+{
+    if (const PurchaseAnswer answer = TakeAnswer(productId))
+        answer(true, productId);
+    else
+        Goods::Deliver(productId);
+    PaidPurchases paid = PaidPurchases::Load();
+    paid.MarkGranted(transactionId);
+    paid.Save();
+}
+
+void InAppManager::GrantLeftovers()
+{
+    if (std::exchange(m_leftoversGranted, true))
+        return;
+    for (const PaidPurchases::Purchase& purchase : PaidPurchases::Load().Ungranted())
+    {
+        Logger::d("Granting purchase {} of {}, from an earlier run", purchase.transactionId, purchase.productId);
+        Grant(purchase.productId, purchase.transactionId);
+    }
 }
 
 void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_view reason)
 {
-    LeaveStore();
+    StopWaitingFor(productId);
     Logger::d("OnPurchaseFailed: '{}', {}", productId, reason);
     Invoke(TakeAnswer(productId), false, productId);
 }
@@ -137,7 +186,7 @@ void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_vi
 void InAppManager::OnDeferred(const std::string& productId)
 {
     // The answer stays pending, in case the approval comes during this run.
-    LeaveStore();
+    StopWaitingFor(productId);
     Logger::d("Purchase deferred: {}", productId);
 }
 

@@ -3,7 +3,9 @@
 #include "core/Singleton.h"
 #include "services/store/Store.h"
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@ public:
     void StartInitializing();
     bool IsInitialized() const { return m_storeReady; }
 
-    /// False, with no answer to come, when the purchase cannot start. A newer purchase replaces an unanswered one.
+    /// False, with no answer to come, when the purchase cannot start. Each purchase that starts hears its own answer,
+    /// however many others have started before it is approved.
     bool BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
     bool BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
     /// Empty for a product that cannot be bought now.
@@ -32,7 +35,7 @@ public:
 
     void OnInitialized() override;
     void OnInitializeFailed(std::string_view reason) override;
-    void ProcessPurchase(const std::string& productId) override;
+    void ProcessPurchase(const std::string& productId, const std::string& transactionId) override;
     void OnPurchaseFailed(const std::string& productId, std::string_view reason) override;
     void OnDeferred(const std::string& productId) override;
 
@@ -40,14 +43,23 @@ public:
 
 private:
     bool BuyProductID(const std::string& productId);
-    void PurchaseSuccess(const std::string& productId);
-    /// Empty unless the pending purchase is of this product.
+    /// Ends the wait, unless another purchase than this one is at the store.
+    void StopWaitingFor(const std::string& productId);
+    void PurchaseSuccess(const std::string& productId, const std::string& transactionId);
+    /// To the buyer who waits for it, or here when none does; in one write with the end of the debt.
+    void Grant(const std::string& productId, const std::string& transactionId);
+    /// What was paid for in a run that ended before it was granted.
+    void GrantLeftovers();
+    /// The answer of the earliest unanswered purchase of this product; empty when there is none.
     PurchaseAnswer TakeAnswer(const std::string& productId);
 
     bool m_connected = false;
     bool m_storeReady = false;
-    std::string m_pendingProductId;
-    PurchaseAnswer m_onPurchase;
+    bool m_leftoversGranted = false;
+    /// The product whose purchase is at the store, while the loading screen waits for it.
+    std::string m_atStore;
+    /// By product, in the order that the purchases started.
+    std::map<std::string, std::deque<PurchaseAnswer>, std::less<>> m_onPurchase;
 };
 
 } // namespace Lumo

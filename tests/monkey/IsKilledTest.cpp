@@ -41,15 +41,17 @@ protected:
                         PRICE));
     }
 
-    /// The kill follows the answer to the last of `commands`, while the game runs on through `meanwhile`.
-    Json SettingsAfterKill(const std::string& commands, const std::string& meanwhile = {})
+    /// The kill follows the answer to the last of `commands`, while the game runs on through `meanwhile`. The settings
+    /// are read at the end of the last of the `launches` that follow.
+    Json SettingsAfterKill(const std::string& commands, const std::string& meanwhile = {},
+                           const std::string& onRestart = {})
     {
         const TempFolder profile;
         const std::string driver =
             fmt::format("{} --profile '{}' --data '{}'", BuiltProgram("lumo-drive"), profile.Path(), data.Path());
         const std::string script = fmt::format(R"(set {{"gold": {}, "booster_amount_rainbow": 0}})"
-                                               "\nlevel {}\nuntil aiming\n{}\n",
-                                               GOLD, LEVEL, commands);
+                                               "\n{}\n{}\n",
+                                               GOLD, opening, commands);
         profile.Write("commands", script + meanwhile + "\n");
 
         // The shell holds both pipes open, so that the game neither quits by itself nor loses its listener.
@@ -59,10 +61,17 @@ protected:
                                                           profile.Path(), driver, std::ranges::count(script, '\n')));
         EXPECT_EQ(killed.status, 128 + SIGKILL);
         EXPECT_EQ(killed.output.find("\"error\""), std::string::npos) << killed.output;
-        return Json::Parse(RunShell("echo get | " + driver).output)["settings"];
+        std::string answers;
+        for (int launch = 0; launch < launches; ++launch)
+            answers = RunShell(fmt::format("printf '{}get\\n' | {}", onRestart, driver)).output;
+        const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
+        return Json::Parse(answers.substr(lastLine == std::string::npos ? 0 : lastLine + 1))["settings"];
     }
 
     TempFolder data;
+    std::string opening = fmt::format("level {}\nuntil aiming", LEVEL);
+    /// Each runs `onRestart` in the profile that the kill left.
+    int launches = 1;
 };
 
 TEST_F(TheGameIsKilled, WhileABoosterIsBought)
@@ -83,6 +92,31 @@ TEST_F(TheGameIsKilled, WhileABoosterIsBought)
     for (const double seconds : {0., 0.2, 0.5, 2.})
         expectFairDeal(SettingsAfterKill(fmt::format("{}\n{}\nwait {}", atTheShop, purchase, seconds)));
     EXPECT_EQ(purses.size(), 2u) << "some kills come before the purchase, and some after";
+}
+
+TEST_F(TheGameIsKilled, WhileCoinsAreBoughtWithMoney)
+{
+    constexpr int BOUGHT = 20; // The first deal of the shop.
+    opening = "scene Map\nuntil scene Map\npress Buy Coins\nuntil popup IAP Shop Popup";
+    // A second start, after the one that finds the purchase, must not grant it again.
+    launches = 2;
+    const std::string home = "until text Play\n";
+    const std::string atTheStore = "press $0.99\nuntil text No money is charged\nwait 0.5";
+    const auto held = [](const Json& saved) {
+        return std::pair(saved["gold"].Int(), saved["total_purchases_cost_and_count"].Text("0_0"));
+    };
+
+    EXPECT_EQ(held(SettingsAfterKill(atTheStore, {}, home)), std::pair(GOLD, std::string("0_0")));
+    // Once Buy is pressed the money is gone: frame by frame, while the store confirms, the coins are granted, and
+    // they fly to the counter.
+    std::vector<double> kills;
+    for (int frame = 0; frame < 30; ++frame)
+        kills.push_back(frame / 60.);
+    kills.insert(kills.end(), {1., 1.5, 2., 3.});
+    for (const double seconds : kills)
+        EXPECT_EQ(held(SettingsAfterKill(fmt::format("{}\npress Buy\nwait {}", atTheStore, seconds), {}, home)),
+                  std::pair(GOLD + BOUGHT, std::string("1_1")))
+            << "killed " << seconds << " s after Buy";
 }
 
 TEST_F(TheGameIsKilled, WhileALevelIsWon)

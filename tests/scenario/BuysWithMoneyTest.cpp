@@ -1,4 +1,5 @@
 #include "core/DataManager.h"
+#include "core/Text.h"
 #include "engine/scene/FrameLoop.h"
 #include "scenario/ServicesScenario.h"
 #include "services/store/SimulatedStore.h"
@@ -20,10 +21,11 @@ class BuysWithMoney : public ServicesScenario
 protected:
     static InAppManager& Purchases() { return InAppManager::Instance(); }
 
-    bool Buy(const std::string& productId)
+    /// An answer that comes while another purchase is at the store comes under its sheet.
+    bool Buy(const std::string& productId, bool answeredInTheGame = true)
     {
-        return Purchases().BuyConsumable(productId, [this](bool success, const std::string& id) {
-            EXPECT_TRUE(FrameLoop::HasFocus());
+        return Purchases().BuyConsumable(productId, [this, answeredInTheGame](bool success, const std::string& id) {
+            EXPECT_EQ(FrameLoop::HasFocus(), answeredInTheGame);
             answers.push_back((success ? "bought " : "failed ") + id);
         });
     }
@@ -71,7 +73,7 @@ TEST_F(BuysWithMoney, AnAnswerGoesOnlyToAStartedPurchaseOfThatProduct)
 {
     ReachHome();
     EXPECT_FALSE(Buy("not_for_sale"));
-    Purchases().ProcessPurchase("not_for_sale");
+    Purchases().ProcessPurchase("not_for_sale", "t1");
     Do("wait 0.5");
     EXPECT_THAT(answers, IsEmpty());
 
@@ -79,13 +81,60 @@ TEST_F(BuysWithMoney, AnAnswerGoesOnlyToAStartedPurchaseOfThatProduct)
     Buy(PRODUCT);
     Answer("press Buy");
     ExpectToBeBackInTheGame();
-    Purchases().ProcessPurchase("starter_pack");
+    Purchases().ProcessPurchase("starter_pack", "t2");
     Do("wait 0.5");
     EXPECT_THAT(answers, IsEmpty());
 
-    Purchases().ProcessPurchase(PRODUCT);
+    Purchases().ProcessPurchase(PRODUCT, "t3");
     Do("wait 0.5");
     EXPECT_THAT(answers, ElementsAre("bought special_offer"));
+}
+
+TEST_F(BuysWithMoney, APurchaseApprovedLateIsAnsweredToItsOwnBuyer)
+{
+    ReachHome();
+    auto& store = dynamic_cast<SimulatedStore&>(Services::Purchases());
+    store.defersPurchases = true;
+    Buy(PRODUCT, false);
+    Answer("press Buy");
+    store.defersPurchases = false;
+
+    Buy("starter_pack");
+    Do("until text No money is charged");
+    store.ApproveDeferred();
+    Do("wait 0.5");
+    EXPECT_THAT(answers, ElementsAre("bought special_offer"));
+    Answer("press Buy");
+    EXPECT_THAT(answers, ElementsAre("bought special_offer", "bought starter_pack"));
+    EXPECT_EQ(Setting("total_purchases_cost_and_count").Text(), "7_2");
+    ExpectToBeBackInTheGame();
+}
+
+TEST_F(BuysWithMoney, APurchaseThatNoPopupWaitsForGrantsItsOwnGoodsOncePerTransaction)
+{
+    struct Case
+    {
+        const char* productId;
+        const char* setting;
+        /// By the two transactions, one of them reported twice.
+        int growth;
+    };
+    const Case cases[] = {{"coins_handful", "gold", 40},
+                          {"booster_box", "booster_amount_rainbow", 4},
+                          {"remove_ads", "PLAYER_REMOVED_ADS", 1}};
+    ReachHome();
+    int count = 0;
+    for (const auto& [productId, setting, growth] : cases)
+    {
+        const int before = Setting(setting).Int();
+        for (const char* transaction : {"a", "a", "b"})
+            Purchases().ProcessPurchase(productId, fmt::format("{}-{}", productId, transaction));
+        Do("wait 0.5");
+        count += 2;
+        EXPECT_EQ(Setting(setting).Int() - before, growth) << productId;
+        EXPECT_EQ(Text::Split(Setting("total_purchases_cost_and_count").Text(), '_').back(), std::to_string(count));
+    }
+    EXPECT_THAT(answers, IsEmpty());
 }
 
 TEST_F(BuysWithMoney, AStoreThatBreaksDownFailsThePurchaseInALaterFrame)

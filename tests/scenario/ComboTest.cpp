@@ -8,6 +8,7 @@
 #include "combo/ComboKind.h"
 #include "combo/ComboManager.h"
 #include "engine/render/Camera.h"
+#include "level/GameManager.h"
 #include "scenario/BoardScenario.h"
 
 #include <set>
@@ -230,6 +231,27 @@ TEST_F(Combos, AFlightMayStartInTheMiddleOfATurn)
     EXPECT_EQ(Ammo().BallToFire()->Type(), BallType::BoosterLighting);
     Launch(90);
     FinishTurn();
+    ExpectBoardInOrder();
+}
+
+TEST_F(Combos, APoppedBallFeedsThoughTheQueueHasTakenItsViewBeforeTheTurnEnds)
+{
+    // The red shot is the only plain red ball. The moves go 4, 2, 0, 2, 0, 2: the triple-swap queue shrinks while the
+    // shot pops, and grows back with the last ball, after the shot's view has gone back to the pool.
+    SkipTheBagsLesson();
+    LevelData level = Draw(R"(
+        B B B B B R- R- R+ R- R+ B
+         . . . . . . . . . .)",
+                           "R");
+    level.availableBallAmount = 5;
+    Open(level);
+    GameManager::s_Instance->UseTripleSwap();
+    ASSERT_EQ(Ammo().QueueLength(), 3);
+
+    ShootInto(Cell(1, 4));
+    EXPECT_EQ(Ammo().BallAmount(), 2);
+    EXPECT_EQ(Ammo().QueueLength(), 3);
+    EXPECT_GT(Character(Carrot).Progress(), 0);
     ExpectBoardInOrder();
 }
 

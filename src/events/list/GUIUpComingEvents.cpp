@@ -51,10 +51,35 @@ void GUIUpComingEventPopup::Configure(const EventInstance& eventAtt)
     continueButtonObject->SetActive(price.empty());
 }
 
+namespace
+{
+
+/// The product that unlocks it early; empty once it has begun.
+std::string UnlockProductOf(const EventInstance& event)
+{
+    const EventRecord record = LiveEvents().GetEventByAttribute(event);
+    return record && !LiveEvents().CheckIfActivedEventsContain(event->eventName) ? record->unlockProductId : "";
+}
+
+} // namespace
+
+EventInstance UpComingEventSoldAs(std::string_view productId)
+{
+    for (const EventInstance& event : LiveEvents().FindUpComingEvents())
+        if (!productId.empty() && UnlockProductOf(event) == productId)
+            return event;
+    return nullptr;
+}
+
+void UnlockEarly(const EventInstance& event)
+{
+    event->startTime = Utils::GetTimeUTCInSecond();
+    LiveEvents().UnlockUpComingEvent(event);
+}
+
 std::string GUIUpComingEventPopup::ProductId() const
 {
-    const EventRecord record = LiveEvents().GetEventByAttribute(m_EventAtt);
-    return record && !LiveEvents().CheckIfActivedEventsContain(m_EventAtt->eventName) ? record->unlockProductId : "";
+    return UnlockProductOf(m_EventAtt);
 }
 
 void GUIUpComingEventPopup::UnlockEvent()
@@ -63,9 +88,7 @@ void GUIUpComingEventPopup::UnlockEvent()
                                            [popup = Ref(this), event = m_EventAtt](bool success, const std::string&) {
                                                if (!success)
                                                    return;
-                                               // Its time runs from the purchase, however long the map has been open.
-                                               event->startTime = Utils::GetTimeUTCInSecond();
-                                               LiveEvents().UnlockUpComingEvent(event);
+                                               UnlockEarly(event);
                                                if (!popup || !popup->IsVisible())
                                                    return;
                                                MapController::instance->RefreshEvents();

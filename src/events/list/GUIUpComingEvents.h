@@ -12,6 +12,11 @@ class Button;
 class Label;
 class Skeleton;
 
+/// The upcoming event that can be unlocked early now with this product; none if there is none.
+EventInstance UpComingEventSoldAs(std::string_view productId);
+/// What buying it early grants. Its time runs from the purchase, however long the map has been open.
+void UnlockEarly(const EventInstance& event);
+
 class GUIUpComingEventIcon : public BaseBehaviour
 {
 public:

@@ -29,8 +29,14 @@ PiggyBankConfigures& Bank()
     return RemoteConfigManager::Instance().PiggyBank();
 }
 
-/// Moves the savings into the player's purse, and gives their amount.
-int EmptyTheBank()
+Tween Spring(Object& object)
+{
+    return Tweens::Scale(object, 1, 0.3f).SetEase(Ease::OutElastic);
+}
+
+} // namespace
+
+int EmptyPiggyBank()
 {
     const EventInstance event = LiveEvents().GetPiggyBankEvent();
     const int coins = event ? std::max(std::exchange(event->progressPoint, 0), 0) : 0;
@@ -39,13 +45,6 @@ int EmptyTheBank()
     Bank().HandleConditions();
     return coins;
 }
-
-Tween Spring(Object& object)
-{
-    return Tweens::Scale(object, 1, 0.3f).SetEase(Ease::OutElastic);
-}
-
-} // namespace
 
 void GUIPiggyBankPopup::Configure()
 {
@@ -76,7 +75,7 @@ void GUIPiggyBankPopup::Buy()
         Bank().currentData->productId, [popup = Ref(this)](bool success, const std::string&) {
             if (!success)
                 return;
-            const int coins = EmptyTheBank();
+            const int coins = EmptyPiggyBank();
             if (!popup || !popup->IsVisible())
                 return;
             popup->Hide();

@@ -9,6 +9,9 @@ class Button;
 class Label;
 class Skeleton;
 
+/// What buying the bank grants: its savings move into the player's purse. Gives their amount.
+int EmptyPiggyBank();
+
 /// How full the bank is, and the price of breaking it.
 class GUIPiggyBankPopup : public GUIBasePopup
 {

@@ -1,11 +1,17 @@
 #include "services/store/SimulatedStore.h"
 
+#include "engine/core/Log.h"
+#include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
 #include "services/store/PurchaseSheet.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <utility>
 
 namespace Lumo
 {
@@ -25,15 +31,23 @@ std::string TitleOf(std::string productId)
 
 } // namespace
 
+SimulatedStore::SimulatedStore(std::string ledgerPath) : m_LedgerPath(std::move(ledgerPath))
+{
+    ReadLedger();
+}
+
 void SimulatedStore::Connect(std::vector<StoreProduct> products, StoreListener& listener)
 {
     m_Products = std::move(products);
     m_Listener = &listener;
     Answer([this] {
-        if (m_Listener && condition == Condition::Working)
-            m_Listener->OnInitialized();
-        else if (m_Listener)
-            m_Listener->OnInitializeFailed("PurchasingUnavailable");
+        if (!m_Listener)
+            return;
+        if (condition != Condition::Working)
+            return m_Listener->OnInitializeFailed("PurchasingUnavailable");
+        m_Listener->OnInitialized();
+        for (const Transaction& transaction : std::vector(m_Undelivered))
+            Deliver(transaction.id);
     });
 }
 
@@ -60,16 +74,78 @@ void SimulatedStore::OpenSheet(const std::string& productId)
         m_Listener->OnPurchaseFailed(productId, "PurchasingUnavailable");
 }
 
-void SimulatedStore::Report(const std::string& productId, bool accepted) const
+void SimulatedStore::Report(const std::string& productId, bool accepted)
 {
     if (!m_Listener)
         return;
     if (!accepted)
         m_Listener->OnPurchaseFailed(productId, "UserCancelled");
     else if (defersPurchases)
+    {
+        m_Deferred.push_back(productId);
         m_Listener->OnDeferred(productId);
+    }
     else
-        m_Listener->ProcessPurchase(productId);
+        Charge(productId);
+}
+
+void SimulatedStore::Charge(const std::string& productId)
+{
+    m_Undelivered.push_back({fmt::format("{}", ++m_TransactionCount), productId});
+    WriteLedger();
+    // The store's own word comes a moment after the player's.
+    Answer([this, id = m_Undelivered.back().id] { Deliver(id); });
+}
+
+void SimulatedStore::Deliver(const std::string& transactionId)
+{
+    const auto found = std::ranges::find(m_Undelivered, transactionId, &Transaction::id);
+    if (!m_Listener || found == m_Undelivered.end())
+        return;
+    const Transaction delivering = *found;
+    m_Listener->ProcessPurchase(delivering.productId, delivering.id);
+    std::erase_if(m_Undelivered, [&](const Transaction& kept) { return kept.id == delivering.id; });
+    WriteLedger();
+}
+
+void SimulatedStore::ReadLedger()
+{
+    if (m_LedgerPath.empty())
+        return;
+    const std::optional<std::string> text = Resources::ReadFile(m_LedgerPath);
+    const std::optional<Json> ledger = text ? Json::TryParse(*text) : std::nullopt;
+    if (text && !ledger)
+        Log::Error("The simulated store's ledger is unreadable: {}", m_LedgerPath);
+    if (!ledger)
+        return;
+    m_TransactionCount = (*ledger)["transactions"].Int();
+    for (const Json& transaction : (*ledger)["undelivered"].Items())
+        m_Undelivered.push_back({transaction["id"].Text(), transaction["product"].Text()});
+}
+
+void SimulatedStore::WriteLedger() const
+{
+    if (m_LedgerPath.empty())
+        return;
+    Json undelivered = Json::NewArray();
+    for (const Transaction& transaction : m_Undelivered)
+        undelivered.Add(Json::NewObject().Set("id", transaction.id).Set("product", transaction.productId));
+    const std::string text =
+        Json::NewObject().Set("transactions", m_TransactionCount).Set("undelivered", undelivered).Dump();
+
+    // A new file in the old one's place, so that one ended half-way leaves the old one whole.
+    const std::string draft = m_LedgerPath + ".new";
+    std::ofstream(draft, std::ios::trunc) << text;
+    std::error_code error;
+    std::filesystem::rename(draft, m_LedgerPath, error);
+    if (error)
+        Log::Error("Cannot write the simulated store's ledger {}: {}", m_LedgerPath, error.message());
+}
+
+void SimulatedStore::ApproveDeferred()
+{
+    for (const std::string& productId : std::exchange(m_Deferred, {}))
+        Charge(productId);
 }
 
 void SimulatedStore::Restore(std::function<void(bool succeeded)> onDone)

@@ -6,11 +6,15 @@
 namespace Lumo
 {
 
-/// A store that charges nothing: each purchase is a sheet with Buy and Cancel.
+/// A store that charges nothing: each purchase is a sheet with Buy and Cancel. Like a real store, it keeps the
+/// purchases that it has not delivered yet in a file of its own, and delivers them after the next `Connect`.
 class SimulatedStore final : public Store, public Simulation
 {
 public:
-    /// Buy leaves a purchase waiting for an approval that never comes.
+    /// With no file, what is not delivered is forgotten with the store.
+    explicit SimulatedStore(std::string ledgerPath = {});
+
+    /// Buy leaves a purchase waiting for someone's approval, which comes only with `ApproveDeferred`.
     bool defersPurchases = false;
     bool restoresOnRequest = false;
 
@@ -21,11 +25,31 @@ public:
     bool CanRestore() const override { return restoresOnRequest; }
     void Restore(std::function<void(bool succeeded)> onDone) override;
 
-private:
-    void OpenSheet(const std::string& productId);
-    void Report(const std::string& productId, bool accepted) const;
+    /// Every purchase that waits is approved, and reported completed in a later frame.
+    void ApproveDeferred();
 
+private:
+    struct Transaction
+    {
+        std::string id;
+        std::string productId;
+    };
+
+    void OpenSheet(const std::string& productId);
+    void Report(const std::string& productId, bool accepted);
+    /// Takes the money now, and reports the purchase after the delay.
+    void Charge(const std::string& productId);
+    /// Unless it has been delivered already.
+    void Deliver(const std::string& transactionId);
+    void ReadLedger();
+    void WriteLedger() const;
+
+    std::string m_LedgerPath;
+    /// Charged, and not yet delivered.
+    std::vector<Transaction> m_Undelivered;
+    int m_TransactionCount = 0;
     std::vector<StoreProduct> m_Products;
+    std::vector<std::string> m_Deferred;
     StoreListener* m_Listener = nullptr;
 };
 

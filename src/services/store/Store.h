@@ -29,8 +29,9 @@ class StoreListener
 public:
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(std::string_view reason) = 0;
-    /// Once this returns, the store counts the purchase as delivered.
-    virtual void ProcessPurchase(const std::string& productId) = 0;
+    /// Once this returns, the store counts the purchase as delivered. If the game ends before, the store reports the
+    /// same transaction again after the next `Connect`.
+    virtual void ProcessPurchase(const std::string& productId, const std::string& transactionId) = 0;
     virtual void OnPurchaseFailed(const std::string& productId, std::string_view reason) = 0;
     /// The purchase waits for someone's approval, and may complete at any later time.
     virtual void OnDeferred(const std::string& productId) = 0;

@@ -66,11 +66,7 @@ void GUIShopPopup::HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal)
         rewards.push_back({reward.type, reward.amount});
     Goods::ReportPurchase("buy_coin", deal.productId, "iap_shop", rewards);
 
-    for (const InventoryReward& reward : rewards)
-        if (reward.id == Goods::NO_ADS)
-            Goods::RemoveAds();
-        else
-            Inventory::Instance().AddItem(Inventory::GetTypeById(reward.id), reward.amount);
+    Goods::Grant(rewards);
 
     // An approval that was put off can come in a scene that shows no popups.
     if (ScreenManager* popups = GlobalUIManager::Instance().PopupManager())
