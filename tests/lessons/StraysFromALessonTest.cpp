@@ -41,8 +41,7 @@ TEST_F(StraysFromALesson, ByAskingToQuitDuringAForcedShot)
 {
     Start(6);
     AwaitLesson();
-    Do("press Quit Level");
-    Do("until popup Quit Ingame Popup");
+    OpenPopup("Quit Level", "Quit Ingame Popup");
     EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
 }
 

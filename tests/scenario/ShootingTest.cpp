@@ -223,11 +223,9 @@ TEST_F(Shooting, AWinWithSevenShotsLeftAdds350ToTheSavedReportedAndShownScore)
 
     Do("until scene GameComplete");
     EXPECT_EQ(Setting(fmt::format("SAVE_LEVEL_{}", LEVEL)).Text(), fmt::format("3|{}", score));
-    std::vector<int> reported;
-    for (const Json& event : Do("events")["events"].Items())
-        if (event["name"].Text() == "game_complete")
-            reported.push_back(event["params"]["score"].Int());
-    EXPECT_THAT(reported, testing::ElementsAre(score));
+    const std::vector<Json> reports = Sent("game_complete");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["score"].Int(), score);
     Do("wait 8");
     EXPECT_THAT(State()["texts"].Dump(), testing::HasSubstr(Utils::FormatScore(score)));
 }
