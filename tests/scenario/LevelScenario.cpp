@@ -1,7 +1,6 @@
 #include "scenario/LevelScenario.h"
 
 #include "board/rules/BallState.h"
-#include "board/rules/LevelJsonParser.h"
 #include "map/terrain/DraggableMap.h"
 
 namespace Lumo
@@ -38,8 +37,7 @@ LevelData LevelScenario::Hopeless(int shots)
 
 void LevelScenario::ShipEasyLevel(std::string_view name)
 {
-    LevelData level = OneShotWins(5);
-    data.Write(fmt::format("Levels/{}.json", name), LevelJsonParser::WriteLevel(level));
+    Ship(name, OneShotWins(5));
 }
 
 void LevelScenario::Miss()

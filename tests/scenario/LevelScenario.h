@@ -7,7 +7,8 @@
 namespace Lumo
 {
 
-/// A level with prices of its own, so that tuning the shipped economy breaks no test.
+/// A level with prices of its own, so that tuning the shipped economy breaks no test, and the ways between levels and
+/// the map.
 ///
 /// Going on costs 11 coins for 2 balls (or a video for 1), then 23 for 4. The bag comes at 3 shots: 14 coins for 10.
 class LevelScenario : public BoardScenario
@@ -20,7 +21,7 @@ protected:
     static int WinningCell() { return Cell(2, 5); }
     /// No shot wins it.
     static LevelData Hopeless(int shots);
-    /// Ships a level of that file name (as "level_3") that `OneShotWins`, with 5 shots.
+    /// Ships a level that `OneShotWins`, with 5 shots.
     void ShipEasyLevel(std::string_view name);
 
     void Miss();
