@@ -94,10 +94,4 @@ int LevelScenario::CountBalls(BallType type)
     return int(std::ranges::count(Logic().Grid().Balls(), type, &BallState::Type));
 }
 
-bool LevelScenario::Offers(std::string_view buttonName)
-{
-    return std::ranges::any_of(State()["buttons"].Items(),
-                               [&](const Json& button) { return button["name"].Text() == buttonName; });
-}
-
 } // namespace Lumo

@@ -41,7 +41,6 @@ protected:
     static int CountBalls(BallType type);
     int Shots() { return State()["level"]["shots"].Int(); }
     int Gold() { return Setting("gold").Int(); }
-    bool Offers(std::string_view buttonName);
 };
 
 } // namespace Lumo

@@ -32,6 +32,11 @@ bool ScenarioTest::ShowsExactly(std::string_view text)
     return std::ranges::find(texts, text) != texts.end();
 }
 
+bool ScenarioTest::Offers(std::string_view buttonName)
+{
+    return std::ranges::any_of(UiSurvey::Buttons(), [&](const auto& button) { return button.name == buttonName; });
+}
+
 std::string ScenarioTest::Popup()
 {
     return Sight::Popup();

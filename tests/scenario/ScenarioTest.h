@@ -32,6 +32,8 @@ protected:
     static bool Shows(std::string_view part);
     /// Whether a visible text is `text`, whole.
     static bool ShowsExactly(std::string_view text);
+    /// Whether a button of that name can be tapped.
+    static bool Offers(std::string_view buttonName);
     /// The name of the popup in front, as "until popup" knows it; empty when there is none.
     static std::string Popup();
     /// Presses a button, and waits until that popup is on show.
