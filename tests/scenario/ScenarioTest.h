@@ -45,7 +45,7 @@ protected:
     std::vector<std::string> Played();
 
     TempFolder profile;
-    /// Searched before `data`.
+    /// Searched before the shipped data.
     TempFolder data;
     DriverOptions options{.profile = profile.Path(), .data = data.Path()};
 
