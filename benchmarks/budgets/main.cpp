@@ -15,7 +15,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace Lumo::Budgets
@@ -192,6 +192,9 @@ void ReportMemory(const BareFigures& bare)
             screen.Draw();
     });
 
+    // The heap on the map, every tenth level of each round.
+    constexpr int LEVELS_A_STEP = 10;
+    std::vector<double> curve;
     const auto heapAfterLevels = [&] {
         for (int i = 1; i <= LEVELS_IN_A_ROW; ++i)
         {
@@ -201,6 +204,8 @@ void ReportMemory(const BareFigures& bare)
             driver.Wait(2);
             OpenMap(driver);
             driver.TakeEvents();
+            if (i % LEVELS_A_STEP == 0)
+                curve.push_back(HeapInUse());
         }
         // With no texture left but those of one plain scene.
         Shortcuts::OpenScene(driver, SceneNames::STORY);
@@ -214,15 +219,14 @@ void ReportMemory(const BareFigures& bare)
     Report("  above the bare loop", PeakMemory() - bare.peakMemory, "MB", 150);
     Report("heap after 100 levels", first, "MB");
     Report("  growth over 100 more", second - first, "MB", 0.5);
+    fmt::print("  heap on the map every {} levels, MB: {:.1f}\n", LEVELS_A_STEP, fmt::join(curve, " "));
+    std::fflush(stdout);
 }
 
-void ReportAll(std::string_view only)
+/// False, with the usage, if `only` names no section.
+bool ReportAll(std::string_view only)
 {
-    fmt::print("A bare SDL loop\n");
-    const BareFigures bare = Apart(MeasureBareLoop);
-    Report("whole frame, median", bare.processTime, "ms");
-    Report("peak memory", bare.peakMemory, "MB");
-
+    BareFigures bare{};
     const auto frames = [&](const Play& play) {
         RunInChildProcess([&] { ReportOwnWork(play); });
         RunInChildProcess([&] { ReportWholeFrame(play, bare); });
@@ -240,12 +244,27 @@ void ReportAll(std::string_view only)
         {"scenes", "The same with the loading of its textures", [] { RunInChildProcess(ReportFirstDrawing); }},
         {"memory", "Memory", [&] { RunInChildProcess([&] { ReportMemory(bare); }); }},
     };
+    if (!only.empty() && std::ranges::none_of(sections, [&](const auto& section) { return section.name == only; }))
+    {
+        std::string names;
+        for (const auto& section : sections)
+            if (!names.ends_with(section.name))
+                names += fmt::format("{}{}", names.empty() ? "" : "|", section.name);
+        fmt::print(stderr, "usage: lumo-budgets [{}]\n", names);
+        return false;
+    }
+
+    fmt::print("A bare SDL loop\n");
+    bare = Apart(MeasureBareLoop);
+    Report("whole frame, median", bare.processTime, "ms");
+    Report("peak memory", bare.peakMemory, "MB");
     for (const auto& [name, title, report] : sections)
         if (only.empty() || only == name)
         {
             fmt::print("{}\n", title);
             report();
         }
+    return true;
 }
 
 } // namespace
@@ -260,8 +279,8 @@ try
     const std::string_view first = count > 1 ? arguments[1] : "";
     if (first == LAUNCH_OPTION && count > 2)
         Launch(arguments[2]);
-    ReportAll(first);
-    return EXIT_SUCCESS;
+    constexpr int USAGE_STATUS = 2;
+    return ReportAll(first) ? EXIT_SUCCESS : USAGE_STATUS;
 }
 catch (const std::exception& error)
 {

@@ -1,7 +1,5 @@
 #include "event_screens/EventScenario.h"
 
-#include "board/rules/LevelJsonParser.h"
-#include "map/terrain/DraggableMap.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/CollectorParts.h"
 #include "ui/rewards/GUIRewardCollector.h"
@@ -31,31 +29,6 @@ void EventScenario::Schedule(std::initializer_list<std::string_view> records)
     data.Write("Config/EventRemoteConfig.json", Json().Set("event_config", list).Dump());
 }
 
-void EventScenario::ShipEasyLevel(std::string_view name)
-{
-    LevelData level = OneShotWins(5);
-    data.Write(fmt::format("Levels/{}.json", name), LevelJsonParser::WriteLevel(level));
-}
-
-void EventScenario::AwaitMap()
-{
-    Do("until scene Map");
-    Player().Until("the map to be ready", [] { return Scenes::Find<DraggableMap>()->canMoveMap; });
-    Do("wait 1");
-}
-
-void EventScenario::Revisit()
-{
-    Do("scene Map");
-    AwaitMap();
-}
-
-void EventScenario::Open(std::string_view icon, std::string_view popup)
-{
-    Do(fmt::format("press {}", icon));
-    Do(fmt::format("until popup {}", popup));
-}
-
 void EventScenario::Dismiss()
 {
     Do("back");
@@ -72,23 +45,6 @@ void EventScenario::Pass(int seconds)
 {
     Do(fmt::format("clock {}", seconds));
     Do("wait 3");
-}
-
-void EventScenario::Win()
-{
-    Do("until popup Popup_LevelSelect");
-    Do("press Play");
-    Do("until scene GamePlay");
-    ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
-    Do("until scene GameComplete");
-}
-
-void EventScenario::GoOn()
-{
-    Do("until text Next");
-    Do("wait 1");
-    Do("press Next");
-    AwaitMap();
 }
 
 int EventScenario::Purse()

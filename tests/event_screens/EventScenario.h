@@ -20,18 +20,10 @@ protected:
 
     /// Each record is the members of a JSON object. It is switched on, and always eligible unless it names a priority.
     void Schedule(std::initializer_list<std::string_view> records);
-    void ShipEasyLevel(std::string_view name);
-    /// Until the map has queued its popups, and the first has arrived.
-    void AwaitMap();
-    void Revisit();
-    void Open(std::string_view icon, std::string_view popup);
     void Dismiss();
     void DismissAll();
     void Pass(int seconds);
 
-    /// From the level's popup to the end scene.
-    void Win();
-    void GoOn();
     /// The coins on the counter.
     static int Purse();
 };

@@ -27,38 +27,38 @@ protected:
     {
         Do(fmt::format(R"(set {{"active_events": "level_rush:900_900_{:.0f}_7200_0_{}_1"}})", options.utcSeconds,
                        wins));
-        Revisit();
+        VisitMap();
     }
 };
 
 TEST_F(FollowsAQuest, FromItsAnnouncementToItsEnd)
 {
-    Revisit();
-    EXPECT_TRUE(Shows("Beat 4 levels and earn huge prizes!") && Shows("0/1"));
+    VisitMap();
+    EXPECT_TRUE(ShowsExactly("Beat 4 levels and earn huge prizes!") && ShowsExactly("0/1"));
     Choose("Continue");
-    Win();
+    WinFromThePopup();
     GoOn();
-    EXPECT_TRUE(Shows("You beat 1 levels!") && Shows("7") && Shows("X2"));
+    EXPECT_TRUE(ShowsExactly("You beat 1 levels!") && ShowsExactly("7") && ShowsExactly("X2"));
     Choose("Collect");
     LetRewardsLand();
     EXPECT_EQ(Purse(), 7);
     EXPECT_EQ(Rainbows(), 2);
 
-    Win();
+    WinFromThePopup();
     GoOn();
     Do("until text Double");
     Do("press Double");
     Do("wait 6");
     Choose("Close");
-    EXPECT_TRUE(Shows("40") && !Offers("Double"));
+    EXPECT_TRUE(ShowsExactly("40") && !Offers("Double"));
     Choose("Collect");
     LetRewardsLand();
     EXPECT_EQ(Purse(), 47);
     Dismiss();
 
     // Time runs out under the player's eyes.
-    Open("Level Rush", "Popup_QuestEvent");
-    EXPECT_TRUE(Shows("2/4"));
+    OpenPopup("Level Rush", "Popup_QuestEvent");
+    EXPECT_TRUE(ShowsExactly("2/4"));
     Pass(2 * HOUR);
     Do("until text Level Rush ended! Check back soon for more events!");
     Do("until popup Popup_EndEvent");
@@ -66,7 +66,7 @@ TEST_F(FollowsAQuest, FromItsAnnouncementToItsEnd)
     Do("wait 2");
     EXPECT_EQ(Popup(), "");
     EXPECT_FALSE(Offers("Level Rush"));
-    Revisit();
+    VisitMap();
     EXPECT_NE(Popup(), "Popup_EndEvent");
     EXPECT_EQ(Gold(), 47);
 }
@@ -108,19 +108,19 @@ TEST_F(FollowsAQuest, QuittingAtAnyMomentNeitherLosesNorDoublesAStep)
 
     // Three steps are due at once. The first popup is left without collecting.
     StandAt(4);
-    EXPECT_TRUE(Shows("You beat 1 levels!"));
-    Revisit();
+    EXPECT_TRUE(ShowsExactly("You beat 1 levels!"));
+    VisitMap();
     for (const char* praise : {"You beat 2 levels!", "You beat 4 levels!"})
     {
         Do("until popup Popup_QuestEventReward");
-        EXPECT_TRUE(Shows(praise));
+        EXPECT_TRUE(ShowsExactly(praise));
         Choose("Collect");
         LetRewardsLand();
     }
     EXPECT_EQ(Purse(), 77);
     Dismiss();
     EXPECT_FALSE(Offers("Level Rush"));
-    Revisit();
+    VisitMap();
     EXPECT_EQ(Popup(), "") << "a completed event has no end notice";
     EXPECT_EQ(Gold(), 77);
 }

@@ -46,7 +46,7 @@ TEST_F(MeetsTheEvents, AfterTheFirstWinWithATourOfTheGiftsAhead)
     ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
     Do("until scene GameComplete");
     GoOn();
-    EXPECT_TRUE(Shows("You win level 1!"));
+    EXPECT_TRUE(ShowsExactly("You win level 1!"));
     EXPECT_EQ(GiftBoxesShown(), 0);
     const float home = Camera::MainView().Center().y;
 
@@ -67,7 +67,7 @@ TEST_F(MeetsTheEvents, OfAllElevenKindsByLevel120)
 {
     StartTheShippedGame();
     Do(R"(set {"shown_unlock_level_tutorial": 1})");
-    Revisit();
+    VisitMap();
 
     std::set<std::string> met;
     for (int level = 1; level <= 120 && met != TITLES; ++level)
@@ -76,7 +76,7 @@ TEST_F(MeetsTheEvents, OfAllElevenKindsByLevel120)
         win.SaveWin();
         win.HandleWinEventsAndQuests(LiveEvents());
         Do("clock 600");
-        Revisit();
+        VisitMap();
         for (int popups = 0; !Popup().empty(); Dismiss())
         {
             ASSERT_LT(++popups, 10) << Popup() << " after level " << level;
@@ -101,7 +101,7 @@ TEST_F(MeetsTheEvents, AllAtOnceOnTheShortestScreen)
                          .Set("name", name));
         return Json().Set("event_config", list).Dump();
     }());
-    Revisit();
+    VisitMap();
     DismissAll();
 
     for (const std::string& title : TITLES)
@@ -121,7 +121,7 @@ TEST_F(MeetsTheEvents, OnAShortSideMapWhoseMarksStartAtOne)
                  "condition": [{"time": "3"}])"});
     data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}]})");
     ShipEasyLevel("side_1");
-    Revisit();
+    VisitMap();
     Do("press Play");
     Do("until scene Dungeon");
     Do("wait 2");
@@ -140,20 +140,20 @@ TEST_F(MeetsTheEvents, InTheListAndBuysOneWithAllItsTime)
               R"("name": "level_rush", "priority": 1, "duration": 3600, "level_start": "904",
                  "unlock_product_id": "pack", "condition": [{"time": "3"}])",
               R"("name": "save_babies", "priority": 1, "duration": 3600, "level_start": "905")"});
-    Revisit();
+    VisitMap();
     Pass(DAY);
     EXPECT_EQ(Popup(), "Streak Event Popup") << "a streak without a time limit never runs out";
     Dismiss();
 
-    Open("Events", "Popup_EventContainer");
-    Open("Rescue Friends Card", "Popup_UpComingCasualEvent");
-    EXPECT_FALSE(Shows(PACK));
+    OpenPopup("Events", "Popup_EventContainer");
+    OpenPopup("Rescue Friends Card", "Popup_UpComingCasualEvent");
+    EXPECT_FALSE(ShowsExactly(PACK));
     Choose("Continue");
-    Open("Events", "Popup_EventContainer");
-    Open("Super Streak Card", "Streak Event Popup");
+    OpenPopup("Events", "Popup_EventContainer");
+    OpenPopup("Super Streak Card", "Streak Event Popup");
     Dismiss();
 
-    Open("Upcoming Level Rush", "Popup_UpComingCasualEvent");
+    OpenPopup("Upcoming Level Rush", "Popup_UpComingCasualEvent");
     Purchase(PACK);
     Do("until popup Popup_QuestEvent");
     Dismiss();

@@ -33,7 +33,7 @@ protected:
     void WinNextLevel(std::string_view pigSays)
     {
         OpenNextChapter();
-        Win();
+        WinFromThePopup();
         Do(fmt::format("until text {}", pigSays));
         GoOn();
         Dismiss();
@@ -43,8 +43,8 @@ protected:
 TEST_F(SavesCoins, OnATreeThatIsShakenOnceADayRunsOutAndIsRenewed)
 {
     Schedule({TREE});
-    Revisit();
-    EXPECT_TRUE(Shows("Harvest free 4 coins daily for 2 days"));
+    VisitMap();
+    EXPECT_TRUE(ShowsExactly("Harvest free 4 coins daily for 2 days"));
     Choose("Continue");
     Do("until popup Popup_MoneyTree");
     Shake();
@@ -52,18 +52,18 @@ TEST_F(SavesCoins, OnATreeThatIsShakenOnceADayRunsOutAndIsRenewed)
     Player().Execute("press Shake It!");
     Dismiss();
     EXPECT_EQ(Gold(), 4);
-    EXPECT_FALSE(Shows("Harvest"));
+    EXPECT_FALSE(ShowsExactly("Harvest"));
 
     Pass(DAY);
-    EXPECT_TRUE(Shows("Harvest"));
-    Open("Money Tree", "Popup_MoneyTree");
-    EXPECT_TRUE(Shows("Day 2/2"));
+    EXPECT_TRUE(ShowsExactly("Harvest"));
+    OpenPopup("Money Tree", "Popup_MoneyTree");
+    EXPECT_TRUE(ShowsExactly("Day 2/2"));
     Shake();
     Dismiss();
     Pass(DAY);
-    EXPECT_TRUE(Shows("Start Money Tree"));
+    EXPECT_TRUE(ShowsExactly("Start Money Tree"));
 
-    Open("Money Tree", "Popup_MoneyTree");
+    OpenPopup("Money Tree", "Popup_MoneyTree");
     const Json before = Setting("save_activating_money_tree");
     Purchase(PACK, "Cancel");
     EXPECT_EQ(Setting("save_activating_money_tree"), before);
@@ -80,17 +80,17 @@ TEST_F(SavesCoins, OnATreeThatIsShakenOnceADayRunsOutAndIsRenewed)
 TEST_F(SavesCoins, InABankThatFillsIsBrokenAndStartsAgain)
 {
     Schedule({BANK});
-    Revisit();
+    VisitMap();
     Choose("Continue");
     Do("until popup Popup_PiggyBank");
-    EXPECT_TRUE(Shows("0/8") && Shows("Collect"));
+    EXPECT_TRUE(ShowsExactly("0/8") && ShowsExactly("Collect"));
     Dismiss();
 
     WinNextLevel("+5");
     WinNextLevel("Full");
-    Open("Piggy Bank", "Popup_PiggyBank");
+    OpenPopup("Piggy Bank", "Popup_PiggyBank");
     Purchase(PACK, "Cancel");
-    EXPECT_TRUE(Shows("8/8"));
+    EXPECT_TRUE(ShowsExactly("8/8"));
     EXPECT_EQ(Gold(), 0);
 
     Purchase(PACK);
@@ -104,8 +104,8 @@ TEST_F(SavesCoins, InABankThatFillsIsBrokenAndStartsAgain)
     EXPECT_EQ(Popup(), "");
 
     WinNextLevel("+5");
-    Open("Piggy Bank", "Popup_PiggyBank");
-    EXPECT_TRUE(Shows("5/8"));
+    OpenPopup("Piggy Bank", "Popup_PiggyBank");
+    EXPECT_TRUE(ShowsExactly("5/8"));
     EXPECT_EQ(Gold(), 8);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SavesCoins, NotWithoutAPackage)
     data.Write("Config/MoneyTreeConfig.json", "{}");
     data.Write("Config/PiggyBankConfig.json", "{}");
     Schedule({TREE, BANK});
-    Revisit();
+    VisitMap();
     DismissAll();
     EXPECT_FALSE(Offers("Money Tree") || Offers("Piggy Bank"));
 }
@@ -125,9 +125,9 @@ TEST_F(SavesCoins, OnATreeThatIsBoughtEarlyAndOnlyOnce)
     Schedule(
         {R"("name": "money_tree", "duration": -1, "level_start": "904", "unlock_product_id": "pack")",
          R"("name": "level_rush", "priority": 1, "duration": 60, "level_start": "905", "condition": [{"time": "3"}])"});
-    Revisit();
-    Open("Upcoming Money Tree", "Popup_UpComingMoneyTree");
-    EXPECT_TRUE(Shows("Unlock Money Tree at chapter 904"));
+    VisitMap();
+    OpenPopup("Upcoming Money Tree", "Popup_UpComingMoneyTree");
+    EXPECT_TRUE(ShowsExactly("Unlock Money Tree at chapter 904"));
     Purchase(PACK, "Cancel");
     EXPECT_EQ(Setting("active_events").Text(), "");
     Purchase(PACK);

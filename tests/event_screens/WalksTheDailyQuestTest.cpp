@@ -19,7 +19,7 @@ protected:
         ShipEasyLevel("level_daily_quest_1");
         ShipEasyLevel("level_daily_quest_2");
         Do(fmt::format(R"(set {{"gold": {}}})", gold));
-        Revisit();
+        VisitMap();
     }
 
     /// All that can be seen of the footers.
@@ -27,7 +27,7 @@ protected:
     {
         std::string footer;
         for (const char* text : {"Claim", "Next quest in", "Skip", "Play"})
-            if (Shows(text))
+            if (ShowsExactly(text))
                 footer += fmt::format("[{}]", text);
         return footer;
     }
@@ -55,9 +55,9 @@ TEST_F(WalksTheDailyQuest, BySkippingPlayingAndWaiting)
     EXPECT_EQ(Footer(), "[Play]") << "this step has no price";
 
     Choose("Play");
-    Win();
+    WinFromThePopup();
     GoOn();
-    EXPECT_TRUE(Shows("You completed daily quest!"));
+    EXPECT_TRUE(ShowsExactly("You completed daily quest!"));
     Choose("Collect");
     LetRewardsLand();
     EXPECT_EQ(Rainbows(), 1);
@@ -82,7 +82,7 @@ TEST_F(WalksTheDailyQuest, WithTooFewCoinsASkipOnlyOpensTheShop)
     Choose("Skip");
     Claim();
     const Json before = Setting("active_events");
-    Open("Skip", "IAP Shop Popup");
+    OpenPopup("Skip", "IAP Shop Popup");
     Dismiss();
     Do("until popup Popup_DailyQuest");
     EXPECT_EQ(Footer(), "[Next quest in][Skip]");
@@ -93,8 +93,8 @@ TEST_F(WalksTheDailyQuest, WithTooFewCoinsASkipOnlyOpensTheShop)
 TEST_F(WalksTheDailyQuest, OnlyOnceItIsUnlocked)
 {
     Begin(40, WON + 2);
-    Open("Daily Quest", "Popup_DailyQuest");
-    EXPECT_TRUE(Shows("Unlock Daily Quest at chapter 902!"));
+    OpenPopup("Daily Quest", "Popup_DailyQuest");
+    EXPECT_TRUE(ShowsExactly("Unlock Daily Quest at chapter 902!"));
     EXPECT_EQ(Footer(), "");
 }
 

@@ -27,8 +27,8 @@ class Offers : public ConfiguredTest
 protected:
     void Load(std::initializer_list<std::string> scripts)
     {
-        OverrideData("Config/IAPScriptConfig.json",
-                     fmt::format(R"({{"iap_event_config": [{}]}})", fmt::join(scripts, ",")));
+        data.Write("Config/IAPScriptConfig.json",
+                   fmt::format(R"({{"iap_event_config": [{}]}})", fmt::join(scripts, ",")));
         LoadConfiguration();
     }
     void Relaunch()

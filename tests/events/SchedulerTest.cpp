@@ -44,8 +44,8 @@ protected:
 
     void Load(std::initializer_list<std::string> records)
     {
-        OverrideData("Config/EventRemoteConfig.json",
-                     fmt::format(R"({{"event_config": [{}]}})", fmt::join(records, ",")));
+        data.Write("Config/EventRemoteConfig.json",
+                   fmt::format(R"({{"event_config": [{}]}})", fmt::join(records, ",")));
         LoadConfiguration();
     }
     void Relaunch()

@@ -32,8 +32,8 @@ protected:
     {
         // Noon in UTC is eleven at night for this player.
         Clock::Simulate(START_TIME, 11 * SECONDS_PER_HOUR);
-        OverrideData("Config/MoneyTreeConfig.json", TREES);
-        OverrideData("Config/PiggyBankConfig.json", BANKS);
+        data.Write("Config/MoneyTreeConfig.json", TREES);
+        data.Write("Config/PiggyBankConfig.json", BANKS);
         Launch();
     }
     void Launch()

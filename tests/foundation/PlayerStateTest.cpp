@@ -50,13 +50,13 @@ TEST_F(Progress, TheStoredLevelIsReadOnceARunAndChoosingOneDoesNotStoreIt)
 
 TEST_F(Progress, TheTargetTableCountsFromOneAndMayBeUnreadable)
 {
-    OverrideData("levels_info.json", R"({"levels": [{}, {"targetType": 3, "targetAmount": 6}]})");
+    data.Write("levels_info.json", R"({"levels": [{}, {"targetType": 3, "targetAmount": 6}]})");
     DataManager::ConfigureLevelTargetDatas();
     EXPECT_EQ(DataManager::GetTargetDataByLevel(2)->targetAmount, 6);
     EXPECT_FALSE(DataManager::GetTargetDataByLevel(0));
     EXPECT_FALSE(DataManager::GetTargetDataByLevel(3));
 
-    OverrideData("levels_info.json", "{");
+    data.Write("levels_info.json", "{");
     DataManager::ConfigureLevelTargetDatas();
     EXPECT_FALSE(DataManager::GetTargetDataByLevel(1));
 }
@@ -111,13 +111,13 @@ protected:
 
     void Begin(int segment, int identificationLevels = 3)
     {
-        OverrideData("Config/UserSegmentationConfig.json", R"({"user_segmentation": {"segment_config": [
+        data.Write("Config/UserSegmentationConfig.json", R"({"user_segmentation": {"segment_config": [
             {"name": 1, "number_lose": 2, "number_win": 2}, {"name": 2, "number_lose": 2, "number_win": 2},
             {"name": 3, "number_lose": 2, "number_win": 2}, {"name": 4, "number_lose": 2, "number_win": 2}],
             "level_config": [{"level": 2}, {"level": 1, "segmentation": [{"id": 1, "ball_in_game": 10},
                 {"id": 2, "ball_in_game": 20}, {"id": 3, "ball_in_game": 30}, {"id": 4, "ball_in_game": 40}]}],
             "number_level_identification": )" + std::to_string(identificationLevels) +
-                                                               "}}");
+                                                             "}}");
         LoadConfiguration();
         DataManager::UserType = segment;
         DataManager::SelectedLevelMode = LevelMode::NORMAL;

@@ -30,7 +30,7 @@ std::string FirePricedAt(int coins)
 class RemoteConfig : public ConfiguredTest
 {
 protected:
-    RemoteConfig() { OverrideData("Config/BuyComboConfig.json", FirePricedAt(SHIPPED_PRICE)); }
+    RemoteConfig() { data.Write("Config/BuyComboConfig.json", FirePricedAt(SHIPPED_PRICE)); }
 
     static int FirePrice()
     {
@@ -39,7 +39,7 @@ protected:
     }
     void RestartWith(const LoopbackServer& server)
     {
-        OverrideData("services.json", Json().Set("remote_config", Json().Set("address", server.Address())).Dump());
+        data.Write("services.json", Json().Set("remote_config", Json().Set("address", server.Address())).Dump());
         Restart();
     }
     /// Runs frames, but no faster than the server answers.
@@ -159,8 +159,8 @@ TEST_F(RemoteConfig, ASilentServerHoldsLoadingUpForTenSecondsAndQuittingNotAtAll
 
 TEST_F(RemoteConfig, ALateAnswerReplacesTheRecordsWholeAndLeavesTheOldOnesAlive)
 {
-    OverrideData("Config/EventRemoteConfig.json",
-                 R"({"event_config": [{"name": "save_babies", "state": 1, "priority": -1,
+    data.Write("Config/EventRemoteConfig.json",
+               R"({"event_config": [{"name": "save_babies", "state": 1, "priority": -1,
         "duration": -1, "level_start": "0", "condition": [{"time": 9}]}]})");
     LoopbackServer server;
     RestartWith(server);
@@ -210,8 +210,8 @@ TEST_F(RemoteConfig, LoadingEndsWhateverBecomesOfTheDependencyCheck)
 
 TEST_F(RemoteConfig, ADocumentBrokenHalfwayKeepsWhatCameBefore)
 {
-    OverrideData("Config/BuyComboConfig.json",
-                 R"({"buy_combo": [{"type": "fire", "coins": 5}, 17, {"type": "lightning"}]})");
+    data.Write("Config/BuyComboConfig.json",
+               R"({"buy_combo": [{"type": "fire", "coins": 5}, 17, {"type": "lightning"}]})");
     LoadConfiguration();
 
     EXPECT_EQ(LogCount("Parse Error"), 1);

@@ -40,8 +40,7 @@ protected:
     void BuyFromTheShop()
     {
         const int goldBefore = Setting("gold").Int();
-        Do("press Buy Coins");
-        Do("until popup IAP Shop Popup");
+        OpenPopup("Buy Coins", "IAP Shop Popup");
         Do("press Price");
         Do("until text Cancel");
         Do("wait 1");
@@ -53,8 +52,7 @@ protected:
 
     void WinOnTheSideMap()
     {
-        Do("press Tournament");
-        Do(fmt::format("until popup {}", Const::POPUP_DUNGEON_EVENT));
+        OpenPopup("Tournament", Const::POPUP_DUNGEON_EVENT);
         Do("press Play");
         Proceed([&] { return Scenes::ActiveName() == SceneNames::GAME_COMPLETE; });
         Proceed([&] { return Scenes::ActiveName() == SceneNames::DUNGEON; });
@@ -108,7 +106,7 @@ private:
         int quiet = 0;
         m_Resting = true;
         Proceed([&] {
-            quiet = Scenes::ActiveName() == SceneNames::MAP && Sight::Popup().empty() ? quiet + 1 : 0;
+            quiet = Scenes::ActiveName() == SceneNames::MAP && Popup().empty() ? quiet + 1 : 0;
             return quiet > QUIET_SECONDS;
         });
         m_Resting = false;
@@ -119,7 +117,7 @@ private:
         const std::string popup = state["popup"].Text();
         std::ofstream(DiaryFile(), std::ios::app) << state["scene"].Text() << '\n' << popup << '\n';
 
-        if (Sight::Shows("Simulated ad"))
+        if (Shows("Simulated ad"))
             PressAny(state, {"Skip", "Close"});
         else if (GameManager::s_Instance && GameManager::s_Instance->State() == GameState::Playing)
             Do("autoplay");

@@ -3,7 +3,6 @@
 #include "cannon/CannonAmmo.h"
 #include "cannon/MoreBallsBagController.h"
 #include "combo/ComboManager.h"
-#include "driver/Sight.h"
 #include "driver/bot/Bot.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -262,7 +261,7 @@ TEST_P(FollowsTheLesson, OnTheBagOfExtraBalls)
     const int gold = Setting("gold").Int();
     Launch(90);
     AwaitLesson();
-    EXPECT_TRUE(Sight::Shows("Add 10 moves and continue playing!"));
+    EXPECT_TRUE(Shows("Add 10 moves and continue playing!"));
     FollowTheHandTo(TheBoard().moreBallsBag->Owner().Position());
     AwaitLesson();
     FollowTheHandTo(Scenes::FindAll<GUIBuyMovesPopup>().front()->freeGroup->Position());

@@ -3,7 +3,6 @@
 #include "board/BoardScaler.h"
 #include "cannon/CannonInput.h"
 #include "cannon/CannonManager.h"
-#include "driver/Sight.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -43,7 +42,7 @@ void LessonScenario::ExpectTextOf(int level)
 {
     const TutorialField row = TutorialConfigures::Load().GetTutorialDataByLevelIndex(level);
     EXPECT_EQ(row.level, level);
-    EXPECT_TRUE(Sight::Shows(row.description));
+    EXPECT_TRUE(Shows(row.description));
 }
 
 void LessonScenario::ExpectHoleOver(Vec2 point)

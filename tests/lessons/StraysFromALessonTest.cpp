@@ -1,4 +1,3 @@
-#include "board/rules/LevelJsonParser.h"
 #include "cannon/CannonAmmo.h"
 #include "combo/ComboManager.h"
 #include "driver/bot/Lessons.h"
@@ -19,8 +18,7 @@ protected:
     /// Puts a board of the test's own under a lesson's level number.
     void StartAs(int level, std::string_view lastRow, std::string_view queue = {})
     {
-        LevelData board = Draw(fmt::format("B B G G V V V O O R R\n{}", lastRow), queue);
-        data.Write(fmt::format("Levels/level_{}.json", level), LevelJsonParser::WriteLevel(board));
+        Ship(fmt::format("level_{}", level), Draw(fmt::format("B B G G V V V O O R R\n{}", lastRow), queue));
         Start(level);
     }
 
@@ -41,8 +39,7 @@ TEST_F(StraysFromALesson, ByAskingToQuitDuringAForcedShot)
 {
     Start(6);
     AwaitLesson();
-    Do("press Quit Level");
-    Do("until popup Quit Ingame Popup");
+    OpenPopup("Quit Level", "Quit Ingame Popup");
     EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
 }
 

@@ -1,4 +1,3 @@
-#include "board/rules/LevelJsonParser.h"
 #include "core/DataManager.h"
 #include "core/SoundManager.h"
 #include "engine/platform/Display.h"
@@ -41,32 +40,7 @@ protected:
         Do(fmt::format(R"(set {{"SAVE_HIGHEST_LEVEL": {}, "SAVE_FIRST_TIME_CLICK_PLAY": 1}})", levelsWon));
         Do("until text Play");
         Do("press Play");
-        AwaitMap("Map");
-    }
-
-    void AwaitMap(const std::string& scene)
-    {
-        Do("until scene " + scene);
-        Player().Until("the map to be ready", [] { return Scenes::Find<DraggableMap>()->canMoveMap; });
-    }
-
-    void ShipEasyLevel(const std::string& name)
-    {
-        LevelData level = OneShotWins(5);
-        data.Write("Levels/" + name + ".json", LevelJsonParser::WriteLevel(level));
-    }
-
-    void PlayAndGoOn(const std::string& nextScene)
-    {
-        Do("until popup Popup_LevelSelect");
-        Do("press Play");
-        Do("until scene GamePlay");
-        ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
-        Do("until scene GameComplete");
-        Do("until text Next");
-        Do("wait 1");
-        Do("press Next");
-        AwaitMap(nextScene);
+        AwaitMap();
     }
 
     static Vec2 NodePosition(int level)
@@ -104,7 +78,7 @@ TEST_F(WalksTheMap, OpensOnlyTheLevelsThatAreReached)
     }
 
     TapNode(3);
-    EXPECT_TRUE(Shows("Chapter 3"));
+    EXPECT_TRUE(ShowsExactly("Chapter 3"));
     const auto& stars = Scenes::Find<LevelSelectGUIPopup>()->starImages;
     EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActive(); }), 2);
     Do("press Play");
@@ -118,11 +92,13 @@ TEST_F(WalksTheMap, AfterAWinTheAvatarWalksOnAndTheNextLevelIsOffered)
     ShipEasyLevel("level_620");
     Arrive(LEVEL_COUNT - 2);
     TapNode(LEVEL_COUNT - 1);
-    PlayAndGoOn("Map");
+    WinFromThePopup();
+    GoOn();
     EXPECT_EQ(AvatarPosition(), NodePosition(LEVEL_COUNT));
     Do("until text Chapter 620");
 
-    PlayAndGoOn("Map");
+    WinFromThePopup();
+    GoOn();
     Do("wait 2");
     EXPECT_EQ(Popup(), "") << "there is no level after the last";
     EXPECT_EQ(AvatarPosition(), NodePosition(LEVEL_COUNT));
@@ -140,7 +116,7 @@ TEST_F(WalksTheMap, ALevelTappedWhileTheAvatarWalksIsTheOneThatStarts)
                Scenes::FindByName("Avatar")->LocalScale().x > 0;
     });
     TapNode(6);
-    EXPECT_TRUE(Shows("Chapter 6"));
+    EXPECT_TRUE(ShowsExactly("Chapter 6"));
     Do("press Play");
     Do("until scene GamePlay");
     EXPECT_EQ(State()["level"]["number"].Int(), 6);
@@ -153,7 +129,7 @@ TEST_F(WalksTheMap, TheBackKeyIsHarmlessBetweenHomeAndMap)
     Do("press Play");
     for (int presses = 0; presses < 600 && !Scenes::Find<BaseLevelNode>(); ++presses)
         Do("back");
-    AwaitMap("Map");
+    AwaitMap();
     EXPECT_TRUE(Sent("back").empty());
     EXPECT_EQ(LogCount("Unhandled exception"), 0);
 }
@@ -200,12 +176,11 @@ TEST_F(WalksTheMap, FlingingFromEndToEndShowsEveryLevelWithNoGap)
 TEST_F(WalksTheMap, TheSwitchesActAtOnceAndAreKept)
 {
     Arrive(7);
-    Do("press Settings");
-    Do("until popup Popup_Settings");
+    OpenPopup("Settings", "Popup_Settings");
     Do("press Sound");
-    Do("events");
+    const std::size_t heard = Played().size();
     Do("press Music");
-    EXPECT_EQ(Do("events")["sounds"].Size(), 0);
+    EXPECT_EQ(Played().size(), heard);
     EXPECT_FALSE(SoundManager::Instance().IsMusicOn());
     Choose("Credits");
     Do("until popup Popup Credit");
@@ -222,7 +197,7 @@ TEST_F(WalksTheMap, BackLeadsHomeWithoutLoadingAndAsksBeforeQuitting)
     Arrive(7);
     Do("back");
     Do("until scene Home");
-    EXPECT_TRUE(Offers("Play") && !Shows("Loading..."));
+    EXPECT_TRUE(Offers("Play") && !ShowsExactly("Loading..."));
     EXPECT_EQ(Sent("back").at(0)["screen"].Text(), "map_to_home");
     Do("back");
     Do("until popup Quit Popup");
@@ -267,8 +242,7 @@ TEST_P(MeetsAVersion, AndIsThankedOnceForUpdating)
     Arrive(7);
     Do("wait 1.5");
     EXPECT_EQ(Popup(), GetParam().popup);
-    Do("scene Map");
-    AwaitMap("Map");
+    VisitMap();
     EXPECT_EQ(Gold(), GetParam().gold);
 }
 
@@ -304,9 +278,11 @@ TEST_P(VisitsASideMap, WhichPlaysItsOwnLevelsAndLeavesTheMainMapAlone)
     EXPECT_EQ(Popup(), "");
 
     TapNode(1);
-    PlayAndGoOn("Dungeon");
+    WinFromThePopup();
+    GoOn("Dungeon");
     EXPECT_EQ(AvatarPosition(), NodePosition(2));
-    PlayAndGoOn("Dungeon");
+    WinFromThePopup();
+    GoOn("Dungeon");
     Do("until popup Popup_QuestEventReward");
     Choose("Collect");
     Do("until text Chapter 3");
@@ -316,7 +292,7 @@ TEST_P(VisitsASideMap, WhichPlaysItsOwnLevelsAndLeavesTheMainMapAlone)
     Do("back");
     Do("wait 1");
     Do("press Back");
-    AwaitMap("Map");
+    AwaitMap();
     EXPECT_EQ(AvatarPosition(), NodePosition(8));
     EXPECT_EQ(Setting("SAVE_HIGHEST_LEVEL").Int(), 7);
     EXPECT_TRUE(Setting("SAVE_LEVEL_1").IsNull());

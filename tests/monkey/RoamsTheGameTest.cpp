@@ -42,7 +42,7 @@ protected:
     void Meddle()
     {
         Random& dice = Player().Dice();
-        if (dice.Chance(CHANCE_OF_THE_BOT) && Bot::IsAiming() && Sight::IsSettled() && Sight::Popup().empty())
+        if (dice.Chance(CHANCE_OF_THE_BOT) && Bot::IsAiming() && Sight::IsSettled() && Popup().empty())
             Do("autoplay");
         if (dice.Chance(CHANCE_OF_A_BREAK))
             Clock::Jump(dice.Float(0, LONGEST_BREAK_SECONDS));

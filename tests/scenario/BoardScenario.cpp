@@ -87,9 +87,14 @@ LevelData BoardScenario::Draw(std::string_view picture, std::string_view queue)
     return level;
 }
 
+void BoardScenario::Ship(std::string_view name, LevelData level)
+{
+    data.Write(fmt::format("Levels/{}.json", name), LevelJsonParser::WriteLevel(level));
+}
+
 void BoardScenario::Load(LevelData level)
 {
-    data.Write(fmt::format("Levels/level_{}.json", LEVEL), LevelJsonParser::WriteLevel(level));
+    Ship(fmt::format("level_{}", LEVEL), std::move(level));
     m_LeavingSince.clear();
     Do(fmt::format("level {}", LEVEL));
     Player().Until("the level to be laid out",

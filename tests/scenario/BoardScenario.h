@@ -21,7 +21,9 @@ protected:
     static LevelData Draw(std::string_view picture, std::string_view queue = {});
     /// For a player who runs low on shots, and is not to be interrupted.
     void SkipTheBagsLesson() { Do(R"(set {"save_has_shows_more_moves_before": 1})"); }
-    /// Until the scene has begun to show it.
+    /// Puts the level in front of the shipped one of that file name, as "level_3".
+    void Ship(std::string_view name, LevelData level);
+    /// Until the scene has begun to show it, as level `LEVEL`.
     void Load(LevelData level);
     /// Until the first turn.
     void Open(LevelData level);

@@ -1,4 +1,5 @@
 #include "combo/ComboManager.h"
+#include "core/Utils.h"
 #include "scenario/BoardScenario.h"
 #include "support/Programs.h"
 
@@ -56,6 +57,27 @@ TEST_F(TheBot, RefusesToBuyMoreShots)
     OpenPuzzle("G B G B Rs G B G B G B", "O");
     EXPECT_EQ(Do("autoplay")["result"].Text(), "lose");
     EXPECT_EQ(Setting("gold").Int(), 100);
+}
+
+TEST_F(TheBot, ReportsTheScoreOfAWinBeforeTheBonusOfItsSevenShotsLeft)
+{
+    LevelData level = Draw("G B G B Rs R G B G B G", "R");
+    level.availableBallAmount = 8;
+    level.targetBallAmount = 1;
+    Open(level);
+
+    const Json outcome = Do("autoplay");
+    ASSERT_EQ(outcome["result"].Text(), "win");
+    ASSERT_EQ(outcome["shots"].Int(), 7);
+    const int score = outcome["score"].Int() + 350;
+
+    Do("until scene GameComplete");
+    EXPECT_EQ(Setting(fmt::format("SAVE_LEVEL_{}", LEVEL)).Text(), fmt::format("3|{}", score));
+    const std::vector<Json> reports = Sent("game_complete");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["score"].Int(), score);
+    Do("wait 8");
+    EXPECT_TRUE(Shows(Utils::FormatScore(score)));
 }
 
 TEST(TheBotInAProcessOfItsOwn, PlaysTheSameGameFromTheSameSeed)

@@ -41,7 +41,7 @@ protected:
     void ExpectToBeBackInTheGame()
     {
         EXPECT_EQ(DataManager::CurrentScreenType, ScreenType::NORMAL);
-        EXPECT_TRUE(State()["popup"].IsNull());
+        EXPECT_EQ(Popup(), "");
         Do("press Play");
         Do("until scene Story");
     }

@@ -200,7 +200,7 @@ TEST_F(Combos, DuringAFlightASecondTapSellsNothingAndAReleaseOnlyLandsIt)
     FillAndTap(Bee);
     Tap(Bee);
     Do("wait 0.6");
-    EXPECT_TRUE(State()["popup"].IsNull());
+    EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Ammo().PowerUpBall(), nullptr);
 
     Do("shoot 90");

@@ -1,6 +1,7 @@
 #include "scenario/LevelScenario.h"
 
 #include "board/rules/BallState.h"
+#include "map/terrain/DraggableMap.h"
 
 namespace Lumo
 {
@@ -34,6 +35,11 @@ LevelData LevelScenario::Hopeless(int shots)
     return level;
 }
 
+void LevelScenario::ShipEasyLevel(std::string_view name)
+{
+    Ship(name, OneShotWins(5));
+}
+
 void LevelScenario::Miss()
 {
     Do("until aiming");
@@ -49,36 +55,43 @@ void LevelScenario::Choose(std::string_view button)
 
 void LevelScenario::GiveUp()
 {
-    Do("press Quit Level");
-    Do("until popup Quit Ingame Popup");
-    Do("press Quit");
-    Do("until popup Lose Popup");
+    OpenPopup("Quit Level", "Quit Ingame Popup");
+    OpenPopup("Quit", "Lose Popup");
+}
+
+void LevelScenario::AwaitMap(std::string_view scene)
+{
+    Do(fmt::format("until scene {}", scene));
+    Player().Until("the map to be ready", [] { return Scenes::Find<DraggableMap>()->canMoveMap; });
+    Do("wait 1");
+}
+
+void LevelScenario::VisitMap()
+{
+    Do("scene Map");
+    AwaitMap();
+}
+
+void LevelScenario::WinFromThePopup()
+{
+    Do("until popup Popup_LevelSelect");
+    Do("press Play");
+    Do("until scene GamePlay");
+    ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
+    Do("until scene GameComplete");
+}
+
+void LevelScenario::GoOn(std::string_view scene)
+{
+    Do("until text Next");
+    Do("wait 1");
+    Do("press Next");
+    AwaitMap(scene);
 }
 
 int LevelScenario::CountBalls(BallType type)
 {
     return int(std::ranges::count(Logic().Grid().Balls(), type, &BallState::Type));
-}
-
-bool LevelScenario::Shows(std::string_view text)
-{
-    return std::ranges::count(State()["texts"].Items(), Json(text)) > 0;
-}
-
-bool LevelScenario::Offers(std::string_view buttonName)
-{
-    return std::ranges::any_of(State()["buttons"].Items(),
-                               [&](const Json& button) { return button["name"].Text() == buttonName; });
-}
-
-std::vector<Json> LevelScenario::Sent(std::string_view eventName)
-{
-    std::ranges::copy(Do("events")["events"].Items(), std::back_inserter(m_Events));
-    std::vector<Json> matches;
-    for (const Json& event : m_Events)
-        if (event["name"].Text() == eventName)
-            matches.push_back(event["params"]);
-    return matches;
 }
 
 } // namespace Lumo

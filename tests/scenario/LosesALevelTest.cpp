@@ -33,8 +33,7 @@ TEST_F(LosesALevel, QuittingAndResumingChangesNothing)
 
     for (const char* wayBack : {"press Resume", "press Close", "back"})
     {
-        Do("press Quit Level");
-        Do("until popup Quit Ingame Popup");
+        OpenPopup("Quit Level", "Quit Ingame Popup");
         Do(wayBack);
         Do("wait 1");
         EXPECT_EQ(Popup(), "") << wayBack;
@@ -56,10 +55,8 @@ TEST_F(LosesALevel, GivesUpAndTriesAgainFromTheStart)
     EXPECT_EQ(Sent("back")[0]["screen"].Text(), "ingame");
     EXPECT_EQ(Sent("game_over").size(), 1u);
 
-    Do("press Retry");
-    Do("until popup Popup_LevelSelect");
-    Do("press Play");
-    Do("until popup Objective Popup");
+    OpenPopup("Retry", "Popup_LevelSelect");
+    OpenPopup("Play", "Objective Popup");
     Do("until aiming");
     EXPECT_EQ(State()["level"], fresh);
 }
@@ -74,8 +71,7 @@ TEST_F(LosesALevel, RetriesWithTheBoosterOfAVideo)
 
     Do("press With booster");
     Do("wait 6");
-    Do("press Close");
-    Do("until popup Objective Popup");
+    OpenPopup("Close", "Objective Popup");
     Do("until aiming");
     EXPECT_EQ(CountBalls(BallType::AddMovesBall), 1);
     ExpectBoardInOrder();
@@ -96,8 +92,7 @@ TEST_F(LosesALevel, RefusingTheDeathBubbleLosesEvenWithTheTargetReached)
 {
     PopDeathBalls();
     ASSERT_TRUE(Logic().DidReachFinalTarget());
-    Do("press Close");
-    Do("until popup Lose Popup");
+    OpenPopup("Close", "Lose Popup");
     EXPECT_TRUE(Sent("game_complete").empty());
 }
 

@@ -85,7 +85,7 @@ TEST_F(PlayerMeets, AnAddMovesBallWithTheLastShotAndPlaysOn)
     ShootInto(Cell(1, 4));
     Do("until aiming");
     EXPECT_EQ(TheBoard().ammo->BallAmount(), 2);
-    EXPECT_TRUE(State()["popup"].IsNull());
+    EXPECT_EQ(Popup(), "");
     // The two new shots are real ones.
     ShootInto(Cell(0, 2));
     EXPECT_EQ(TheBoard().ammo->BallAmount(), 1);

@@ -157,14 +157,14 @@ TEST_F(PlayerHasOneShot, ButCannotWinALevelThatIsLost)
     OpenWith("R");
     GiveUpInMidShot();
     EXPECT_EQ(LogCount("Handle Win"), 0);
-    EXPECT_EQ(State()["popup"].Text(), "Lose Popup");
+    EXPECT_EQ(Popup(), "Lose Popup");
 }
 
 TEST_F(PlayerHasOneShot, AndIsOfferedNoMoreInALevelThatIsLost)
 {
     OpenWith("B");
     GiveUpInMidShot();
-    EXPECT_EQ(State()["popup"].Text(), "Lose Popup");
+    EXPECT_EQ(Popup(), "Lose Popup");
 }
 
 using PlayerOpens = BoardScenario;

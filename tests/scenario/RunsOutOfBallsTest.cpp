@@ -27,8 +27,7 @@ protected:
     {
         Do("until aiming");
         Do("wait 1");
-        Do("press More Balls Bag");
-        Do("until popup More Moves Popup");
+        OpenPopup("More Balls Bag", "More Moves Popup");
     }
 };
 
@@ -36,7 +35,7 @@ TEST_F(RunsOutOfBalls, PaysTheFirstPriceThenRefusesTheSecond)
 {
     Do(R"(set {"gold": 100})");
     RunOut();
-    EXPECT_TRUE(Shows("Buy 2 balls") && Shows("11"));
+    EXPECT_TRUE(ShowsExactly("Buy 2 balls") && ShowsExactly("11"));
     Do("press Buy");
     Player().Execute("press Buy"); // An impatient second tap costs nothing.
     Do("until aiming");
@@ -47,7 +46,7 @@ TEST_F(RunsOutOfBalls, PaysTheFirstPriceThenRefusesTheSecond)
     Miss();
     Miss();
     Do("until popup OutOfMove Popup");
-    EXPECT_TRUE(Shows("Buy 4 balls") && Shows("23"));
+    EXPECT_TRUE(ShowsExactly("Buy 4 balls") && ShowsExactly("23"));
     EXPECT_FALSE(Offers("Watch Video"));
 
     Do("press Close");
@@ -65,14 +64,12 @@ TEST_F(RunsOutOfBalls, IsStillAnsweredAfterTryingToBuyCoinsOffline)
     Do(R"(set {"gold": 10})");
     RunOut();
     Do("online off");
-    Do("press Buy");
-    Do("until popup No Connection Popup");
+    OpenPopup("Buy", "No Connection Popup");
     Do("back");
     Do("until popup OutOfMove Popup");
     EXPECT_TRUE(Sent("game_over").empty());
 
-    Do("press Close");
-    Do("until popup Lose Popup");
+    OpenPopup("Close", "Lose Popup");
     EXPECT_EQ(Gold(), 10);
 }
 
@@ -97,7 +94,7 @@ TEST_F(RunsOutOfBalls, IsOfferedADefaultWhenThePricesAreMissing)
     data.Write("Config/OutOfMoveConfig.json", R"({"out_of_move": []})");
     data.Write("Config/MoreMovesConfig.json", R"({"add_10_bubbles": []})");
     RunOut();
-    EXPECT_TRUE(Shows("Buy 5 balls"));
+    EXPECT_TRUE(ShowsExactly("Buy 5 balls"));
     EXPECT_FALSE(BagIsOut());
 }
 

@@ -61,7 +61,7 @@ TEST_F(SeesTheLevelsMessages, TheQuitWarningAndTheTutorialOpenAndClose)
     popups.Open<GUITutorial>("Tutorial Popup", "cat", "throw", "Drag to aim", [&] { taught = true; }, 0.5f);
 
     Do("wait 2");
-    EXPECT_TRUE(Shows("Rabbits") && Shows("Stars"));
+    EXPECT_TRUE(ShowsExactly("Rabbits") && ShowsExactly("Stars"));
     Do("press Play on");
     Do("until text Drag to aim");
     Do("wait 1");

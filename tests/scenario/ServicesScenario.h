@@ -1,6 +1,5 @@
 #pragma once
 
-#include "driver/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "scenario/ScenarioTest.h"
 #include "services/Services.h"
@@ -28,17 +27,6 @@ protected:
         return dynamic_cast<Simulation&>(service);
     }
     void ReachHome() { Do("until text Play"); }
-    static bool Shows(std::string_view text) { return Sight::Shows(text); }
-
-    /// The parameters of the analytics events of that name since the last call.
-    std::vector<Json> Sent(std::string_view name)
-    {
-        std::vector<Json> sent;
-        for (const Json& event : Do("events")["events"].Items())
-            if (event["name"].Text() == name)
-                sent.push_back(event["params"]);
-        return sent;
-    }
 };
 
 } // namespace Lumo

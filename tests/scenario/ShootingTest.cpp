@@ -7,7 +7,6 @@
 #include "cannon/CannonShooting.h"
 #include "cannon/ammo/EdgeColorBallDetector.h"
 #include "core/TagManager.h"
-#include "core/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "level/GameManager.h"
@@ -207,29 +206,6 @@ TEST_F(Shooting, ABoughtBallCanBePutBackButARewardedOneStays)
     Launch(90);
     FinishTurn();
     ExpectBoardInOrder();
-}
-
-TEST_F(Shooting, AWinWithSevenShotsLeftAdds350ToTheSavedReportedAndShownScore)
-{
-    LevelData level = Draw("G B G B Rs R G B G B G", "R");
-    level.availableBallAmount = 8;
-    level.targetBallAmount = 1;
-    Open(level);
-
-    const Json outcome = Do("autoplay");
-    ASSERT_EQ(outcome["result"].Text(), "win");
-    ASSERT_EQ(outcome["shots"].Int(), 7);
-    const int score = outcome["score"].Int() + 350;
-
-    Do("until scene GameComplete");
-    EXPECT_EQ(Setting(fmt::format("SAVE_LEVEL_{}", LEVEL)).Text(), fmt::format("3|{}", score));
-    std::vector<int> reported;
-    for (const Json& event : Do("events")["events"].Items())
-        if (event["name"].Text() == "game_complete")
-            reported.push_back(event["params"]["score"].Int());
-    EXPECT_THAT(reported, testing::ElementsAre(score));
-    Do("wait 8");
-    EXPECT_THAT(State()["texts"].Dump(), testing::HasSubstr(Utils::FormatScore(score)));
 }
 
 } // namespace

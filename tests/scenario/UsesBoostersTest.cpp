@@ -60,7 +60,7 @@ TEST_P(UsesEachBooster, ByTouchForOneOfItsStock)
     Press(GetParam().id);
     EXPECT_TRUE(IsAtWork());
     EXPECT_EQ(Stock(), 4);
-    EXPECT_TRUE(Shows("4"));
+    EXPECT_TRUE(ShowsExactly("4"));
 
     Press(GetParam().id);
     EXPECT_EQ(Stock(), 4) << "not twice in a turn";
@@ -82,7 +82,7 @@ TEST_P(UsesEachBooster, FromAPackBoughtWhenNoneIsLeft)
     Press(GetParam().id);
     ASSERT_EQ(Popup(), "Popup_BuyBooster");
     EXPECT_FALSE(IsAtWork());
-    EXPECT_TRUE(Shows("X 1") && Shows("X 3"));
+    EXPECT_TRUE(ShowsExactly("X 1") && ShowsExactly("X 3"));
     EXPECT_FALSE(Offers("Buy Pack 3"));
 
     Press("Buy Pack 2");
@@ -137,7 +137,7 @@ TEST_F(UsesBoosters, BuysAPowerUpThatIsNotFullYet)
     Do(R"(set {"gold": 50})");
     Open(Hopeless(20));
     Press("Bear");
-    EXPECT_TRUE(Shows("30")) << "the price of one that has none";
+    EXPECT_TRUE(ShowsExactly("30")) << "the price of one that has none";
     Choose("Close");
 
     Press("Rabbit");

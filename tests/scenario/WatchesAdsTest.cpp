@@ -71,7 +71,7 @@ TEST_P(WatchesAdsOfEachNetwork, TheFirstThatWorksServesAndOnlyAFinishedVideoGran
     EXPECT_TRUE(Ads().IsAdsLoadedByScreen(INTERSTITIAL));
     EXPECT_TRUE(FrameLoop::HasFocus());
     EXPECT_EQ(DataManager::CurrentScreenType, ScreenType::NORMAL);
-    EXPECT_TRUE(State()["popup"].IsNull());
+    EXPECT_EQ(Popup(), "");
 }
 
 TEST_F(WatchesAds, ASilentNetworkIsGivenThirtySeconds)
@@ -133,7 +133,7 @@ TEST_F(WatchesAds, AnAdTakesTouchesAndTheBackKeyAndOutlivesASceneLoad)
     Do("back");
     Do("wait 1");
     EXPECT_FALSE(Shows("Simulated ad"));
-    EXPECT_TRUE(State()["popup"].IsNull());
+    EXPECT_EQ(Popup(), "");
 }
 
 TEST_F(WatchesAds, TheBannerLoadsOnRequestAndCanBeHidden)

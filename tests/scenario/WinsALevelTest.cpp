@@ -45,7 +45,7 @@ TEST_F(WinsALevel, SevenShotsLeftAdd350ToTheSavedReportedAndShownScore)
     ASSERT_EQ(Sent("game_complete").size(), 1u);
     EXPECT_EQ(Sent("game_complete")[0]["score"].Int(), total);
     EXPECT_EQ(Sent("game_complete")[0]["star"].Int(), 2);
-    EXPECT_TRUE(Shows(Utils::FormatScore(total)));
+    EXPECT_TRUE(ShowsExactly(Utils::FormatScore(total)));
     EXPECT_TRUE(ShowsBadge());
 }
 
@@ -85,7 +85,7 @@ TEST_F(WinsALevel, ATapSkipsToAScoreThatEndsHoweverSmall)
     Do("tap 270 480");
     Do("wait 0.9");
     EXPECT_TRUE(Offers("Next"));
-    EXPECT_TRUE(Shows("7"));
+    EXPECT_TRUE(ShowsExactly("7"));
 }
 
 TEST_F(WinsALevel, MissingGoalsLeaveTheStatusBarSound)

@@ -65,13 +65,13 @@ TEST_F(GetsDailyGifts, OneADayUntilADayIsSkipped)
 {
     Calendar();
     BeginCalendar();
-    EXPECT_TRUE(Shows("Day 1") && Shows("7") && Shows("x1") && Shows("1/3"));
+    EXPECT_TRUE(ShowsExactly("Day 1") && ShowsExactly("7") && ShowsExactly("x1") && ShowsExactly("1/3"));
     Choose("Double");
     Choose("Skip");
     Do("wait 3");
-    EXPECT_TRUE(Shows("7"));
+    EXPECT_TRUE(ShowsExactly("7"));
     WatchVideo();
-    EXPECT_TRUE(Shows("14") && Shows("x2"));
+    EXPECT_TRUE(ShowsExactly("14") && ShowsExactly("x2"));
     EXPECT_FALSE(Offers("Double"));
     EXPECT_EQ(Take(), 1);
     EXPECT_EQ(Gold(), 14);
@@ -93,7 +93,7 @@ TEST_F(GetsDailyGifts, TheBonusComesWithTheGiftAndCanBeDoubledToo)
     BeginCalendar();
     Do("wait 5");
     WatchVideo();
-    EXPECT_TRUE(Shows("80"));
+    EXPECT_TRUE(ShowsExactly("80"));
 
     // A popup that pushes in costs the player nothing, and the one that waits behind is not closed with the gift.
     ScreenManager& popups = *GlobalUIManager::Instance().PopupManager();
@@ -128,7 +128,7 @@ TEST_F(GetsDailyGifts, ASavedBonusPastTheListsEndMeansTheLast)
     Calendar();
     Do(R"(set {"DAILY_BONUS_DAY ": 8})");
     BeginCalendar();
-    EXPECT_TRUE(Shows("1/3"));
+    EXPECT_TRUE(ShowsExactly("1/3"));
 }
 
 TEST_F(GetsDailyGifts, NewYearsMorningIsTheNextDay)

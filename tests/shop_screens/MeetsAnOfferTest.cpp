@@ -45,7 +45,7 @@ TEST_F(MeetsAnOffer, ASaleCountsDownOnItsIconAndSellsOnce)
     Do(R"(set {"gold": 9})");
     VisitMap();
     AwaitOffer();
-    EXPECT_TRUE(Shows("Hamper") && Shows("45") && Shows("3"));
+    EXPECT_TRUE(ShowsExactly("Hamper") && ShowsExactly("45") && ShowsExactly("3"));
     Choose("Close");
     Do("until text 59m:50s");
     Do("until text 59m:49s");
@@ -92,7 +92,7 @@ TEST_F(MeetsAnOffer, ItsCoinsPayForGoingOnWithTheLevel)
     Purchase(PRICE);
     Do("until popup OutOfMove Popup");
     LetRewardsLand();
-    EXPECT_TRUE(Shows("45")) << "the purse";
+    EXPECT_TRUE(ShowsExactly("45")) << "the purse";
     Do("press Buy");
     Do("until aiming");
     EXPECT_EQ(Gold(), 34);

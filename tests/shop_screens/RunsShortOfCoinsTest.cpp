@@ -74,11 +74,10 @@ TEST_P(RunsShortOfCoins, AndComesBackFromEveryVisitToTheShop)
     Purchase(DEAL);
     Do("until popup Purchased Success Popup");
     LetRewardsLand();
-    Do("press OK");
-    Do("until popup IAP Shop Popup");
+    OpenPopup("OK", "IAP Shop Popup");
     Do("back");
     AwaitSeller();
-    EXPECT_TRUE(Shows("53")) << "the purse";
+    EXPECT_TRUE(ShowsExactly("53")) << "the purse";
 
     TryToBuy();
     Do("until aiming");

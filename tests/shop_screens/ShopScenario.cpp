@@ -21,13 +21,6 @@ ShopScenario::ShopScenario()
          "items": [{"type": "coin", "number": 500}, {"type": "noads", "number": 1}]}]})");
 }
 
-void ShopScenario::VisitMap()
-{
-    Do("scene Map");
-    Do("until scene Map");
-    Do("wait 2");
-}
-
 void ShopScenario::Purchase(std::string_view price, std::string_view answer)
 {
     Do(fmt::format("press {}", price));

@@ -16,8 +16,6 @@ protected:
 
     ShopScenario();
 
-    /// Until its popups have had time to come.
-    void VisitMap();
     /// Presses a price, then a button of the store's sheet.
     void Purchase(std::string_view price, std::string_view answer = "Buy");
     /// Until every reward has flown to its counter.

@@ -1,4 +1,3 @@
-#include "driver/Sight.h"
 #include "shop_screens/ShopScenario.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/CollectorParts.h"
@@ -32,7 +31,7 @@ protected:
         LaunchInto(WinningCell());
         bool advertised = false;
         Player().Until("the end of the level", [&] {
-            advertised = Sight::Shows("Simulated ad");
+            advertised = Shows("Simulated ad");
             return advertised || Scenes::ActiveName() == "GameComplete";
         });
         return advertised;
@@ -47,8 +46,7 @@ TEST_F(VisitsTheShop, CancelsAPurchaseAndThenMakesIt)
     Do("until popup Purchased Failed Popup");
     EXPECT_EQ(Do("get"), before);
     EXPECT_TRUE(Sent("iap").empty());
-    Do("press OK");
-    Do("until popup IAP Shop Popup");
+    OpenPopup("OK", "IAP Shop Popup");
 
     Purchase("Retry");
     Do("until popup Purchased Success Popup");
@@ -72,9 +70,8 @@ TEST_F(VisitsTheShop, CancelsAPurchaseAndThenMakesIt)
     });
     EXPECT_EQ(mostShown, 150);
 
-    Do("press OK");
-    Do("until popup IAP Shop Popup");
-    EXPECT_TRUE(Shows(DEAL)) << "there is nothing left to retry";
+    OpenPopup("OK", "IAP Shop Popup");
+    EXPECT_TRUE(ShowsExactly(DEAL)) << "there is nothing left to retry";
     EXPECT_EQ(Gold(), 150);
 }
 
@@ -82,8 +79,7 @@ TEST_F(VisitsTheShop, NotWhileOffline)
 {
     VisitMap();
     Do("online off");
-    Do("press Buy Coins");
-    Do("until popup No Connection Popup");
+    OpenPopup("Buy Coins", "No Connection Popup");
     Do("back");
     Do("wait 2");
     EXPECT_EQ(Popup(), "");
@@ -121,10 +117,8 @@ TEST_F(VisitsTheShop, RemovesTheAdsFromTheSettings)
     Do("until scene GameComplete");
 
     VisitMap();
-    Do("press Settings");
-    Do("until popup Popup_Settings");
-    Do("press Remove Ads");
-    Do("until popup Popup_RemoveAds");
+    OpenPopup("Settings", "Popup_Settings");
+    OpenPopup("Remove Ads", "Popup_RemoveAds");
     Purchase("$3.99", "Cancel");
     EXPECT_TRUE(Setting("PLAYER_REMOVED_ADS").IsNull());
     Purchase("$3.99");

@@ -6,7 +6,7 @@
 namespace Lumo
 {
 
-/// A `ServicesTest` for what needs the configuration records. Override documents first, then load.
+/// A `ServicesTest` for what needs the configuration records. Write documents into `data` first, then load.
 class ConfiguredTest : public ServicesTest
 {
 public:

@@ -12,7 +12,7 @@ namespace Lumo
 ServicesTest::ServicesTest()
 {
     Clock::Simulate(START_TIME);
-    Resources::Mount("Data/", m_Data.Path());
+    Resources::Mount("Data/", data.Path());
     StartServices();
 }
 
@@ -20,11 +20,6 @@ ServicesTest::~ServicesTest()
 {
     FrameLoop::Shutdown();
     Services::Stop();
-}
-
-void ServicesTest::OverrideData(std::string_view path, std::string_view content) const
-{
-    m_Data.Write(path, content);
 }
 
 void ServicesTest::Restart()

@@ -18,19 +18,17 @@ public:
     ServicesTest();
     ~ServicesTest() override;
 
-    /// Puts a file in front of the shipped ones: `OverrideData("Config/AdsConfig.json", text)`.
-    void OverrideData(std::string_view path, std::string_view content) const;
     /// As if the game were quit and started again: every object goes, the profile stays. Static state stays too.
     void Restart();
 
     TempFolder profile;
+    /// Searched before the shipped data: `data.Write("Config/AdsConfig.json", text)`.
+    TempFolder data;
     /// The analytics events so far.
     std::vector<AnalyticsEvent> events;
 
 private:
     void StartServices();
-
-    TempFolder m_Data;
 };
 
 } // namespace Lumo
