@@ -38,7 +38,11 @@ void InternetChecker::OnClick()
 
 void InternetChecker::OnCreate()
 {
+    // Made with the other run-long managers: the map asks it long after the home scene that made it is gone.
+    if (instance)
+        return Owner().Destroy();
     instance = this;
+    Owner().KeepAcrossLoads();
 }
 
 void InternetChecker::OnStart()

@@ -1,4 +1,7 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "event_screens/EventScenario.h"
+#include "events/daily_quest/GUIDailyQuestPopup.h"
 
 namespace Lumo
 {
@@ -88,6 +91,46 @@ TEST_F(WalksTheDailyQuest, WithTooFewCoinsASkipOnlyOpensTheShop)
     EXPECT_EQ(Footer(), "[Next quest in][Skip]");
     EXPECT_EQ(Gold(), 4);
     EXPECT_EQ(Setting("active_events"), before);
+}
+
+TEST_F(WalksTheDailyQuest, WithABubbleThatHidesNoOtherStepOfTheWeek)
+{
+    std::string steps;
+    for (int step = 1; step <= 7; ++step)
+        steps += fmt::format(R"({}{{"time": "{}", "skip_quest_coin": 1, "reward": [{{"name": "coin", "number": 2}}]}})",
+                             step > 1 ? "," : "", step);
+    Schedule({fmt::format(R"("name": "daily_quest", "duration": 604800, "level_start": "{}", "time_to_next_quest": 60,
+        "skip_waiting_next_quest_coin": 1, "condition": [{}])",
+                          WON, steps)});
+    Do(R"(set {"gold": 40})");
+    Revisit();
+
+    const GUIDailyQuestPopup& popup = *Scenes::Find<GUIDailyQuestPopup>();
+    for (int step = 1; step <= 7; ++step)
+    {
+        Do("wait 2");
+        const Rect bubble = UiRect::Of(popup.rewardBubble->GetInChildren<Image>()->Owner()).WorldRect();
+        std::vector<Rect> prizes;
+        for (const GUIDailyQuestNode* node : Scenes::FindAll<GUIDailyQuestNode>())
+            prizes.push_back(UiRect::Of(node->nodeImage->Owner()).WorldRect());
+        // The bubble's tail points at the step that it tells of.
+        const Vec2 tail{bubble.Center().x, bubble.min.y};
+        std::erase(prizes, *std::ranges::min_element(
+                               prizes, {}, [tail](const Rect& prize) { return Distance(prize.Center(), tail); }));
+        EXPECT_EQ(std::ranges::count_if(prizes,
+                                        [&bubble](const Rect& prize) {
+                                            const Vec2 covered = bubble.Intersection(prize).Size();
+                                            return covered.x * covered.y > 0;
+                                        }),
+                  0)
+            << "over step " << step;
+        if (step < 7)
+        {
+            Choose("Skip");
+            Claim();
+            Choose("Skip");
+        }
+    }
 }
 
 TEST_F(WalksTheDailyQuest, OnlyOnceItIsUnlocked)

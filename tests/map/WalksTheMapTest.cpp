@@ -203,6 +203,20 @@ TEST_F(WalksTheMap, BackLeadsHomeWithoutLoadingAndAsksBeforeQuitting)
     Do("until popup Quit Popup");
 }
 
+TEST_F(WalksTheMap, OfflineSaysSoOnEveryArrival)
+{
+    Do("online off");
+    Arrive(7);
+    Do("wait 1");
+    EXPECT_EQ(Popup(), "No Connection Popup");
+    Choose("OK");
+    Do("online on");
+    Do("scene Map");
+    AwaitMap("Map");
+    Do("wait 1");
+    EXPECT_EQ(Popup(), "");
+}
+
 TEST_F(WalksTheMap, BackDoesNothingBehindTheCurtain)
 {
     Arrive(7);

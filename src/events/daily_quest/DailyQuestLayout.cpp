@@ -11,11 +11,12 @@ namespace
 
 using Kit::Tone;
 
-/// Evenly along the trail that the meadow's picture shows: three rows, back and forth, from the bottom left.
+/// Along the trail that the meadow's picture shows, which zigzags up from the bottom left. A week's steps take three
+/// columns in turn, so that the bubble over any step stays clear of the steps above it.
 Vec2 PlaceNode(int index, int count)
 {
-    const Vec2 corners[] = {{-250, -270}, {250, -270}, {250, -35}, {-250, -35}, {-250, 200}, {250, 200}};
-    const Vec2 week[] = {{-250, -270}, {0, -270}, {250, -150}, {0, -35}, {-250, 80}, {0, 200}, {250, 200}};
+    const Vec2 corners[] = {{-250, -330}, {250, -110}, {-250, 0}, {250, 220}, {-250, 330}};
+    const Vec2 week[] = {{-250, -330}, {0, -220}, {250, -110}, {-250, 0}, {0, 110}, {250, 220}, {-250, 330}};
     if (count == std::ssize(week))
         return week[index];
     return Path(corners, PathShape::Straight).PointAt(float(index) / float(std::max(count - 1, 1)));

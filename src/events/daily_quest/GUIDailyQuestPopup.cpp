@@ -231,7 +231,8 @@ int GUIDailyQuestPopup::NearestStep(int index) const
 
 Vec2 GUIDailyQuestPopup::AboveNode(int index) const
 {
-    constexpr float LIFT = 70;
+    // The tail reaches into the ring of its own step.
+    constexpr float LIFT = 55;
     return m_GUIQuestNodes[NearestStep(index)]->Owner().LocalPosition() + Vec2{0, LIFT};
 }
 
