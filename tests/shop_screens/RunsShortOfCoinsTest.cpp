@@ -1,4 +1,12 @@
+#include "board/BoardManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "level/hud/BoardGUIManager.h"
+#include "level/hud/BoardStatusBar.h"
 #include "shop_screens/ShopScenario.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/CollectorParts.h"
+#include "ui/rewards/GUIRewardCollector.h"
 
 namespace Lumo
 {
@@ -47,7 +55,23 @@ protected:
         AwaitSeller();
     }
 
-    void AwaitSeller() { Do(fmt::format("until popup {}", GetParam().popup)); }
+    void AwaitSeller()
+    {
+        Do(fmt::format("until popup {}", GetParam().popup));
+        Do("wait 0.2");
+        ExpectThePurseInTheClear();
+    }
+
+    /// It comes out at the top left of the screen, over the status bar.
+    void ExpectThePurseInTheClear()
+    {
+        Object& purse = GlobalUIManager::Instance().rewardCollector->coin.item->Owner();
+        ASSERT_TRUE(purse.IsActive());
+        const Rect covered = UiRect::Of(purse).WorldRect();
+        for (const Label* label : TheBoard().display->boardStatusBar->Owner().GetAllInChildren<Label>())
+            if (label->Owner().IsActive())
+                EXPECT_FALSE(UiRect::Of(label->Owner()).WorldRect().Overlaps(covered)) << label->Text();
+    }
     void TryToBuy() { Choose(GetParam().buyButton); }
 };
 
@@ -65,6 +89,7 @@ TEST_P(RunsShortOfCoins, AndComesBackFromEveryVisitToTheShop)
     Do("online on");
     TryToBuy();
     Do("until popup IAP Shop Popup");
+    ExpectThePurseInTheClear();
     Do("press Close");
     AwaitSeller();
     EXPECT_EQ(Gold(), 3);

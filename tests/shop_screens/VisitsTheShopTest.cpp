@@ -1,3 +1,7 @@
+#include "driver/Sight.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+#include "shop/coin_shop/GUIShopPopup.h"
 #include "shop_screens/ShopScenario.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/CollectorParts.h"
@@ -129,6 +133,26 @@ TEST_F(VisitsTheShop, RemovesTheAdsFromTheSettings)
     EXPECT_EQ(Sent("iap")[0]["type"].Text(), "remove_ad");
 
     EXPECT_FALSE(AnAdFollowsAWin());
+}
+
+/// On the shortest of the phones' screens, whose canvas is 1080 by 1620.
+class VisitsTheShopOnAShortScreen : public ScenarioTest
+{
+protected:
+    VisitsTheShopOnAShortScreen() { options.size = {600, 901}; }
+};
+
+TEST_F(VisitsTheShopOnAShortScreen, WithThePurseAboveItAndClearOfIt)
+{
+    Do("scene Map");
+    Do("until scene Map");
+    Do("wait 2");
+    OpenPopup("Buy Coins", "IAP Shop Popup");
+    Object& purse = GlobalUIManager::Instance().rewardCollector->coin.item->Owner();
+    ASSERT_TRUE(purse.IsActive());
+    Object& frame = Scenes::FindAll<GUIShopPopup>().front()->popupContent->Owner();
+    const Rect shop = UiRect::Of(frame).WorldRect().Union(UiRect::Of(*frame.Find("Ribbon")).WorldRect());
+    EXPECT_FALSE(UiRect::Of(purse).WorldRect().Overlaps(shop));
 }
 
 } // namespace

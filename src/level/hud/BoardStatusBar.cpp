@@ -10,6 +10,9 @@
 #include "engine/ui/UiRect.h"
 #include "level/effects/FlyingIcon.h"
 #include "level/hud/IconForTargetConfigures.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/CollectorParts.h"
+#include "ui/rewards/GUIRewardCollector.h"
 #include "ui/widgets/GUICustomMarkProgress.h"
 
 #include <fmt/core.h>
@@ -24,6 +27,12 @@ namespace
 constexpr float STAR_LIFT = 5;
 
 } // namespace
+
+void BoardStatusBar::OnLateUpdate()
+{
+    // The popups that sell, and the coins that fly, bring the purse out at the top left of the screen.
+    targetPanel->SetActive(!GlobalUIManager::Instance().rewardCollector->coin.item->Owner().IsActiveSelf());
+}
 
 void BoardStatusBar::Configure(const LevelData& levelData)
 {

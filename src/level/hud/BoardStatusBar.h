@@ -30,6 +30,8 @@ public:
     Ref<Label> scoreLabel;
     Ref<GUICustomMarkProgress> customProgress;
     std::array<StarMark, 3> starMarks;
+    /// Holds the icon and the counter, and makes way for the purse, which comes out over it.
+    Ref<Object> targetPanel;
     Ref<Image> targetIcon;
     Ref<Label> targetAmountLabel;
 
@@ -43,6 +45,8 @@ public:
     /// It ends at the size of the image that it flies to.
     static void ShowFlyingIcon(Picture icon, Vec2 startPos, const Image& targetImage, bool enableStarEffect,
                                Callback onComplete);
+
+    void OnLateUpdate() override;
 
 private:
     void HandleProgressPassMark(int markIndex);

@@ -80,11 +80,13 @@ BoardStatusBar& BuildStatusBar(Object& canvas, Board::BoardManager& board)
     auto& bar = plank.Add<BoardStatusBar>();
 
     Object& target = Kit::Panel(plank, "level/hollow", {-375, 4}, {290, 116}).Owner();
+    bar.targetPanel = target;
     bar.targetIcon = Kit::Icon(target, "icons/babies", {-84, 2}, 116);
     bar.targetAmountLabel = Kit::Heading(target, "", {54, 2}, 60, 150);
 
     AddScoreGauge(bar, {66, -28});
-    bar.scoreLabel = Kit::Heading(plank, "0", {-40, 40}, 54, 300).SetAlign(TextAlign::Left);
+    // Clear of the purse, which comes out over the left end of the bar.
+    bar.scoreLabel = Kit::Heading(plank, "0", {0, 40}, 54, 300).SetAlign(TextAlign::Left);
 
     Button& quit = Kit::CloseButton(plank, {462, 4});
     quit.Owner().SetName("Quit Level");
