@@ -88,9 +88,6 @@ void EventRemoteConfigures::ConfigureAndSortAvailableEvents()
     {
         if (record->state == 0)
             continue;
-        record->progressPoints.clear();
-        for (const EventConditionData& step : record->conditions)
-            record->progressPoints.push_back(step.time);
         availableEvents.push_back(record);
 
         std::vector<int>& levels = sortedLevelIndexByName[record->name];
