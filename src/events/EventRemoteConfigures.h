@@ -20,7 +20,7 @@ class EventRemoteConfigures
 {
 public:
     /// Every record of the document, in its order.
-    std::vector<std::shared_ptr<EventRemoteData>> configures;
+    std::vector<EventRecord> configures;
     /// The running instances, in the order in which the map presents them.
     std::vector<EventInstance> activeEvents;
     /// The instances whose time ran out during this run, until their end notice takes them out.
