@@ -83,17 +83,9 @@ bool IsCompleted(const EventPrefsAttribute& eventAtt, const EventRemoteData& rec
 void EventRemoteConfigures::ConfigureAndSortAvailableEvents()
 {
     availableEvents.clear();
-    sortedLevelIndexByName.clear();
-    for (const auto& record : configures)
-    {
-        if (record->state == 0)
-            continue;
-        availableEvents.push_back(record);
-
-        std::vector<int>& levels = sortedLevelIndexByName[record->name];
-        levels.insert(levels.end(), record->triggerLevels.begin(), record->triggerLevels.end());
-        std::ranges::sort(levels);
-    }
+    for (const EventRecord& record : configures)
+        if (record->state != 0)
+            availableEvents.push_back(record);
     std::ranges::stable_sort(availableEvents, {}, &EventRemoteData::priority);
 
     endedEventsDictionary.clear();
@@ -229,10 +221,16 @@ void EventRemoteConfigures::StartValidEventsWithPriority(int priority, int highe
 /// The event that opens the next group's turn: the one triggered most recently, the lower priority number on a tie.
 EventInstance EventRemoteConfigures::FindHighestValidTriggeredLevelEvent(int highestPlayedLevel) const
 {
+    // Of each name, the latest of the trigger levels of all its records.
+    ByName<int> latestByName;
+    for (const EventRecord& record : availableEvents)
+        for (const int level : record->triggerLevels)
+            if (level <= highestPlayedLevel)
+                if (const auto [latest, isNew] = latestByName.try_emplace(record->name, level); !isNew)
+                    latest->second = std::max(latest->second, level);
     std::set<int, std::greater<>> latestReached;
-    for (const auto& [name, levels] : sortedLevelIndexByName)
-        if (const auto next = std::ranges::upper_bound(levels, highestPlayedLevel); next != levels.begin())
-            latestReached.insert(*std::prev(next));
+    for (const auto& [name, level] : latestByName)
+        latestReached.insert(level);
 
     for (const int level : latestReached)
         for (const EventRecord& record : availableEvents)

@@ -79,7 +79,6 @@ private:
 
     /// The records that are switched on, by ascending priority.
     std::vector<EventRecord> availableEvents;
-    ByName<std::vector<int>> sortedLevelIndexByName;
     ByName<std::vector<int>> endedEventsDictionary;
 };
 
