@@ -26,7 +26,7 @@ public:
     /// The instances whose time ran out during this run, until their end notice takes them out.
     std::vector<EventInstance> justEndedEvents;
 
-    /// Indexes the records that are switched on and loads what has ended. Once, after parsing.
+    /// Takes the records that are switched on, by priority, and loads what has ended. Once, after parsing.
     void ConfigureAndSortAvailableEvents();
     /// Rebuilds `activeEvents` from the saved ones, ends and starts what is due, and saves the result.
     void ConfigureActiveEvents();
