@@ -12,6 +12,7 @@ class Button;
 class Label;
 class Skeleton;
 
+/// One upcoming event on the map, with the chapter that starts it. A tap opens its popup.
 class GUIUpComingEventIcon : public BaseBehaviour
 {
 public:
@@ -25,6 +26,7 @@ private:
     EventInstance m_EventAtt;
 };
 
+/// Gives each icon an upcoming event, in order, and hides the icons left over.
 class GUIUpComingEventController : public BaseBehaviour
 {
 public:
@@ -33,6 +35,7 @@ public:
     void Configure(const std::vector<EventInstance>& eventAttributes);
 };
 
+/// Offers to start an upcoming event at once, for money.
 class GUIUpComingEventPopup : public GUIBasePopup
 {
 public:

@@ -9,6 +9,7 @@ namespace Lumo
 
 enum class BallType;
 
+/// One booster's entry in the catalogue.
 struct BoosterField
 {
     /// The inventory's id.
