@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace Lumo
@@ -59,6 +60,21 @@ void DeriveFromRecord(EventPrefsAttribute& eventAtt, const EventRemoteData& reco
         eventAtt.rewards = step->rewards;
         eventAtt.action = step->action;
     }
+}
+
+/// Of each name, the latest trigger level that the player has reached among all its records; the latest first.
+std::set<int, std::greater<>> LatestTriggersReached(const std::vector<EventRecord>& records, int highestPlayedLevel)
+{
+    std::map<std::string_view, std::vector<int>> reachedByName;
+    for (const EventRecord& record : records)
+        for (const int level : record->triggerLevels)
+            if (level <= highestPlayedLevel)
+                reachedByName[record->name].push_back(level);
+
+    std::set<int, std::greater<>> levels;
+    for (const auto& [name, reached] : reachedByName)
+        levels.insert(std::ranges::max(reached));
+    return levels;
 }
 
 std::string Describe(const EventPrefsAttribute& eventAtt)
@@ -221,18 +237,7 @@ void EventRemoteConfigures::StartValidEventsWithPriority(int priority, int highe
 /// The event that opens the next group's turn: the one triggered most recently, the lower priority number on a tie.
 EventInstance EventRemoteConfigures::FindHighestValidTriggeredLevelEvent(int highestPlayedLevel) const
 {
-    // Of each name, the latest of the trigger levels of all its records.
-    ByName<int> latestByName;
-    for (const EventRecord& record : availableEvents)
-        for (const int level : record->triggerLevels)
-            if (level <= highestPlayedLevel)
-                if (const auto [latest, isNew] = latestByName.try_emplace(record->name, level); !isNew)
-                    latest->second = std::max(latest->second, level);
-    std::set<int, std::greater<>> latestReached;
-    for (const auto& [name, level] : latestByName)
-        latestReached.insert(level);
-
-    for (const int level : latestReached)
+    for (const int level : LatestTriggersReached(availableEvents, highestPlayedLevel))
         for (const EventRecord& record : availableEvents)
             if (record->priority >= 0 && Lists(record->triggerLevels, level) && CanStart(*record, level))
                 return InitializeEventAtt(*record, level, highestPlayedLevel);
