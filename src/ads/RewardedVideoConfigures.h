@@ -9,6 +9,7 @@
 namespace Lumo
 {
 
+/// The boosters that a video may offer at these levels.
 struct RewardedVideoByBooster
 {
     std::vector<std::string> boosterTypes;
@@ -17,6 +18,7 @@ struct RewardedVideoByBooster
     bool CheckIfContainsLevel(int level) const;
 };
 
+/// The rules of one ad screen.
 struct RewardedVideoByScreen
 {
     std::string screenName;
@@ -26,6 +28,7 @@ struct RewardedVideoByScreen
     std::string GetRewardedByLevel(int level) const;
 };
 
+/// The ad screens' rules in one level mode.
 struct RewardedVideoByMode
 {
     LevelMode mode = LevelMode::NORMAL;

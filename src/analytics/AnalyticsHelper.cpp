@@ -2,6 +2,7 @@
 
 #include "analytics/EventBuilder.h"
 #include "core/Const.h"
+#include "core/DataManager.h"
 #include "services/Services.h"
 #include "services/analytics/AnalyticsService.h"
 
@@ -72,6 +73,16 @@ void Win(int shootedBalls, int score, int stars, int timePlayed)
 void Back(std::string_view screenName)
 {
     EventBuilder(Const::KEY_BACK).Level().Add("screen", screenName).Player().Mode().Send();
+}
+
+void BackFromMenu(std::string_view screenName)
+{
+    EventBuilder(Const::KEY_BACK)
+        .AddNumber("level", DataManager::GetHighestLevel())
+        .Add("screen", screenName)
+        .Player()
+        .Mode()
+        .Send();
 }
 
 void Replay(std::string_view screen)

@@ -19,6 +19,8 @@ void BuyMoves(int bonusMoves, int gold);
 void GameOver(int shootedBalls, int score, int gainedStar, int timePlayed);
 void Win(int shootedBalls, int score, int stars, int timePlayed);
 void Back(std::string_view screenName);
+/// The back key on a menu, which has no level of its own: it names the highest level reached.
+void BackFromMenu(std::string_view screenName);
 void Replay(std::string_view screen);
 void Next();
 void BuyBooster(std::string_view booster, int amount, int coinPrize, std::string_view action);

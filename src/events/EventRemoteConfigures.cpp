@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace Lumo
@@ -61,6 +62,21 @@ void DeriveFromRecord(EventPrefsAttribute& eventAtt, const EventRemoteData& reco
     }
 }
 
+/// Of each name, the latest trigger level that the player has reached among all its records; the latest first.
+std::set<int, std::greater<>> LatestTriggersReached(const std::vector<EventRecord>& records, int highestPlayedLevel)
+{
+    std::map<std::string_view, std::vector<int>> reachedByName;
+    for (const EventRecord& record : records)
+        for (const int level : record->triggerLevels)
+            if (level <= highestPlayedLevel)
+                reachedByName[record->name].push_back(level);
+
+    std::set<int, std::greater<>> levels;
+    for (const auto& [name, reached] : reachedByName)
+        levels.insert(std::ranges::max(reached));
+    return levels;
+}
+
 std::string Describe(const EventPrefsAttribute& eventAtt)
 {
     return fmt::format("{} : level {}: progress {} : progress point: {}", eventAtt.eventName, eventAtt.triggeredLevel,
@@ -83,20 +99,9 @@ bool IsCompleted(const EventPrefsAttribute& eventAtt, const EventRemoteData& rec
 void EventRemoteConfigures::ConfigureAndSortAvailableEvents()
 {
     availableEvents.clear();
-    sortedLevelIndexByName.clear();
-    for (const auto& record : configures)
-    {
-        if (record->state == 0)
-            continue;
-        record->progressPoints.clear();
-        for (const EventConditionData& step : record->conditions)
-            record->progressPoints.push_back(step.time);
-        availableEvents.push_back(record);
-
-        std::vector<int>& levels = sortedLevelIndexByName[record->name];
-        levels.insert(levels.end(), record->triggerLevels.begin(), record->triggerLevels.end());
-        std::ranges::sort(levels);
-    }
+    for (const EventRecord& record : configures)
+        if (record->state != 0)
+            availableEvents.push_back(record);
     std::ranges::stable_sort(availableEvents, {}, &EventRemoteData::priority);
 
     endedEventsDictionary.clear();
@@ -232,12 +237,7 @@ void EventRemoteConfigures::StartValidEventsWithPriority(int priority, int highe
 /// The event that opens the next group's turn: the one triggered most recently, the lower priority number on a tie.
 EventInstance EventRemoteConfigures::FindHighestValidTriggeredLevelEvent(int highestPlayedLevel) const
 {
-    std::set<int, std::greater<>> latestReached;
-    for (const auto& [name, levels] : sortedLevelIndexByName)
-        if (const auto next = std::ranges::upper_bound(levels, highestPlayedLevel); next != levels.begin())
-            latestReached.insert(*std::prev(next));
-
-    for (const int level : latestReached)
+    for (const int level : LatestTriggersReached(availableEvents, highestPlayedLevel))
         for (const EventRecord& record : availableEvents)
             if (record->priority >= 0 && Lists(record->triggerLevels, level) && CanStart(*record, level))
                 return InitializeEventAtt(*record, level, highestPlayedLevel);

@@ -20,13 +20,13 @@ class EventRemoteConfigures
 {
 public:
     /// Every record of the document, in its order.
-    std::vector<std::shared_ptr<EventRemoteData>> configures;
+    std::vector<EventRecord> configures;
     /// The running instances, in the order in which the map presents them.
     std::vector<EventInstance> activeEvents;
     /// The instances whose time ran out during this run, until their end notice takes them out.
     std::vector<EventInstance> justEndedEvents;
 
-    /// Indexes the records that are switched on and loads what has ended. Once, after parsing.
+    /// Takes the records that are switched on, by priority, and loads what has ended. Once, after parsing.
     void ConfigureAndSortAvailableEvents();
     /// Rebuilds `activeEvents` from the saved ones, ends and starts what is due, and saves the result.
     void ConfigureActiveEvents();
@@ -79,7 +79,6 @@ private:
 
     /// The records that are switched on, by ascending priority.
     std::vector<EventRecord> availableEvents;
-    ByName<std::vector<int>> sortedLevelIndexByName;
     ByName<std::vector<int>> endedEventsDictionary;
 };
 

@@ -8,6 +8,14 @@ bool EventConditionData::ContainOnlyRewardType(std::string_view type) const
     return rewards.size() == 1 && rewards.front().name == type;
 }
 
+std::vector<int> EventRemoteData::ProgressPoints() const
+{
+    std::vector<int> points;
+    for (const EventConditionData& step : conditions)
+        points.push_back(step.time);
+    return points;
+}
+
 const EventConditionData* EventRemoteData::Step(int index) const
 {
     return index >= 0 && index < StepCount() ? &conditions[index] : nullptr;

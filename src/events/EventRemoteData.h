@@ -34,8 +34,6 @@ struct EventRemoteData
     int state = 0;
     /// In document order.
     std::vector<int> triggerLevels;
-    /// The `time` of each step, filled in by the scheduler.
-    std::vector<int> progressPoints;
     /// In seconds; negative for no time limit.
     double duration = 0;
     /// Seconds between two steps of the daily quest, and the coins that skip them.
@@ -50,6 +48,8 @@ struct EventRemoteData
     std::vector<EventConditionData> conditions;
 
     int StepCount() const { return int(conditions.size()); }
+    /// The `time` of each step, in order.
+    std::vector<int> ProgressPoints() const;
     /// None for an index outside the steps.
     const EventConditionData* Step(int index) const;
     /// The index of the last step that the points reach; -1 before the first.

@@ -20,7 +20,7 @@ struct Item
 };
 
 constexpr Item ITEMS[] = {
-    {InventoryItemType::Coin, "coin", PlayerPrefConsts::SAVE_TOTAL_GOLD},
+    {InventoryItemType::Coin, COIN_ID, PlayerPrefConsts::SAVE_TOTAL_GOLD},
     {InventoryItemType::ExtendAim, "extend_aim", PlayerPrefConsts::PREFS_BOOSTER_LONG_AIM_AMOUNT},
     {InventoryItemType::Rainbow, "rainbow", PlayerPrefConsts::PREFS_BOOSTER_RAINBOW_AMOUNT},
     {InventoryItemType::TripleSwap, "swap_3", PlayerPrefConsts::PREFS_BOOSTER_SWAP_3_BALLS_AMOUNT},

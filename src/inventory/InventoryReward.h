@@ -5,6 +5,9 @@
 namespace Lumo
 {
 
+/// The id of the coins, which the game treats apart from every other item.
+inline constexpr auto COIN_ID = "coin";
+
 /// So many of an item, by its id: "coin", "rainbow" and so on.
 struct InventoryReward
 {

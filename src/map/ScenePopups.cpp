@@ -33,8 +33,6 @@ void OpenLevelSelect(int level, LevelMode mode, PopupAction action)
         return;
     if (ScenePopups().Current() == &ScenePopups().GetScreenByName(Const::POPUP_LEVEL_SELECT))
         return;
-    if (!ScenePopups().IsScreenAvailable(Const::POPUP_LEVEL_SELECT))
-        return; // The player is leaving already.
     DataManager::SetSelectedLevel(level);
     DataManager::SelectedLevelMode = mode;
     ScenePopups().AddPopup(Const::POPUP_LEVEL_SELECT, action);

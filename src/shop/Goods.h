@@ -9,7 +9,6 @@
 namespace Lumo::Goods
 {
 
-inline constexpr std::string_view COIN = "coin";
 inline constexpr std::string_view NO_ADS = "noads";
 inline constexpr std::string_view UNLIMITED_LIVES = "unlimited_live_duration";
 

@@ -100,6 +100,12 @@ TEST_F(Scheduler, TheLatestTriggerReachedStartsAndEarlierOnesNeverDo)
     EXPECT_THAT(RunningAt(20), ElementsAre("collect_star@20"));
 }
 
+TEST_F(Scheduler, TheGroupOfTheLatestTriggerReachedHasTheFirstTurn)
+{
+    Load({Event("collect_star", "3,8", 1), Event("level_rush", "5", 2)});
+    EXPECT_THAT(RunningAt(9), ElementsAre("collect_star@8"));
+}
+
 TEST_F(Scheduler, PriorityGroupsTakeTurns)
 {
     Load({Event("level_rush", "3", 2), Event("save_babies", "10", 2), Event("collect_star", "10", 1),

@@ -23,13 +23,16 @@ struct Seller
     const char* buyButton;
     int price;
     int shots;
+    /// The catalogue's description of the booster on sale, if it is one.
+    const char* description = nullptr;
 };
 
 constexpr Seller SELLERS[] = {
     {"OutOfMoves", "OutOfMove Popup", nullptr, "Buy", 11, 1},
     {"Bag", "More Moves Popup", "More Balls Bag", "Buy", 14, 4},
-    {"Booster", "Popup_BuyBooster", "giraffe", "Buy Pack 1", 40, 20},
-    {"PowerUp", "Power Up Popup", "Rabbit", "Buy", 12, 20},
+    {"Booster", "Popup_BuyBooster", "giraffe", "Buy Pack 1", 40, 20,
+     "The giraffe munches its way up through the board."},
+    {"PowerUp", "Power Up Popup", "Rabbit", "Buy", 12, 20, "Rabbit's carrot blasts a path up the board."},
     {"DeathBall", "Death Bubble Popup", nullptr, "Buy", 11, 20},
 };
 
@@ -80,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(, RunsShortOfCoins, testing::ValuesIn(SELLERS),
 
 TEST_P(RunsShortOfCoins, AndComesBackFromEveryVisitToTheShop)
 {
+    if (GetParam().description)
+        EXPECT_TRUE(Shows(GetParam().description));
     Do("online off");
     TryToBuy();
     Do("until popup No Connection Popup");

@@ -84,9 +84,9 @@ void GUIDailyQuestPopup::ConfigureQuestNodes()
         const bool passed = m_EventAtt && i < m_EventAtt->progress;
         node.Owner().SetActive(true);
         node.Owner().SetLocalPosition(placeNode(i, count));
-        node.Configure(i, passed                                                ? PASSED_QUEST_SPRITE
-                          : m_EventData->Step(i)->ContainOnlyRewardType("coin") ? NORMAL_QUEST_SPRITE
-                                                                                : PACK_QUEST_SPRITE);
+        node.Configure(i, passed                                                 ? PASSED_QUEST_SPRITE
+                          : m_EventData->Step(i)->ContainOnlyRewardType(COIN_ID) ? NORMAL_QUEST_SPRITE
+                                                                                 : PACK_QUEST_SPRITE);
     }
 }
 

@@ -84,16 +84,16 @@ std::string GUIUpComingEventPopup::ProductId() const
 
 void GUIUpComingEventPopup::UnlockEvent()
 {
-    InAppManager::Instance().BuyConsumable(ProductId(),
-                                           [popup = Ref(this), event = m_EventAtt](bool success, const std::string&) {
-                                               if (!success)
-                                                   return;
-                                               UnlockEarly(event);
-                                               if (!popup || !popup->IsVisible())
-                                                   return;
-                                               MapController::instance->RefreshEvents();
-                                               popup->Hide();
-                                           });
+    const auto handleAnswer = [popup = Ref(this), event = m_EventAtt](bool success, const std::string&) {
+        if (!success)
+            return;
+        UnlockEarly(event);
+        if (!popup || !popup->IsVisible())
+            return;
+        MapController::instance->RefreshEvents();
+        popup->Hide();
+    };
+    InAppManager::Instance().BuyConsumable(ProductId(), handleAnswer);
 }
 
 } // namespace Lumo

@@ -17,6 +17,7 @@ EventInstance UpComingEventSoldAs(std::string_view productId);
 /// What buying it early grants. Its time runs from the purchase, however long the map has been open.
 void UnlockEarly(const EventInstance& event);
 
+/// One upcoming event on the map, with the chapter that starts it. A tap opens its popup.
 class GUIUpComingEventIcon : public BaseBehaviour
 {
 public:
@@ -30,6 +31,7 @@ private:
     EventInstance m_EventAtt;
 };
 
+/// Gives each icon an upcoming event, in order, and hides the icons left over.
 class GUIUpComingEventController : public BaseBehaviour
 {
 public:
@@ -38,6 +40,7 @@ public:
     void Configure(const std::vector<EventInstance>& eventAttributes);
 };
 
+/// Offers to start an upcoming event at once, for money.
 class GUIUpComingEventPopup : public GUIBasePopup
 {
 public:

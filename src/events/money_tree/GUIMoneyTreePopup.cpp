@@ -114,7 +114,7 @@ Routine GUIMoneyTreePopup::Shake()
     co_await Seconds(COINS_FALL_AFTER);
     treeAnimation->SetSkin("normal");
     GlobalUIManager::Instance().rewardCollector->CollectGranted(treeAnimation->Owner().Position(),
-                                                                std::vector<InventoryReward>{{"coin", coins}});
+                                                                std::vector<InventoryReward>{{COIN_ID, coins}});
     co_await Seconds(shaking - COINS_FALL_AFTER);
     ConfigureGUI();
 }

@@ -43,6 +43,7 @@ private:
     RoutineHandle m_Countdown;
 };
 
+/// Tells the player what the tree pays each day, and for how many days.
 class GUIMoneyTreeAnnouncementPopup : public GUIBasePopup
 {
 public:
@@ -51,6 +52,7 @@ public:
     void OnShow() override;
 };
 
+/// Sells a paid period of the tree, in the words of its renewal pack.
 class GUIRenewMoneyTree : public GUIMoneyTreeSeller
 {
 public:

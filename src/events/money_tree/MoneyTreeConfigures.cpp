@@ -139,8 +139,7 @@ std::vector<EventRewardData> MoneyTreeConfigures::GetRewards() const
 int MoneyTreeConfigures::GetCoinAmount() const
 {
     const std::vector<EventRewardData> rewards = GetRewards();
-    const EventRewardData* coins =
-        FindBy(rewards, &EventRewardData::name, Inventory::GetItemId(InventoryItemType::Coin));
+    const EventRewardData* coins = FindBy(rewards, &EventRewardData::name, COIN_ID);
     return coins ? coins->amount : 0;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Utils.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Label.h"
 #include "events/money_tree/GUIMoneyTreeEventIcon.h"
+#include "ui/widgets/Countdown.h"
 
 namespace Lumo
 {
@@ -16,13 +18,14 @@ public:
     Ref<Skeleton> iconAnimation;
     Ref<Label> messageText;
 
+    /// While waiting, the duration is counted down in place of the message. The map never asks for that.
     void Configure(State state, std::string_view message, double duration = 0)
     {
         StopAllRoutines();
         iconAnimation->Loop(state == State::REACH_GOAL ? "full" : "idle");
         messageText->SetText(message);
         if (state == State::WAITING)
-            StartRoutine(GUIMoneyTreeEventIcon::AwaitHarvest(messageText, duration));
+            StartRoutine(CountDown(messageText, Utils::GetTimeUTCInSecond(), duration));
     }
 };
 

@@ -124,7 +124,7 @@ Routine GUIPiggyBankBreaking::DoCollect()
     characterAnimation->Loop("collecting");
     const Latch collected;
     GlobalUIManager::Instance().rewardCollector->Collect(
-        coinSpawningPos->Position(), std::vector<InventoryReward>{{"coin", m_CollectedCoin}}, collected);
+        coinSpawningPos->Position(), std::vector<InventoryReward>{{COIN_ID, m_CollectedCoin}}, collected);
     co_await collected;
 
     messageText->SetText(fmt::format("You got {} coins!", m_CollectedCoin));

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/EventDataConfigures.h"
-#include "events/LiveEvents.h"
 #include "map/chapters/MapController.h"
 
 namespace Lumo
@@ -34,19 +33,6 @@ void GUIDungeonEventPopup::OnShow()
 void GUIDungeonEventPopup::Play()
 {
     MapController::instance->OpenDungeon(m_EventName);
-}
-
-void GUIEndEventPopup::OnShow()
-{
-    std::vector<EventInstance>& ended = LiveEvents().justEndedEvents;
-    if (ended.empty())
-        return Hide();
-
-    const EventDataField look = EventDataConfigures::GetEventDataByName(ended.front()->eventName);
-    titleText->SetText(look.displayName);
-    messageText->SetText(look.displayName + " ended! Check back soon for more events!");
-    emblem->SetPicture(look.eventSprite);
-    ended.erase(ended.begin());
 }
 
 } // namespace Lumo

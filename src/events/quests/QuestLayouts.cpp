@@ -1,6 +1,7 @@
 #include "core/Const.h"
 #include "events/EventLayouts.h"
 #include "events/quests/GUIDungeonEventPopup.h"
+#include "events/quests/GUIEndEventPopup.h"
 #include "events/quests/GUIQuestEventPopup.h"
 #include "events/quests/GUIQuestRewardPopup.h"
 #include "events/quests/GUIQuestScroller.h"

@@ -2,6 +2,7 @@
 
 #include "core/Utils.h"
 #include "engine/ui/Label.h"
+#include "inventory/InventoryReward.h"
 #include "ui/rewards/GUIRewardedItem.h"
 
 #include <fmt/core.h>
@@ -13,7 +14,7 @@ void Show(GUIRewardList& list, std::span<const EventRewardData> rewards, std::st
 {
     list.Clear();
     for (const auto& [name, amount] : rewards)
-        list.AddReward(name, amount).text->SetText(fmt::format("{}{}", name == "coin" ? "" : prefix, amount));
+        list.AddReward(name, amount).text->SetText(fmt::format("{}{}", name == COIN_ID ? "" : prefix, amount));
 }
 
 std::vector<EventRewardData> Summed(std::span<const EventRewardData> rewards)

@@ -52,7 +52,7 @@ Routine LevelSelectButtonSpawner::DoInitialize()
     co_await NextFrame();
 
     if (const EventRecord unlockLevel = LiveEvents().GetEventByAttribute(LiveEvents().GetUnlockLevelEventAttribute()))
-        m_RewardedLevels = unlockLevel->progressPoints;
+        m_RewardedLevels = unlockLevel->ProgressPoints();
     co_await NextFrame();
 
     for (int i = 0; i < GIFT_BOX_AMOUNT_LIMIT; ++i)

@@ -353,12 +353,11 @@ void MapController::ShowQuestEventPopup(const EventInstance& event, bool keepDup
 
 void MapController::ShowStreakPopup()
 {
-    ScenePopups().Open<GUIStreakPopup>(POPUP_STREAK, GUIStreakPopup::State::NORMAL,
-                                       [](GUIStreakPopup::ActionState action) {
-                                           if (action == GUIStreakPopup::ActionState::NEXT_LEVEL &&
-                                               LevelSelectButtonSpawner::IsUnlockLevelTutorialDone())
-                                               OpenNextChapter();
-                                       });
+    const auto onClosed = [](GUIStreakPopup::ActionState action) {
+        if (action == GUIStreakPopup::ActionState::NEXT_LEVEL && LevelSelectButtonSpawner::IsUnlockLevelTutorialDone())
+            OpenNextChapter();
+    };
+    ScenePopups().Open<GUIStreakPopup>(POPUP_STREAK, GUIStreakPopup::State::NORMAL, onClosed);
 }
 
 void MapController::ShowDailyQuestPopup()

@@ -2,7 +2,6 @@
 
 #include "ads/AdsManager_All.h"
 #include "analytics/AnalyticsHelper.h"
-#include "analytics/EventBuilder.h"
 #include "analytics/UserTypeHandler.h"
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
@@ -168,7 +167,7 @@ void HomeManager::GoToMap()
     PlayerPrefUtils::Save();
     DataManager::SetSelectedLevel(1);
     DataManager::SelectedLevelMode = LevelMode::NORMAL;
-    Analytics::EventBuilder(Const::KEY_START_LEVEL).Level().Player().Mode().Send();
+    Analytics::AnalyticsHelper::StartLevel();
     GlobalUIManager::Instance().ChangeScene(SceneNames::STORY);
 }
 
@@ -180,12 +179,7 @@ void HomeManager::OnUpdate()
 
 void HomeManager::HandleOnPressedBack()
 {
-    Analytics::EventBuilder(Const::KEY_BACK)
-        .AddNumber("level", DataManager::GetHighestLevel())
-        .Add("screen", "home")
-        .Player()
-        .Mode()
-        .Send();
+    Analytics::AnalyticsHelper::BackFromMenu("home");
     ScenePopups().Open<GUIQuitPopup>(GUIQuitPopup::NAME, [](GUIQuitPopup::ActionState answer) {
         if (answer == GUIQuitPopup::ActionState::BUTTON_2)
             Application::Quit();

@@ -1,9 +1,8 @@
 #include "map/hud/MapGUIManager.h"
 
-#include "analytics/EventBuilder.h"
+#include "analytics/AnalyticsHelper.h"
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
-#include "core/DataManager.h"
 #include "core/Logger.h"
 #include "core/SceneNames.h"
 #include "events/LiveEvents.h"
@@ -81,12 +80,7 @@ void MapGUIManager::OnUpdate()
 
 void MapGUIManager::HandleOnPressedBack()
 {
-    Analytics::EventBuilder(Const::KEY_BACK)
-        .AddNumber("level", DataManager::GetHighestLevel())
-        .Add("screen", "map_to_home")
-        .Player()
-        .Mode()
-        .Send();
+    Analytics::AnalyticsHelper::BackFromMenu("map_to_home");
     GlobalUIManager::Instance().ChangeScene(SceneNames::HOME);
 }
 

@@ -13,6 +13,8 @@ class Label;
 namespace Map
 {
 
+/// The map's settings: sound and music, credits, the game's links, restoring purchases, removing the ads and the way
+/// home.
 class GUISettingPopup : public GUIBasePopup
 {
 public:

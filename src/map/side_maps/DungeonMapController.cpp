@@ -60,9 +60,13 @@ void DungeonMapController::OnUpdate()
 
 void DungeonMapController::ConfigureCamera()
 {
+    // Half the width that the camera shows, in units: a little less on a tall screen.
+    constexpr float HALF_WIDTH = 4;
+    constexpr float TALL_HALF_WIDTH = 3.8f;
     constexpr float TALL_SCREEN = 1.8f;
     const float heightOverWidth = 1 / Display::Aspect();
-    draggableMap->mapCamera->SetHalfHeight((heightOverWidth > TALL_SCREEN ? 3.8f : 4.f) * heightOverWidth);
+    const float halfWidth = heightOverWidth > TALL_SCREEN ? TALL_HALF_WIDTH : HALF_WIDTH;
+    draggableMap->mapCamera->SetHalfHeight(halfWidth * heightOverWidth);
 }
 
 void DungeonMapController::ConfigureBackground()

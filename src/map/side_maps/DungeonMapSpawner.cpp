@@ -61,7 +61,7 @@ void DungeonMapSpawner::LoadLevels()
         mode == LevelMode::NORMAL ? LiveEvents().GetUnlockLevelEventAttribute() : SelectedSideMapEvent();
     const EventRecord record = LiveEvents().GetEventByAttribute(event);
     if (record)
-        m_RewardedLevels = record->progressPoints;
+        m_RewardedLevels = record->ProgressPoints();
 
     // A tournament is as long as its last step says, but no longer than its ground can hold.
     constexpr int MAX_TOURNAMENT_LEVELS = 10;

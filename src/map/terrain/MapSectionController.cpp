@@ -60,15 +60,16 @@ void MapSectionController::OnLateUpdate()
         UpdateSections(block);
 }
 
-// A section reaches half its height below its block, so the camera sees at most its own block's and the next.
 void MapSectionController::UpdateSections(int block)
 {
+    // A section reaches half its height below its block, so the camera sees at most its own block's and the next.
+    constexpr int SEEN_AT_ONCE = 2;
     const int count = int(sections.size());
     for (int i = 0; i < count; ++i)
     {
         MapSection& section = *sections[(block + i) % count];
         section.Owner().SetPosition({0, float(block + i) * SECTION_HEIGHT});
-        i < 2 ? section.Appear() : section.Disappear();
+        i < SEEN_AT_ONCE ? section.Appear() : section.Disappear();
     }
 }
 

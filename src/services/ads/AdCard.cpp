@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "services/simulation/SystemUi.h"
 
 #include <fmt/core.h>
 

@@ -8,6 +8,9 @@
 namespace Lumo
 {
 
+class Image;
+class Label;
+
 /// What a simulated network advertises: always something that does not exist.
 struct Advertisement
 {

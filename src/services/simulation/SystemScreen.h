@@ -2,7 +2,6 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
-#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiInput.h"
 
@@ -10,10 +9,6 @@
 
 namespace Lumo
 {
-
-class Button;
-class Image;
-class Label;
 
 /// Stands in for a screen that the phone would put over the game. It covers everything, takes every touch and the back
 /// key, outlives scene loads, and holds the focus until it closes.
@@ -36,21 +31,4 @@ private:
     static inline Ref<SystemScreen> s_Open;
 };
 
-/// The plain widgets of such screens, which should not pass for the game's own. Each is `at` an offset from the middle
-/// of its parent.
-namespace SystemUi
-{
-
-inline constexpr Color INK = Color::Hex(0x25304F);
-inline constexpr Color MUTED = Color::Hex(0x6B7694);
-inline constexpr Color ACCENT = Color::Hex(0x2F7BEA);
-
-/// A canvas that lies over all of the game's.
-Object& NewOverlay(std::string name);
-Image& AddPicture(Object& parent, Picture picture, Vec2 at, Vec2 size, Color tint = WHITE);
-Image& AddPlate(Object& parent, Vec2 at, Vec2 size, Color color);
-Label& AddText(Object& parent, std::string text, Vec2 at, Vec2 box, float fontSize, Color color);
-Button& AddButton(Object& parent, std::string caption, Vec2 at, Vec2 size, Color fill, Color ink);
-
-} // namespace SystemUi
 } // namespace Lumo

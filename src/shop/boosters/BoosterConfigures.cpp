@@ -3,9 +3,18 @@
 #include "board/rules/BallType.h"
 #include "config/Lookup.h"
 #include "engine/resources/Json.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace Lumo
 {
+
+void BoosterField::Present(Label& nameText, Label& descriptionText, Image& picture) const
+{
+    nameText.SetText(name);
+    descriptionText.SetText(description);
+    picture.SetPicture(icon);
+}
 
 const BoosterConfigures& BoosterConfigures::Get()
 {

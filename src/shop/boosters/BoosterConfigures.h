@@ -8,7 +8,10 @@ namespace Lumo
 {
 
 enum class BallType;
+class Image;
+class Label;
 
+/// One booster's entry in the catalogue.
 struct BoosterField
 {
     /// The inventory's id.
@@ -18,6 +21,9 @@ struct BoosterField
     std::string description;
     /// A picture's name.
     std::string icon;
+
+    /// Puts the booster's name, description and picture on a card that sells it.
+    void Present(Label& nameText, Label& descriptionText, Image& picture) const;
 };
 
 /// What the game shows and says of each booster.

@@ -16,11 +16,7 @@ void BuyBooster_GUI::Configure(InventoryItemType boosterType, const std::vector<
 {
     m_BoosterType = boosterType;
     if (const BoosterField* booster = BoosterConfigures::Get().GetBoosterById(Inventory::GetItemId(boosterType)))
-    {
-        titleText->SetText(booster->name);
-        descriptionText->SetText(booster->description);
-        descriptionImage->SetPicture(booster->icon);
-    }
+        booster->Present(*titleText, *descriptionText, *descriptionImage);
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         rows[i]->Owner().SetActive(i < packs.size());

@@ -56,11 +56,7 @@ void GUIPowerUpPopup::Configure(PowerUpType powerType, std::function<void(bool)>
     character->SetRig(rig);
     character->Loop("combo_idle");
     if (const BoosterField* booster = BoosterConfigures::Get().GetBoosterById(boosterId))
-    {
-        titleText->SetText(booster->name);
-        descriptionText->SetText(booster->description);
-        boosterImage->SetPicture(booster->icon);
-    }
+        booster->Present(*titleText, *descriptionText, *boosterImage);
 }
 
 void GUIPowerUpPopup::Buy()

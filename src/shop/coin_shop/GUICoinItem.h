@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Label;
 
+/// A product, and what buying it grants.
 struct CoinItem
 {
     std::string productId;

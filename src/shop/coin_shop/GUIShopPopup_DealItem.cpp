@@ -40,7 +40,7 @@ void GUIShopPopup_DealItem::ConfigureRewardItems(std::string_view packIcon)
             livesBadge.SetActive(true);
             liveText->SetText(fmt::format("{}H", amount));
         }
-        else if (type == Goods::COIN && m_Data.type == IAPShopConfigures_ItemType::NORMAL)
+        else if (type == COIN_ID && m_Data.type == IAPShopConfigures_ItemType::NORMAL)
             rewards->Add(packIcon, std::to_string(amount));
         else
             rewards->AddReward(type, amount).text->SetText(std::to_string(amount));

@@ -1,6 +1,6 @@
 #include "shop/coin_shop/PurchasedCoin_GUI.h"
 
-#include "shop/Goods.h"
+#include "inventory/InventoryReward.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/GUIRewardedItem.h"
 
@@ -14,7 +14,7 @@ void PurchasedCoin_GUI::Configure(PurchasedState state, const IAPShopConfigures_
     succeedGroup->SetActive(state == PurchasedState::SUCCEED);
     failedGroup->SetActive(state == PurchasedState::FAILED);
 
-    const auto coins = std::ranges::find(deal.rewardItems, Goods::COIN, &IAPShopConfigures_Reward::type);
+    const auto coins = std::ranges::find(deal.rewardItems, COIN_ID, &IAPShopConfigures_Reward::type);
     coinItem->Owner().SetActive(coins != deal.rewardItems.end());
     if (coins != deal.rewardItems.end())
         coinItem->Configure("icons/coin", std::to_string(coins->amount));
@@ -22,7 +22,7 @@ void PurchasedCoin_GUI::Configure(PurchasedState state, const IAPShopConfigures_
     boosters->Owner().SetActive(deal.rewardItems.size() >= 2);
     boosters->Clear();
     for (const auto& [type, amount] : deal.rewardItems)
-        if (type != Goods::COIN)
+        if (type != COIN_ID)
             boosters->AddReward(type, amount);
 }
 

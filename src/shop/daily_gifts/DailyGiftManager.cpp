@@ -101,7 +101,7 @@ void DailyGiftManager::Restart(Date now)
 bool DailyGiftManager::ValidateTime(Date now)
 {
     const int days = GetDiffDayFromLastTime(now);
-    GetDiffHourFromLastTime(now);
+    GetDiffHourFromLastTime(now); // For the log alone.
     if (days <= 0)
         return false;
     if (days > 1)

@@ -97,7 +97,7 @@ void DailyRewardsGUIPopup::ConfigureGUIRewards()
 {
     rewardContainer->Clear();
     for (const auto& [id, amount] : m_RewardItemDatas)
-        if (GUIRewardedItem& item = rewardContainer->AddReward(id, amount); id == Goods::COIN)
+        if (GUIRewardedItem& item = rewardContainer->AddReward(id, amount); id == COIN_ID)
             item.text->SetText(std::to_string(amount));
 
     const std::vector<GUIRewardedItem*> shown = bonusItems->Items();

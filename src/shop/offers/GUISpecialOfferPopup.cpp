@@ -28,7 +28,7 @@ void GUISpecialOfferPopup::Configure(const IAPScript& script, const IAPPack_Data
     for (const auto& [id, amount] : pack.rewards)
     {
         const std::string count = std::to_string(amount);
-        if (id == Goods::COIN)
+        if (id == COIN_ID)
             rewards->Add(coinSprite, count);
         else if (id == Goods::UNLIMITED_LIVES)
         {
