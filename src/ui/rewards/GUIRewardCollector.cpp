@@ -152,7 +152,7 @@ GUIRewardCollector_Item& GUIRewardCollector::RevealCounter(std::string_view rewa
         ShowLiveGroup();
         return *live.item;
     }
-    if (rewardId == "coin")
+    if (rewardId == COIN_ID)
         ShowCoinGroup();
     return *coin.item;
 }
