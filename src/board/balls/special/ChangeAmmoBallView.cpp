@@ -33,7 +33,7 @@ void ChangeAmmoBallView::SpawnAmmoChangeText(int amount, Vec2 position, int sort
 {
     const char* ink = Type() == BallType::AddMovesBall ? "white" : "red";
     const Vec2 target = CurrentBoard()->cannon->ammo->reloadButtonTransform->Position() + ABOVE_BUTTON;
-    Object& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
+    const Object& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
     text.Get<ChangeAmmoText>()->Show(amount, FloatingScoreColorConfigures::Get().GetColorByName(ink).colorMaterial,
                                      target, sortingOrder, std::move(onComplete));
 }
