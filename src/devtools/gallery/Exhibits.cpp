@@ -86,7 +86,7 @@ Object& Paper(Object& page)
 
 void ShowPauseMenu(Object&)
 {
-    PauseMenu& menu = InLevel<PauseMenu>();
+    auto& menu = InLevel<PauseMenu>();
     menu.Owner().SetActive(true);
     menu.Configure();
     menu.OnPausePressed();
