@@ -202,7 +202,7 @@ TEST_P(FollowsTheLesson, OnANewBallOrShield)
 {
     struct Novelty
     {
-        int level;
+        int level{};
         BallType type;
         ShieldType shield = ShieldType::None;
     };
