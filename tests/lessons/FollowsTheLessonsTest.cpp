@@ -203,7 +203,7 @@ TEST_P(FollowsTheLesson, OnANewBallOrShield)
     struct Novelty
     {
         int level{};
-        BallType type;
+        BallType type{};
         ShieldType shield = ShieldType::None;
     };
     constexpr Novelty NOVELTIES[] = {
