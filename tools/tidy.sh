@@ -9,4 +9,4 @@ source tools/prepare.sh
 [[ -f build/build.ninja ]] || cmake --preset default --log-level=WARNING
 # Only the findings are shown, not the progress through the files.
 run-clang-tidy-19 -p build -j "$(nproc)" -quiet "$@" 2>&1 |
-    sed -e '/^\[ *[0-9]*\/[0-9]*\]\[/d' -e '/^[0-9]* warnings\{0,1\} generated\.$/d'
+    sed -e '/^\[ *[0-9]*\/[0-9]*\]\[/d' -e '/^[0-9]* warnings\{0,1\} generated\.$/d' -e '/^$/d'
