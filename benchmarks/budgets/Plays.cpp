@@ -86,7 +86,7 @@ Veteran::Veteran() : driver({.profile = profile.Path()})
 
 int LevelCount()
 {
-    return int(Json::Load("Data/levels_info")["levels"].Size());
+    return Json::Load("Data/levels_info")["levels"].Size();
 }
 
 int FullestLevel()

@@ -41,7 +41,7 @@ class FrameTimer : public Tracked
 public:
     FrameTimer(double (*clock)(), const Callback& finishFrame) : m_Mark(clock())
     {
-        FrameLoop::OnFrameEnded().Subscribe(*this, [=, this] {
+        FrameLoop::OnFrameEnded().Subscribe(*this, [finishFrame, clock, this] {
             Invoke(finishFrame);
             const double now = clock();
             frames.push_back(now - std::exchange(m_Mark, now));

@@ -68,7 +68,7 @@ void LeaveAdScreen()
 
 AdsManager_All& AdsManager_All::AddTo(Object& object)
 {
-    AdsManager_All& mediation = object.Add<AdsManager_All>();
+    auto& mediation = object.Add<AdsManager_All>();
     mediation.m_aster = object.Add<AsterManager>();
     mediation.m_birchAds = object.Add<BirchManager>();
     mediation.m_cedarAds = object.Add<CedarAds>();

@@ -56,8 +56,8 @@ void BuildDungeonScene(Object& scene)
     EquipSpawner(scene, *map.mapSpawner, NODE_SCALE);
 
     Object& canvas = Kit::SceneCanvas(scene, "Side Map Canvas");
-    Button& back = Kit::RoundButton(canvas, Kit::Tone::Red, "icons/left", {100, 100}, 140)
-                       .OnClick(map, &DungeonMapController::BackToNormalMap);
+    const Button& back = Kit::RoundButton(canvas, Kit::Tone::Red, "icons/left", {100, 100}, 140)
+                             .OnClick(map, &DungeonMapController::BackToNormalMap);
     back.Owner().SetName("Back");
     UiRect::Of(back.Owner()).SetAnchor(Anchor::BOTTOM_LEFT);
     Object& title = Kit::Group(canvas, "Title", {-320, -90});

@@ -80,7 +80,7 @@ void BoardBoosters::FreeUsageBooster(InventoryItemType type)
 
 void BoardBoosters::Apply(InventoryItemType type)
 {
-    BoardManager& board = Manager();
+    const BoardManager& board = Manager();
     switch (type)
     {
     case InventoryItemType::ExtendAim:
@@ -125,7 +125,7 @@ void BoardBoosters::ShowBoosterShop(InventoryItemType type)
 
 void BoardBoosters::SelectedPowerUp(PowerUpType type)
 {
-    BoardManager& board = Manager();
+    const BoardManager& board = Manager();
     if (board.State() == BoardState::Aiming && board.ammo->CanUsePowerUp(type))
         board.comboManager->SelectedPowerUp(type);
 }

@@ -38,7 +38,7 @@ constexpr float WALL_LENGTH = 4000;
 Backdrop& AddBackdrop(Object& board, Object& camera)
 {
     Object& object = board.AddChild("Background");
-    Backdrop& backdrop = object.Add<Backdrop>();
+    auto& backdrop = object.Add<Backdrop>();
     backdrop.sky = camera.AddChild("Sky").Add<Sprite>("scenery/woodland_sky", SKY_ORDER);
     backdrop.land = object.Add<Sprite>("scenery/woodland_land", SKY_ORDER + 1);
     return backdrop;
@@ -56,7 +56,7 @@ Object& AddWall(Object& board, std::string name, std::string_view tag, Vec2 outw
 
 BoardSpawner& AddSpawner(Object& board, Object& balls, BoardLogic& logic, Backdrop& backdrop)
 {
-    BoardSpawner& spawner = board.Add<BoardSpawner>();
+    auto& spawner = board.Add<BoardSpawner>();
     spawner.pool = board.AddChild("Pool").Add<Pool>();
     spawner.logic = logic;
     spawner.ballContainer = balls;
@@ -85,7 +85,7 @@ BoardManager& BuildBoard(Object& scene, Object& camera, Object& shootingPlace)
     Backdrop& backdrop = AddBackdrop(board, camera);
     Object& balls = board.AddChild("Balls");
 
-    BoardManager& manager = board.Add<BoardManager>();
+    auto& manager = board.Add<BoardManager>();
     manager.loader = board.Add<BoardLoader>();
     manager.logic = board.Add<BoardLogic>();
     manager.spawner = AddSpawner(board, balls, *manager.logic, backdrop);

@@ -57,7 +57,7 @@ void BoardOffers::HandleAmmoChanged()
     if (!IsPlaying() || !offer)
         return;
 
-    BoardManager& board = Manager();
+    const BoardManager& board = Manager();
     const bool runningLow = board.ammo->BallAmount() <= offer->remainBubbles;
     if (runningLow && board.moreBallsBag->State() == MoreBallsBagController::BagState::DISAPPEAR)
     {

@@ -183,6 +183,7 @@ void BoardSpawner::ConfigureRoofBar()
         bar.SetLocalScale(scaler.ScreenWidthInUnit() / width);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the scene owns the level.
 Routine BoardSpawner::SpawnLevel(LevelData& levelData)
 {
     ballContainer->SetLocalPosition({0, BoardScaler::Instance().ContainerHeight(levelData.Rows())});

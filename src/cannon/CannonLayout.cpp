@@ -128,7 +128,7 @@ CannonDisplay& BuildDisplay(Object& scene, Object& cannon, Object& container)
     display.cannonTop = container.AddChild("Muzzle", {0, 1});
     display.boosterRange = cannon.Add<BoosterRangeController>();
     for (int i = 0; i < AIM_LINES; ++i)
-        display.aims.push_back(cannon.AddChild("Aim Line").Add<AimLine>());
+        display.aims.emplace_back(cannon.AddChild("Aim Line").Add<AimLine>());
     BuildScope(display, scene);
     return display;
 }
@@ -181,7 +181,7 @@ Object& AddGround(Object& parent, std::string name)
 
 Skeleton& AddRig(Object& object, std::string_view rig, int order)
 {
-    Skeleton& skeleton = object.Add<Skeleton>(rig);
+    auto& skeleton = object.Add<Skeleton>(rig);
     skeleton.SetOrder(order);
     return skeleton;
 }

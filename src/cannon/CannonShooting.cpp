@@ -167,7 +167,7 @@ Routine CannonShooting::Launch(Flight flight, bool isOneOfSeveral)
     if (ball.Type() == BallType::BoosterTripleAim)
     {
         ball.HideSprite();
-        Object& parrot =
+        const Object& parrot =
             BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ParrotAnimationFX, route.front().point);
         parrot.Get<Board::ParrotFX>()->Move(route, TRIPLE_FLIGHT_SECONDS);
     }

@@ -48,7 +48,7 @@ void ComboManager::HandleBallPop(BallType type, int subtype, DamageType damageTy
 {
     if (const ComboCharacterDisplay* eater = HungryEater(type, subtype, damageType))
     {
-        Object& food = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FlyingFood, position);
+        const Object& food = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FlyingFood, position);
         food.Get<ComboFlyingFood>()->FlyTo(KindOf(eater->type).food, GetComboFeedPoint(subtype).Position());
     }
 }

@@ -54,7 +54,7 @@ protected:
         /// The icon begins to show this long after the tap.
         float iconTime = 1.5f;
         /// For one that turns along the curve: where it points when unturned.
-        std::optional<float> facing = {};
+        std::optional<float> facing;
     };
 
     BasePowerUpCharacter(const char* restingClip, const Flight& flight) : m_RestingClip(restingClip), m_Flight(flight)

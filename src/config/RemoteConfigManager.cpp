@@ -148,7 +148,7 @@ Routine RemoteConfigManager::LoadConfigures()
     std::vector<Callback> jobs;
     for (const ConfigDocument& document : ConfigDocument::All())
     {
-        jobs.push_back([parsing, &document, text = PlayerPrefUtils::GetString(document.savedKey)] {
+        jobs.emplace_back([parsing, &document, text = PlayerPrefUtils::GetString(document.savedKey)] {
             const std::lock_guard lock(parsing->oneAtATime);
             document.Parse(text, *parsing->records);
         });

@@ -104,7 +104,7 @@ void BuildMenu(Object& scene)
 void BuildTool(const Tool& tool, Object& scene)
 {
     Object& page = BuildPage(scene, tool.name);
-    Button& back =
+    const Button& back =
         Kit::RoundButton(page, Kit::Tone::Blue, "icons/home", {100, -100}).OnClick([] { Scenes::Load(MENU); });
     back.Owner().SetName("Menu");
     UiRect::Of(back.Owner()).SetAnchor(Anchor::TOP_LEFT);

@@ -1,16 +1,11 @@
 #pragma once
 
-namespace Lumo
-{
-
 /// The ways from a level, or from its end scene, to the map that it belongs to.
-namespace LevelExit
+namespace Lumo::LevelExit
 {
 
 void BackToMap();
 /// The map then offers the following level.
 void GoToNextLevel();
 
-} // namespace LevelExit
-
-} // namespace Lumo
+} // namespace Lumo::LevelExit

@@ -104,7 +104,7 @@ TEST_F(LevelImportTest, ABadFileFailsWithItsReasonAndWritesNothing)
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"</Level>", "", "malformed XML"},
         {"star2=", "star4=", "no \"star2\""},
-        {"typeID=\"2\"", "typeID=\"two\"", "\"typeID\" of a Bubble is \"two\""},
+        {"typeID=\"2\"", "typeID=\"two\"", R"("typeID" of a Bubble is "two")"},
         {"grid_x=\"3\"", "grid_x=\"11\"", "\"grid_x\" 11 lies outside"},
         {"grid_x=\"3\"", "grid_x=\"-1\"", "\"grid_x\" -1 lies outside"},
         {"grid_y=\"3\"", "grid_y=\"2147483647\"", "\"grid_y\" spans"},

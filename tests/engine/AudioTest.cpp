@@ -16,13 +16,15 @@ namespace
 /// By the name of SDL's audio driver: one that takes sound, and one that does not exist.
 class AudioTest : public EngineTest, public testing::WithParamInterface<std::string>, public Tracked
 {
+public:
+    ~AudioTest() override { Audio::CloseDevice(); }
+
 protected:
     AudioTest()
     {
         setenv("SDL_AUDIODRIVER", GetParam().c_str(), true);
         Audio::OpenDevice();
     }
-    ~AudioTest() override { Audio::CloseDevice(); }
 };
 
 TEST_P(AudioTest, ReportsWhatIsHeard)

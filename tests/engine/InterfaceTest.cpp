@@ -52,8 +52,8 @@ public:
 
 TEST_F(InterfaceTest, ACornerStaysInTheCornerOfEveryScreen)
 {
-    UiRect& corner = UiRect::Create(canvas, "Corner", {-100, -50}, {10, 10}).SetAnchor(Anchor::TOP_RIGHT);
-    UiRect& bar = UiRect::Create(canvas, "Bar").Dock(Anchor::BOTTOM, 200);
+    const UiRect& corner = UiRect::Create(canvas, "Corner", {-100, -50}, {10, 10}).SetAnchor(Anchor::TOP_RIGHT);
+    const UiRect& bar = UiRect::Create(canvas, "Bar").Dock(Anchor::BOTTOM, 200);
     const std::pair<Vec2, Vec2> screens[] = {
         {{540, 960}, {1080, 1920}}, {{768, 1024}, {1440, 1920}}, {{540, 1260}, {1080, 2520}}};
     for (const auto& [pixels, units] : screens)
@@ -83,7 +83,7 @@ TEST_F(InterfaceTest, AKeptCanvasFollowsWhicheverCameraIsMain)
 TEST_F(InterfaceTest, AnElementMovedInTheWorldKeepsItsPlaceWhenReparentedAndFollowsTheNewParent)
 {
     UiRect& panel = UiRect::Create(canvas, "Panel", {100, 0}, {400, 400});
-    UiRect& icon = UiRect::Create(canvas, "Icon", {0, 0}, {10, 10}).SetAnchor(Anchor::RIGHT);
+    const UiRect& icon = UiRect::Create(canvas, "Icon", {0, 0}, {10, 10}).SetAnchor(Anchor::RIGHT);
     icon.Owner().SetPosition({5, 1});
     icon.Owner().SetParent(&panel.Owner());
     EXPECT_THAT(icon.AnchoredPosition(), IsAt(0, 60));
@@ -140,7 +140,7 @@ TEST_F(InterfaceTest, ARowClosesUpAroundAHiddenChildButLeavesAnAnimatedOneAlone)
 {
     Object& row = UiRect::Create(canvas, "Row").Owner();
     row.Add<LineLayout>(Axis::Horizontal, 20.f).fitWidth = true;
-    Object& first = UiRect::Create(row, "First", {}, {100, 50}).Owner();
+    const Object& first = UiRect::Create(row, "First", {}, {100, 50}).Owner();
     Object& second = UiRect::Create(row, "Second", {}, {200, 50}).Owner();
     Object& third = UiRect::Create(row, "Third", {}, {100, 80}).Owner();
     RunFrames();

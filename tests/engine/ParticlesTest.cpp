@@ -46,7 +46,8 @@ TEST_F(ParticlesTest, ATrailIsLaidEvenlyAlongTheWayAndStaysThere)
 {
     WriteSvg("art/test/dot.svg", R"(width="8" height="8")", R"(<rect width="8" height="8"/>)");
     ASSERT_EQ(Pack().status, 0);
-    Particles& trail = Start(R"({"duration": 1, "loop": true, "emitters": [{"picture": "test/dot", "perUnit": 1}]})");
+    const Particles& trail =
+        Start(R"({"duration": 1, "loop": true, "emitters": [{"picture": "test/dot", "perUnit": 1}]})");
     RunFrames();
     trail.Owner().SetPosition({0, 4});
     RunFrames();
@@ -63,7 +64,7 @@ TEST_F(ParticlesTest, ATrailIsLaidEvenlyAlongTheWayAndStaysThere)
 
 TEST_F(ParticlesTest, ABrokenEffectIsLoggedAndEnds)
 {
-    Particles& effect = Start("[");
+    const Particles& effect = Start("[");
     RunFrames();
     EXPECT_FALSE(effect.IsAlive());
     EXPECT_EQ(LogCount("Effects/test"), 1);

@@ -14,7 +14,7 @@ struct PhysicsTest : EngineTest
     {
         Object& object = Scenes::NewObject("Shape");
         object.SetPosition(center);
-        Collider& collider = object.Add<Collider>();
+        auto& collider = object.Add<Collider>();
         collider.SetCircle(radius);
         object.FinishAssembly();
         return collider;
@@ -29,7 +29,7 @@ struct PhysicsTest : EngineTest
 
 TEST_F(PhysicsTest, RaysSeeEveryChangeAtOnce)
 {
-    Collider& far = Circle({0, 20});
+    const Collider& far = Circle({0, 20});
     Collider& near = Circle({0, 10});
     Object& board = Scenes::NewObject("Board");
     near.Owner().SetParent(&board);
@@ -54,7 +54,7 @@ TEST_F(PhysicsTest, RaysSeeEveryChangeAtOnce)
 TEST_F(PhysicsTest, ARayThatStartsInsideACircleHitsIt)
 {
     Circle({0, 5});
-    Collider& around = Circle({0.2f, 0});
+    const Collider& around = Circle({0.2f, 0});
     const auto hit = Physics::Raycast({0, 0}, {0, 3}, 100);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider.Get(), &around);
@@ -76,7 +76,7 @@ TEST_F(PhysicsTest, ATurnedBoxGivesItsFaceAsTheNormal)
 TEST_F(PhysicsTest, APointFindsTheNearestDepth)
 {
     Circle({0, 0});
-    Collider& front = Circle({0, 0});
+    const Collider& front = Circle({0, 0});
     Circle({0, 0});
     front.Owner().SetLocalDepth(-1);
     EXPECT_EQ(Physics::AtPoint({0.5f, 0.5f}), &front);

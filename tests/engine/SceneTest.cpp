@@ -129,7 +129,8 @@ TEST_F(SceneTest, ACloneIsWiredToItsOwnChildren)
     {
         Ref<Object> part;
     };
-    Object& first = Template("Row", [](Object& row) { row.Add<Holder>().part = row.AddChild("Part"); }).Instantiate();
+    const Object& first =
+        Template("Row", [](Object& row) { row.Add<Holder>().part = row.AddChild("Part"); }).Instantiate();
     const Object* second = first.Clone(nullptr);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->Get<Holder>()->part->Parent(), second);
@@ -139,7 +140,9 @@ TEST_F(SceneTest, AnEventSurvivesWhatItsListenersDo)
 {
     auto event = std::make_unique<Event<int>>();
     auto gone = std::make_unique<Tracked>();
-    const Tracked first, second, third;
+    const Tracked first;
+    const Tracked second;
+    const Tracked third;
     event->SubscribeOnce(first, [&](int n) {
         diary += fmt::format("once{} ", n);
         gone.reset();

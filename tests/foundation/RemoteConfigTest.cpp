@@ -150,7 +150,7 @@ TEST_F(RemoteConfig, NoBadAnswerSpoilsTheSavedCopy)
 
 TEST_F(RemoteConfig, ASilentServerHoldsLoadingUpForTenSecondsAndQuittingNotAtAll)
 {
-    LoopbackServer server;
+    const LoopbackServer server;
     RestartWith(server);
     EXPECT_NEAR(SecondsToLoad(), TIMEOUT, AFTERWARDS);
     EXPECT_EQ(FirePrice(), SHIPPED_PRICE);
@@ -185,7 +185,7 @@ TEST_F(RemoteConfig, LoadingEndsWhateverBecomesOfTheDependencyCheck)
         void CheckDependencies(std::function<void(bool)> onChecked) override
         {
             if (check)
-                Tasks::OnMainThread([=, this] { onChecked(check()); });
+                Tasks::OnMainThread([onChecked, this] { onChecked(check()); });
         }
         void Fetch(std::vector<RemoteKey>, std::function<void(const FetchResult&)>) override { ADD_FAILURE(); }
 

@@ -201,8 +201,8 @@ TEST_P(FollowsTheLesson, OnANewBallOrShield)
 {
     struct Novelty
     {
-        int level;
-        BallType type;
+        int level{};
+        BallType type{};
         ShieldType shield = ShieldType::None;
     };
     constexpr Novelty NOVELTIES[] = {

@@ -75,7 +75,8 @@ TEST_F(StraysFromALesson, BySpendingAPowerBeforeItCanBeMixed)
 {
     StartAs(10, "B B G G V V O O R R");
     Combo::ComboManager& combos = *TheBoard().comboManager;
-    constexpr int GREEN = 1, ORANGE = 2;
+    constexpr int GREEN = 1;
+    constexpr int ORANGE = 2;
     combos.GotCombo(ORANGE);
     Do("wait 2");
     TapOn(combos.GetUIComboTransform(ORANGE)->Position());

@@ -98,7 +98,7 @@ TEST_F(MonkeyPlays, BoardsThatMixEveryKind)
     for (MonkeyWatch watch(Player()); !watch.IsOver();)
     {
         std::string picture = RandomPicture(dice);
-        if (const std::size_t obstacle = picture.find('#'); obstacle != picture.npos && dice.Chance(0.3f))
+        if (const std::size_t obstacle = picture.find('#'); obstacle != std::string::npos && dice.Chance(0.3f))
             picture[obstacle] = 'x';
         SCOPED_TRACE(picture);
         LevelData level = Draw(picture);

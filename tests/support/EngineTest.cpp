@@ -49,7 +49,8 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float limitSec
 int EngineTest::LogCount(std::string_view text) const
 {
     const std::lock_guard lock(m_LogMutex);
-    return int(std::ranges::count_if(m_Log, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    return int(
+        std::ranges::count_if(m_Log, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 } // namespace Lumo

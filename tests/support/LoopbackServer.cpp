@@ -54,7 +54,7 @@ void LoopbackServer::Serve(std::future<std::string> answer) const
     if (client < 0)
         return;
     std::string request;
-    for (char c; !request.ends_with("\r\n\r\n") && read(client, &c, 1) == 1;)
+    for (char c = 0; !request.ends_with("\r\n\r\n") && read(client, &c, 1) == 1;)
         request += c;
     const std::string bytes = answer.get();
     send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -51,7 +51,10 @@ std::string Bitmap::Compress() const
 
 Box Bitmap::InkBox(int margin) const
 {
-    int left = m_Width, top = m_Height, right = 0, bottom = 0;
+    int left = m_Width;
+    int top = m_Height;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < m_Height; ++y)
         for (int x = 0; x < m_Width; ++x)
             if (Row(y)[x].a > 0)

@@ -57,8 +57,9 @@ bool IsReferredTo(pugi::xml_node node, const std::string& svg)
 {
     const auto isTarget = [&](pugi::xml_node candidate) {
         const std::string link = std::string("#") + candidate.attribute("id").value();
-        return link.size() > 1 && std::ranges::any_of(std::string_view("\"')"),
-                                                      [&](char end) { return svg.find(link + end) != svg.npos; });
+        return link.size() > 1 && std::ranges::any_of(std::string_view("\"')"), [&](char end) {
+                   return svg.find(link + end) != std::string::npos;
+               });
     };
     return isTarget(node) || node.find_node(isTarget);
 }

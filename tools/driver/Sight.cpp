@@ -86,7 +86,7 @@ std::string Popup()
 bool Shows(std::string_view text)
 {
     return std::ranges::any_of(UiSurvey::Texts(),
-                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 bool IsSettled()

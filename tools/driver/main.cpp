@@ -27,7 +27,7 @@ Vec2 ParseSize(const char* text)
     int height = 0;
     if (std::sscanf(text, "%5dx%5d", &width, &height) != 2 || width <= 0 || height <= 0)
         throw DriverError(USAGE);
-    return Vec2(width, height);
+    return {width, height};
 }
 
 double ParseTime(const char* text)
@@ -82,7 +82,8 @@ try
             continue;
         const Json answer = driver.Execute(line);
         allWentWell &= answer["ok"].Bool();
-        std::cout << answer.Dump() << std::endl;
+        // A script that talks to the driver waits for each answer.
+        std::cout << answer.Dump() << '\n' << std::flush;
     }
     return allWentWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

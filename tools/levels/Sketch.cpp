@@ -15,7 +15,7 @@ void ReadSetting(const std::string& line, Sketch& sketch)
     words >> key;
     if (key == "queue")
     {
-        for (char color; words >> color;)
+        for (char color = 0; words >> color;)
             sketch.queue.push_back(int(LevelText::COLORS.find(color)));
         return;
     }

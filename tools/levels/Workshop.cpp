@@ -21,7 +21,7 @@ std::array<float, 4> UsualFills(const Slot& slot)
 {
     constexpr int LAST_EARLY_LEVEL = 30;
     const float fill = slot.stage <= LAST_EARLY_LEVEL ? 0.1f : slot.isHard ? 0.05f : 0.0625f;
-    std::array<float, 4> fills;
+    std::array<float, 4> fills{};
     std::ranges::transform(CHARACTER_LESSONS, fills.begin(),
                            [&](int lesson) { return slot.stage >= lesson ? fill : 0; });
     return fills;

@@ -76,7 +76,7 @@ T& AddPart(BaseBallView& view, const char* name, int orderOffset, Args&&... args
 template <class Character>
 Character& Drive(Skeleton& skeleton)
 {
-    Character& character = skeleton.Owner().Add<Character>();
+    auto& character = skeleton.Owner().Add<Character>();
     character.characterAnimation = skeleton;
     return character;
 }
@@ -90,7 +90,7 @@ Character& AddCharacter(BaseBallView& view, const char* rig, int orderOffset)
 /// An effect that waits to be played.
 Particles& AddIdleEffect(BaseBallView& view, const char* effect, int orderOffset)
 {
-    Particles& particles = AddPart<Particles>(view, "Effect", orderOffset, effect);
+    auto& particles = AddPart<Particles>(view, "Effect", orderOffset, effect);
     particles.SetPlaysOnEnable(false);
     return particles;
 }

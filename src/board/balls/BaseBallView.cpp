@@ -290,7 +290,7 @@ void BaseBallView::ShowDropBallParticle(Vec2 position) const
 void BaseBallView::SpawnFloatingScore(int score, Vec2 position, int sortingOrder) const
 {
     const ScoreColor& color = FloatingScoreColorConfigures::Get().GetFloatingColorByBallStats(Stats()).colorMaterial;
-    Object& object = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FloatingScore, position);
+    const Object& object = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FloatingScore, position);
     if (auto* floatingScore = object.Get<FloatingScore>())
         floatingScore->Show(score, color, sortingOrder);
 }

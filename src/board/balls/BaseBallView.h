@@ -30,7 +30,7 @@ public:
     struct Part
     {
         Ref<Drawable> drawable;
-        int orderOffset;
+        int orderOffset{};
     };
 
     /// Holds all that is seen, and sways without the colliders. One of its units is the width of a ball.

@@ -3,6 +3,7 @@
 #include "board/rules/BallState.h"
 
 #include <array>
+#include <numbers>
 #include <numeric>
 
 namespace Lumo
@@ -35,7 +36,7 @@ std::vector<HexCell> PreferredSteps(float degrees)
 /// All six steps, from the one that points most nearly that way.
 std::array<HexCell, 6> StepsNearest(Vec2 direction)
 {
-    constexpr float ROW_PITCH_IN_COLUMNS = 1.7320508f;
+    constexpr float ROW_PITCH_IN_COLUMNS = std::numbers::sqrt3_v<float>;
     std::array steps = std::to_array(BallGrid::NEIGHBOURS);
     std::ranges::stable_sort(steps, std::greater{}, [direction](HexCell step) {
         return Dot(direction, {float(step.col), -float(step.row) * ROW_PITCH_IN_COLUMNS});

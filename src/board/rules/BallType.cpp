@@ -94,7 +94,7 @@ constexpr Named<ShieldType> SHIELD_NAMES[] = {
 
 struct Recipe
 {
-    BallType booster;
+    BallType booster{};
     std::initializer_list<BallType> singles;
 };
 

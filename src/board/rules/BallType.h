@@ -85,18 +85,18 @@ enum class BallColorType
     Red = 3,
     Violet = 4,
     RandomColor0 = 100,
-    RandomColor1,
-    RandomColor2,
-    RandomColor3,
-    RandomColor4,
-    RandomColor5,
-    RandomColor6,
-    RandomColor7,
-    RandomColor8,
-    RandomColor9,
-    RandomColor10,
-    RandomColor11,
-    RandomColor12
+    RandomColor1 = 101,
+    RandomColor2 = 102,
+    RandomColor3 = 103,
+    RandomColor4 = 104,
+    RandomColor5 = 105,
+    RandomColor6 = 106,
+    RandomColor7 = 107,
+    RandomColor8 = 108,
+    RandomColor9 = 109,
+    RandomColor10 = 110,
+    RandomColor11 = 111,
+    RandomColor12 = 112
 };
 
 /// What covers a ball.

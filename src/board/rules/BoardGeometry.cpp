@@ -20,12 +20,11 @@ constexpr float BOTTOM_BOUNDING_OFFSET = -1;
 
 } // namespace
 
-BoardGeometry::BoardGeometry(const BoardFrame& frame, int cols) : m_Frame(frame), m_Cols(cols)
+BoardGeometry::BoardGeometry(const BoardFrame& frame, int cols)
+    : m_Frame(frame), m_Cols(cols),
+      m_BoardWidth(ScreenHeightInUnit() * std::min(frame.aspectRatio, frame.targetAspectRatio)),
+      m_BallRadius(m_BoardWidth / float((cols + 1) / 2) * 0.5f), m_RowHeight(2 * m_BallRadius * HEX_ROW_PITCH)
 {
-    const int ballsInRow = (cols + 1) / 2;
-    m_BoardWidth = ScreenHeightInUnit() * std::min(frame.aspectRatio, frame.targetAspectRatio);
-    m_BallRadius = m_BoardWidth / float(ballsInRow) * 0.5f;
-    m_RowHeight = 2 * m_BallRadius * HEX_ROW_PITCH;
 }
 
 float BoardGeometry::FocusOffsetX() const

@@ -60,10 +60,10 @@ void AimLine::EnsureDots(int count)
     while (int(m_Dots.size()) < count)
     {
         // Behind the loaded ball, which the first dots pass.
-        Sprite& dot = Owner().AddChild("Dot").Add<Sprite>(Picture(), LayerOrderContants::AIM_LINE);
+        auto& dot = Owner().AddChild("Dot").Add<Sprite>(Picture(), LayerOrderContants::AIM_LINE);
         dot.Owner().SetLocalDepth(1);
         dot.SetEnabled(false);
-        m_Dots.push_back(dot);
+        m_Dots.emplace_back(dot);
     }
 }
 

@@ -20,10 +20,10 @@ void BoosterRangeController::Show(const BoardLogic& logic, BallType booster, con
     m_LandingCells = landingCells;
 
     std::set<int> blasted;
-    for (int landing : landingCells)
-        for (int cell : logic.PreviewBlast(booster, landing))
+    for (const int landing : landingCells)
+        for (const int cell : logic.PreviewBlast(booster, landing))
             blasted.insert(cell);
-    for (int cell : blasted)
+    for (const int cell : blasted)
         AddMarker(cell, logic.BallAt(cell) != nullptr);
 }
 
@@ -46,7 +46,7 @@ void BoosterRangeController::AddMarker(int cell, bool holdsBall)
     marker.SetLocalScale(scaler.GetColumnWidth());
     if (!holdsBall)
         marker.Get<Particles>()->Stop();
-    m_Markers.push_back(marker);
+    m_Markers.emplace_back(marker);
     m_MarkedCells.push_back(cell);
 }
 

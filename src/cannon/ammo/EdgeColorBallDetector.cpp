@@ -27,7 +27,7 @@ std::optional<int> BareColorAt(const BoardLogic& logic, int cell)
 std::optional<int> PairedColorAt(const BoardLogic& logic, int cell)
 {
     if (const std::optional<int> color = BareColorAt(logic, cell))
-        for (int neighbour : logic.GetNeighboursByRound(cell, 1, false))
+        for (const int neighbour : logic.GetNeighboursByRound(cell, 1, false))
             if (BareColorAt(logic, neighbour) == color)
                 return color;
     return std::nullopt;
@@ -43,7 +43,7 @@ std::vector<int> Scan(const BoardLogic& logic)
     const Vec2 top{0, scaler.ScreenHeightInUnit() / 2};
 
     std::vector<int> colors;
-    for (Vec2 position : scaler.GetBallPostionsAtBottomRow())
+    for (const Vec2& position : scaler.GetBallPostionsAtBottomRow())
     {
         const Vec2 direction = Normalized(top + position - cannon);
         const auto path = AimDirectionHandler::Calculate(cannon + direction * RAY_HEAD_START, direction, SECTION_LIMIT);

@@ -90,7 +90,7 @@ Object& Paper(Object& page)
 
 void ShowPauseMenu(Object&)
 {
-    PauseMenu& menu = InLevel<PauseMenu>();
+    auto& menu = InLevel<PauseMenu>();
     menu.Owner().SetActive(true);
     menu.Configure();
     menu.OnPausePressed();

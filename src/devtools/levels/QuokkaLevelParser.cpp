@@ -125,7 +125,7 @@ T Parsed(const pugi::xml_node& node, const char* name, std::optional<T> (*parse)
     const std::string_view text = Required(node, name);
     if (const auto value = parse(text))
         return *value;
-    throw ImportError(fmt::format("\"{}\" of a {} is \"{}\", which is not a fitting number", name, node.name(), text));
+    throw ImportError(fmt::format(R"("{}" of a {} is "{}", which is not a fitting number)", name, node.name(), text));
 }
 
 int Integer(const pugi::xml_node& node, const char* name)
@@ -237,7 +237,7 @@ LevelData LayOut(const std::vector<Bubble>& bubbles, const BallsConfigure& catal
     {
         const int row = top + parity - bubble.y;
         if (bubble.x < 0 || bubble.x >= level.BallsInRow() - row % 2)
-            throw ImportError(fmt::format("\"grid_x\" {} lies outside the row of \"grid_y\" {}", bubble.x, bubble.y));
+            throw ImportError(fmt::format(R"("grid_x" {} lies outside the row of "grid_y" {})", bubble.x, bubble.y));
         Place(level, row * COLUMNS + 2 * bubble.x + row % 2, bubble.Converted(), bubble.randomId, catalogue);
     }
     return level;
@@ -320,7 +320,7 @@ int GetBallTypeByForceBubbleString(std::string_view idString)
 {
     if (idString.empty())
         return FIRST_RANDOM_COLOR;
-    const bool random = idString.find('r') != idString.npos;
+    const bool random = idString.find('r') != std::string_view::npos;
     const auto number = Text::ParseInt(idString.substr(random ? 1 : 0));
     if (!number || (random && (*number < 0 || *number >= LevelData::RANDOM_ID_COUNT)))
         throw ImportError(fmt::format("\"{}\" names no forced bubble", idString));

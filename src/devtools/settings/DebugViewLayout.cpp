@@ -58,7 +58,7 @@ void BuildDebugView(Object& page)
         Kit::TextButton(page, Tone::Green, "Open", {0, 0}).OnClick(controller, &DebugViewController::Open).Owner();
 
     auto& viewer = Kit::Panel(page, "ui/frame", {0, -40}, {1000, 1280}).Owner().Add<PlayerPrefsController>();
-    ScrollView& list = Kit::ScrollList(viewer.Owner(), {0, 0}, {900, 1160}, 14);
+    const ScrollView& list = Kit::ScrollList(viewer.Owner(), {0, 0}, {900, 1160}, 14);
     viewer.preferencesList = list.Owner();
     viewer.container = list.content->Owner();
     viewer.rowTemplate = Template("Setting", BuildRow);

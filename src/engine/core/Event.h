@@ -66,7 +66,7 @@ private:
     {
         LifeToken owner;
         Listener listener;
-        bool once;
+        bool once{};
     };
 
     void Add(const Tracked& owner, Listener listener, bool once)

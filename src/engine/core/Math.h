@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Lumo
 {
 
 using Vec2 = glm::vec2;
 
-inline constexpr float PI = 3.14159265358979f;
+inline constexpr float PI = std::numbers::pi_v<float>;
 
 constexpr float ToRadians(float degrees)
 {

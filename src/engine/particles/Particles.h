@@ -82,7 +82,7 @@ private:
     void Emit(float seconds);
     Particle NewParticle(const Emitter& emitter, const Affine& space) const;
 
-    const Effect* m_Effect;
+    const Effect* m_Effect{};
     std::vector<Stream> m_Streams;
     Color m_Tint;
     float m_Time = 0;

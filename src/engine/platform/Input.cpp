@@ -32,7 +32,7 @@ std::optional<T> TakeFirst(std::deque<T>& queue)
 {
     if (queue.empty())
         return std::nullopt;
-    const T first = queue.front();
+    T first = queue.front();
     queue.pop_front();
     return first;
 }

@@ -157,6 +157,8 @@ void Window::Handle(const SDL_Event& event)
     case SDL_TEXTINPUT:
         Input::Type(event.text.text);
         break;
+    default:
+        break;
     }
 }
 

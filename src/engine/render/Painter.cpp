@@ -17,6 +17,7 @@ constexpr float MOST_TEXELS_PER_PIXEL = 2.3f;
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend)
 {
     const float alpha = Clamp01(color.a);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, so adding a half rounds it.
     const auto byte = [alpha](float value) { return std::uint8_t(Clamp01(value) * alpha * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }

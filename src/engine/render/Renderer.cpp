@@ -69,7 +69,7 @@ Vec2 Renderer::OutputSize() const
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_Device, &width, &height);
-    return Vec2(width, height);
+    return {width, height};
 }
 
 void Renderer::Draw()

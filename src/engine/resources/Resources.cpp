@@ -52,7 +52,7 @@ std::optional<std::string> Locate(std::string_view name, std::string_view extens
             Log::Error("The resource name \"{}\" leads out of its folder", name);
             return std::nullopt;
         }
-        if (const auto path = mount.folder / relative; IsFile(path))
+        if (auto path = mount.folder / relative; IsFile(path))
             return path;
     }
     return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<std::string> ReadText(std::string_view name, std::string_view exte
 
 std::optional<std::string> ReadFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    const std::ifstream file(path, std::ios::binary);
     if (!file || !IsFile(path))
         return std::nullopt;
     std::ostringstream content;

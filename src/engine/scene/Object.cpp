@@ -111,7 +111,7 @@ void Object::MoveUnder(Object& parent)
     if (&parent == m_Parent)
         return;
     if (!m_Parent || parent.IsWithin(*this))
-        return Log::Error("\"{}\" cannot be put under \"{}\"", m_Name, parent.m_Name);
+        return Log::Error(R"("{}" cannot be put under "{}")", m_Name, parent.m_Name);
 
     const Vec2 position = Position();
     const float rotation = Rotation();

@@ -101,7 +101,7 @@ private:
     };
     struct BoneControl
     {
-        int bone;
+        int bone{};
         std::optional<Vec2> position;
     };
 
@@ -115,7 +115,7 @@ private:
     float AlphaOf(std::size_t slot) const;
     Affine RigToLocal(bool inInterface) const;
 
-    const Rig* m_Rig;
+    const Rig* m_Rig{};
     std::string m_SkinName;
     int m_Skin = 0;
     Track m_Track;

@@ -52,7 +52,7 @@ std::vector<UiRect*> LayoutGroup::ActiveChildren() const
 {
     std::vector<UiRect*> children;
     for (const Object* child : Owner().Children())
-        if (UiRect* rect = child->Get<UiRect>(); rect && child->IsActiveSelf() && !child->IsBeingDestroyed())
+        if (auto* rect = child->Get<UiRect>(); rect && child->IsActiveSelf() && !child->IsBeingDestroyed())
             children.push_back(rect);
     return children;
 }

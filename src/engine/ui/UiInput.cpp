@@ -42,7 +42,7 @@ void Press(const Touch& touch, Object* hit)
 {
     s_UsingKeys = false;
     s_Grip = {.start = touch.position, .hit = hit};
-    Selectable* control = Nearest<Selectable>(hit);
+    auto* control = Nearest<Selectable>(hit);
     if (control != s_Selection)
         Select(nullptr);
     if (control && control->IsUsable())

@@ -5,9 +5,9 @@ namespace Lumo
 
 UiRect& UiRect::Of(Object& object)
 {
-    if (UiRect* found = object.Get<UiRect>())
+    if (auto* found = object.Get<UiRect>())
         return *found;
-    UiRect& rect = object.Add<UiRect>();
+    auto& rect = object.Add<UiRect>();
     rect.Attach();
     return rect;
 }
@@ -121,7 +121,7 @@ void UiRect::Resize()
 {
     m_Size = ParentRect().Size() * (m_AnchorMax - m_AnchorMin) + m_SizeDelta;
     for (const Object* child : Owner().Children())
-        if (UiRect* rect = child->Get<UiRect>())
+        if (auto* rect = child->Get<UiRect>())
             rect->Follow();
 }
 

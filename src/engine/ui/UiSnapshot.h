@@ -16,7 +16,7 @@ class UiSnapshot
 public:
     struct Entry
     {
-        const Graphic* graphic;
+        const Graphic* graphic{};
         DrawState state;
     };
 

@@ -39,7 +39,8 @@ void BuildFooters(GUIDailyQuestPopup& popup, Object& content)
         Kit::TextButton(content, Tone::Green, "Claim", footer).OnClick(popup, &GUIDailyQuestPopup::Claim).Owner();
 
     popup.playQuestGroup = Kit::Row(content, footer, 24);
-    Button& skip = Kit::PriceButton(*popup.playQuestGroup, "Skip", {}).OnClick(popup, &GUIDailyQuestPopup::SkipQuest);
+    const Button& skip =
+        Kit::PriceButton(*popup.playQuestGroup, "Skip", {}).OnClick(popup, &GUIDailyQuestPopup::SkipQuest);
     popup.skipQuestButton = skip.Owner();
     popup.skipQuestAmountText = skip.label;
     Kit::TextButton(*popup.playQuestGroup, Tone::Green, "Play", {}).OnClick(popup, &GUIDailyQuestPopup::Play);

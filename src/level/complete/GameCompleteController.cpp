@@ -33,12 +33,12 @@ constexpr float COUNT_UP_INTERVAL = 0.1f;
 
 struct Hero
 {
-    const char* rig;
-    const char* wolfClip;
+    const char* rig{};
+    const char* wolfClip{};
     /// Brings it to the wolf's size.
-    float scale;
+    float scale{};
     /// The wolf's order is 5.
-    int order;
+    int order{};
     bool bringsBaby = false;
 };
 

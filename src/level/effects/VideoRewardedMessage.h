@@ -4,10 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldText.h"
 
-namespace Lumo
-{
-
-namespace Board
+namespace Lumo::Board
 {
 
 /// Shows what a video watched before the level has earned.
@@ -26,6 +23,4 @@ public:
     }
 };
 
-} // namespace Board
-
-} // namespace Lumo
+} // namespace Lumo::Board

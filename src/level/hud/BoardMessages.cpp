@@ -113,7 +113,7 @@ Routine BoardMessages::ShowStreakBoosterReward(std::vector<EventRewardData> rewa
         auto& badge = Spawn<GUIStreakRewardBooster>(PrefabManager::StreakBoosterReward, {x * fit, 0});
         badge.Configure(reward);
         SpringIn(badge.Owner(), 0.7f, fit);
-        badges.push_back(badge.Owner());
+        badges.emplace_back(badge.Owner());
         co_await Seconds(0.5f);
     }
 

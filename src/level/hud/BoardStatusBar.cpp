@@ -85,7 +85,7 @@ void BoardStatusBar::ShowFlyingIcon(Picture icon, Vec2 startPos, const Image& ta
                                     Callback onComplete)
 {
     const Rect target = targetImage.GetRect().WorldRect();
-    Object& flyer = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FlyingIcon, startPos);
+    const Object& flyer = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::FlyingIcon, startPos);
     flyer.Get<FlyingIcon>()->Show(icon, target.Center(), target.Size().x, enableStarEffect, std::move(onComplete));
 }
 

@@ -99,7 +99,7 @@ void BuildMoreMovesPopup(Object& parent)
     AddBasket(content, {0, 120});
     popup.descriptionText = Kit::Heading(content, "", {0, -140}, 68, 740);
 
-    Button& buy = Kit::PriceButton(content, "Buy", {0, -305}).OnClick(popup, &GUIBuyMovesPopup::BuyMovesWithGold);
+    const Button& buy = Kit::PriceButton(content, "Buy", {0, -305}).OnClick(popup, &GUIBuyMovesPopup::BuyMovesWithGold);
     popup.coinInfoGroup = buy.Owner();
     popup.priceText = buy.label;
     popup.freeGroup = Kit::TextButton(content, Tone::Green, "Free", {0, -305})

@@ -75,7 +75,7 @@ void BuildBounceDemonstration(Object& object)
         light.SetSize(Vec2{0.7f, 0.7f});
         light.SetColor(Ink::GOLD);
         light.SetSorting(SortingLayer::UI, LessonOrder::MASK + 1);
-        demonstration.lights.push_back(light.Owner());
+        demonstration.lights.emplace_back(light.Owner());
     }
 }
 

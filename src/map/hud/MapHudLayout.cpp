@@ -62,7 +62,7 @@ GUISideMenu& BuildSideMenu(Object& column)
 
 Image& AddSwitch(Object& content, const std::string& name, float x, Callback onClick)
 {
-    Button& button = Kit::RoundButton(content, Tone::Green, "", {x, 330}, 170).OnClick(std::move(onClick));
+    const Button& button = Kit::RoundButton(content, Tone::Green, "", {x, 330}, 170).OnClick(std::move(onClick));
     button.Owner().SetName(name);
     Kit::Body(content, name, {x, 210}, {240, 60}, 44);
     return Kit::Icon(*button.face, "", {0, 6}, 105);

@@ -68,7 +68,7 @@ Skeleton& Stage::AddActor(std::string_view rig, std::string_view clip, Vec2 at, 
 {
     Object& object = Owner().AddChild(std::string(rig), at);
     object.SetLocalScale(scale);
-    Skeleton& actor = object.Add<Skeleton>(rig, clip);
+    auto& actor = object.Add<Skeleton>(rig, clip);
     actor.SetOrder(order);
     return actor;
 }

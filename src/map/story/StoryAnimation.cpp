@@ -45,7 +45,7 @@ StoryAnimation::StoryAnimation(Stage& stage) : m_Stage(stage), m_Sky(stage.Paint
     {
         Skeleton& baby = stage.AddBaby(role.rig, "idle", role.onGrass);
         baby.SetSkin(role.skin);
-        m_Babies.push_back(baby);
+        m_Babies.emplace_back(baby);
     }
     m_Wolf = stage.AddActor("wolf", "walk", {WINGS, WOLF_MARK.y}, 1.1f);
     m_Cat = stage.AddActor("cat", "stand", {-WINGS, CAT_MARK.y}, 1.5f);

@@ -80,7 +80,7 @@ void DraggableMap::PanCamera(Vec2 screenDelta)
 void DraggableMap::TouchEnded()
 {
     m_IsSwiping = false;
-    const float seconds = float(Time::Now() - m_TouchStartTime);
+    const auto seconds = float(Time::Now() - m_TouchStartTime);
     const float speed = seconds > 0 ? (Height() - m_CamStartPosY) / seconds : 0;
     m_Velocity = std::abs(speed) > MIN_FLING_SPEED ? speed * PanSpeed() * FLING_FACTOR : 0;
 }

@@ -37,7 +37,7 @@ void AddShowpiece(Object& parent, Picture picture, Vec2 at)
 void AdCard::Open(const Advertisement& advertisement, float seconds, Reports reports)
 {
     Object& screen = NewObject("Ad Card", advertisement.color);
-    AdCard& card = screen.Add<AdCard>(seconds, std::move(reports));
+    auto& card = screen.Add<AdCard>(seconds, std::move(reports));
 
     AddShowpiece(screen, advertisement.picture, {0, 250});
     Object& copy = AddPlate(screen, {0, -430}, {920, 500}, WHITE).Owner();
@@ -68,7 +68,7 @@ void AdCard::Open(const Advertisement& advertisement, float seconds, Reports rep
 Object& AdCard::NewBanner(const Advertisement& advertisement)
 {
     Object& overlay = NewOverlay("Ad Banner");
-    Image& strip = UiRect::Create(overlay, "Strip").Dock(Anchor::BOTTOM, 150).Owner().Add<Image>();
+    auto& strip = UiRect::Create(overlay, "Strip").Dock(Anchor::BOTTOM, 150).Owner().Add<Image>();
     strip.SetColor(advertisement.color);
     strip.SetTakesTouches(true);
 

@@ -11,7 +11,7 @@ namespace Lumo
 Object& SystemScreen::NewObject(std::string name, Color backdrop)
 {
     Object& object = SystemUi::NewOverlay(std::move(name));
-    Image& cover = UiRect::Create(object, "Backdrop").Stretch().Owner().Add<Image>();
+    auto& cover = UiRect::Create(object, "Backdrop").Stretch().Owner().Add<Image>();
     cover.SetColor(backdrop);
     cover.SetTakesTouches(true);
     return object;

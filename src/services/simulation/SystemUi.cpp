@@ -22,7 +22,7 @@ Object& NewOverlay(std::string name)
 
 Image& AddPicture(Object& parent, Picture picture, Vec2 at, Vec2 size, Color tint)
 {
-    Image& image = UiRect::Create(parent, "Picture", at, size).Owner().Add<Image>(picture);
+    auto& image = UiRect::Create(parent, "Picture", at, size).Owner().Add<Image>(picture);
     image.SetColor(tint);
     return image;
 }
@@ -40,7 +40,7 @@ Label& AddText(Object& parent, std::string text, Vec2 at, Vec2 box, float fontSi
 
 Button& AddButton(Object& parent, std::string caption, Vec2 at, Vec2 size, Color fill, Color ink)
 {
-    Button& button = UiRect::Create(parent, caption, at, size).Owner().Add<Button>();
+    auto& button = UiRect::Create(parent, caption, at, size).Owner().Add<Button>();
     Image& plate = AddPlate(button.Owner(), {0, 0}, size, fill);
     plate.SetTakesTouches(true);
     button.face = plate.Owner();

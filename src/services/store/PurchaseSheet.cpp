@@ -17,7 +17,7 @@ void PurchaseSheet::Open(std::string title, std::string price, Decision onDecide
     const Vec2 size{1020, 820};
 
     Object& screen = NewObject("Purchase Sheet", Color::Hex(0x0B1026, 0.6f));
-    PurchaseSheet& sheet = screen.Add<PurchaseSheet>(std::move(onDecided));
+    auto& sheet = screen.Add<PurchaseSheet>(std::move(onDecided));
 
     UiRect& rect = AddPlate(screen, {0, 0}, size, WHITE).GetRect();
     rect.SetAnchor(Anchor::BOTTOM).SetAnchoredPosition({0, -size.y / 2});

@@ -26,7 +26,7 @@ GUIBoosterItem& AddPackRow(Object& list, int number)
     row.boosterIcon = Kit::Icon(card, "icons/rainbow", {-285, 0}, 135);
     row.boosterAmountText = Kit::Heading(card, "", {-100, 0}, 76, 210);
 
-    Button& buy = Kit::PriceButton(card, "", {205, 0}, {310, 130}).OnClick(row, &GUIBoosterItem::Buy);
+    const Button& buy = Kit::PriceButton(card, "", {205, 0}, {310, 130}).OnClick(row, &GUIBoosterItem::Buy);
     buy.Owner().SetName(fmt::format("Buy Pack {}", number));
     row.coinAmountText = buy.label;
     return row;
@@ -46,7 +46,7 @@ void BuildBoosterShop(Object& parent)
     {
         GUIBoosterItem& row = AddPackRow(list, number);
         row.onBuying.Subscribe(popup, &BuyBooster_GUI::HandlePressedBuy);
-        popup.rows.push_back(row);
+        popup.rows.emplace_back(row);
     }
 }
 
@@ -68,7 +68,7 @@ void BuildFreeBoosterScreen(Object& parent)
 {
     Object& root = UiRect::Create(parent, "Free Booster").Stretch().Owner();
     root.Add<CanvasGroup>();
-    Image& card = Kit::Panel(root, "ui/frame", {0, 0}, {820, 640});
+    const Image& card = Kit::Panel(root, "ui/frame", {0, 0}, {820, 640});
     root.Add<FreeBooster_GUI>().popupContent = card.GetRect();
     Kit::Panel(card.Owner(), "ui/paper", {0, 0}, {750, 570});
     Kit::Ribbon(card.Owner(), "Free booster", {0, 310});

@@ -59,7 +59,7 @@ void BuildShop(Object& parent)
 {
     auto [shop, content, title, close] = Kit::Popup<GUIShopPopup>(
         parent, Const::POPUP_IAP_SHOP, {.title = "Shop", .size = {980, 1150}, .ribbon = Tone::Gold});
-    ScrollView& list = Kit::ScrollList(content, {0, -35}, {CARD_WIDTH + 20, 980}, 18);
+    const ScrollView& list = Kit::ScrollList(content, {0, -35}, {CARD_WIDTH + 20, 980}, 18);
     list.content->Owner().Get<LayoutGroup>()->padding = {.top = 20, .bottom = 20};
     shop.container = list.content->Owner();
     shop.normalCard = Template("Normal Shop Deal Card", BuildNormalCard);

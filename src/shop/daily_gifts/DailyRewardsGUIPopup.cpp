@@ -97,7 +97,7 @@ void DailyRewardsGUIPopup::ConfigureGUIRewards()
 {
     rewardContainer->Clear();
     for (const auto& [id, amount] : m_RewardItemDatas)
-        if (GUIRewardedItem& item = rewardContainer->AddReward(id, amount); id == COIN_ID)
+        if (const GUIRewardedItem& item = rewardContainer->AddReward(id, amount); id == COIN_ID)
             item.text->SetText(std::to_string(amount));
 
     const std::vector<GUIRewardedItem*> shown = bonusItems->Items();
@@ -201,7 +201,7 @@ Routine DailyRewardsGUIPopup::ShowBonusPanel()
     float delay = ITEMS_DELAY;
     for (const auto& [id, amount] : m_Bonus)
     {
-        GUIRewardedItem& item = bonusItems->AddReward(id, amount);
+        const GUIRewardedItem& item = bonusItems->AddReward(id, amount);
         item.text->SetText(std::to_string(amount));
         item.Owner().SetLocalScale(0);
         Bounce(item.Owner(), 1, 1, std::exchange(delay, delay + ITEM_STAGGER));

@@ -59,7 +59,7 @@ GUISaleOffIcon& BuildSaleOffIcon(Object& parent, Vec2 at)
 {
     constexpr float SLIDE = 420;
     auto& icon = Kit::Group(parent, "Sale-off Icon", at).Add<GUISaleOffIcon>();
-    Button& button =
+    const Button& button =
         Kit::BlankButton(icon.Owner(), "Sale-off", {0, 0}, {300, 300}).OnClick(icon, &GUISaleOffIcon::OpenSaleOffPopup);
     Kit::Glow(*button.face, {0, 40}, 300);
     Kit::Icon(*button.face, "icons/gift_violet", {0, 50}, 180);

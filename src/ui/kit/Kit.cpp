@@ -302,7 +302,7 @@ std::array<Ref<Object>, 3> Stars(Object& parent, Vec2 at, float size)
     std::array<Ref<Object>, 3> stars;
     for (int i = 0; i < 3; ++i)
     {
-        const float side = float(i - 1);
+        const auto side = float(i - 1);
         const float own = side == 0 ? size : size * SIDE_SCALE;
         Object& socket = Icon(arc, "ui/star_empty", Vec2{side * 0.95f, side == 0 ? 0.1f : -0.1f} * size, own).Owner();
         socket.SetLocalRotation(-side * SIDE_TILT);

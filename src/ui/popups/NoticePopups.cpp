@@ -11,7 +11,8 @@ void GUINoticePopup::OnAnimationOutEnd()
 
 void GUIWelcomeBackPopup::OnAnimationOutEnd()
 {
-    GUIBasePopup::OnAnimationOutEnd();
+    // It calls back after the queue has moved on, so it skips the notice's own call.
+    GUIBasePopup::OnAnimationOutEnd(); // NOLINT(bugprone-parent-virtual-call)
     Invoke(m_OnClosed);
 }
 

@@ -17,7 +17,8 @@ constexpr float PAUSE_BEFORE_LAST_SCREEN = 0.5f;
 /// Looks from that index on.
 void RemoveFirst(std::vector<Ref<BaseScreen>>& screens, const BaseScreen* screen, std::size_t from = 0)
 {
-    const auto found = std::find(screens.begin() + std::min(from, screens.size()), screens.end(), screen);
+    const auto found =
+        std::find(screens.begin() + std::ptrdiff_t(std::min(from, screens.size())), screens.end(), screen);
     if (found != screens.end())
         screens.erase(found);
 }

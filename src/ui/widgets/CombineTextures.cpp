@@ -19,7 +19,7 @@ Rect InParent(const UiRect& area)
 Color Bitmap::At(int x, int y) const
 {
     const bool inside = x >= 0 && x < width && y >= 0 && y < height;
-    return inside ? pixels[std::size_t(y * width + x)] : WHITE.WithAlpha(0);
+    return inside ? pixels[(std::size_t(y) * std::size_t(width)) + std::size_t(x)] : WHITE.WithAlpha(0);
 }
 
 void CombineTextures::Combine()

@@ -31,7 +31,7 @@ constexpr float COVERED_SHARE = 0.15f;
 float Remoteness(HexCell ball, HexCell baby)
 {
     const float across = float(std::abs(ball.col - baby.col)) / 2;
-    const float below = float(ball.row - baby.row);
+    const auto below = float(ball.row - baby.row);
     return across + (below > 0 ? 0.35f * below : -1.2f * below);
 }
 

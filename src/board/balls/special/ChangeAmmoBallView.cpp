@@ -31,7 +31,7 @@ void ChangeAmmoBallView::Pop(int score, DamageType damageType, Callback onFinish
 void ChangeAmmoBallView::SpawnAmmoChangeText(int amount, Vec2 position, int sortingOrder, Callback onComplete) const
 {
     const Vec2 target = CurrentBoard()->cannon->ammo->reloadButtonTransform->Position() + ABOVE_BUTTON;
-    Object& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
+    const Object& text = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::ChangeAmmoText, position);
     text.Get<ChangeAmmoText>()->Show(amount, ChangeAmmoText::InkOf(Type() == BallType::AddMovesBall), target,
                                      sortingOrder, std::move(onComplete));
 }

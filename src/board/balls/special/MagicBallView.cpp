@@ -22,7 +22,7 @@ void MagicBallView::ConfigureTexture()
 void MagicBallView::Pop(int score, DamageType damageType, Callback onFinishPopping)
 {
     EnableCollider(false);
-    Tweens::Fade(*magicIcon, 0, FADE_TIME).OnComplete([=, this] {
+    Tweens::Fade(*magicIcon, 0, FADE_TIME).OnComplete([score, damageType, onFinishPopping, this] {
         BaseBallView::Pop(score, damageType, onFinishPopping);
     });
     CurrentBoard()->comboManager->GotCombo(Subtype());

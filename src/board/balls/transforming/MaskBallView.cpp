@@ -39,7 +39,7 @@ void MaskBallView::Pop(int score, DamageType damageType, Callback onFinishPoppin
 {
     EnableCollider(false);
     Tweens::Fade(*itemSprite, 0, FADE_TIME);
-    Tweens::Fade(*maskRenderer, 0, FADE_TIME).OnComplete([=, this] {
+    Tweens::Fade(*maskRenderer, 0, FADE_TIME).OnComplete([score, damageType, onFinishPopping, this] {
         ItemBallView::Pop(score, damageType, onFinishPopping);
     });
 }
