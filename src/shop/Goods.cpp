@@ -53,7 +53,7 @@ void Grant(std::span<const InventoryReward> rewards)
 bool Deliver(std::string_view productId)
 {
     Logger::d("Granting {}, which no popup waits for", productId);
-    RemoteConfigManager& config = RemoteConfigManager::Instance();
+    const RemoteConfigManager& config = RemoteConfigManager::Instance();
     if (const IAPShopConfigures_ItemData* deal = config.ShopConfigures().GetDataByProductId(productId))
     {
         std::vector<InventoryReward> rewards;

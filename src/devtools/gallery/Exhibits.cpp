@@ -221,7 +221,7 @@ void ShowWidgets(Object& page)
     for (const char* icon : {"icons/sheep", "icons/bird", "icons/pig", "icons/porcupine", "icons/heart"})
         Kit::Icon(table.Owner(), icon, {}, 105);
 
-    Skeleton& frog = Kit::Rig(paper, "frog", {-290, -540}, 0.6f);
+    const Skeleton& frog = Kit::Rig(paper, "frog", {-290, -540}, 0.6f);
     auto& fidget = frog.Owner().Add<PlayAnimationRandom>();
     const std::vector<std::string> clips = frog.ClipNames();
     for (int i = 0; i < std::ssize(clips); ++i)

@@ -102,7 +102,8 @@ void SimulatedStore::Deliver(const std::string& transactionId)
     const auto found = std::ranges::find(m_Undelivered, transactionId, &Transaction::id);
     if (!m_Listener || found == m_Undelivered.end())
         return;
-    const Transaction delivering = *found;
+    // A copy: erasing it from the list below moves the elements that a reference would read.
+    const Transaction delivering = *found; // NOLINT(performance-unnecessary-copy-initialization)
     m_Listener->ProcessPurchase(delivering.productId, delivering.id);
     std::erase_if(m_Undelivered, [&](const Transaction& kept) { return kept.id == delivering.id; });
     WriteLedger();
