@@ -103,7 +103,7 @@ TEST_F(WalksTheDailyQuest, WithABubbleThatHidesNoOtherStepOfTheWeek)
         "skip_waiting_next_quest_coin": 1, "condition": [{}])",
                           WON, steps)});
     Do(R"(set {"gold": 40})");
-    Revisit();
+    VisitMap();
 
     const GUIDailyQuestPopup& popup = *Scenes::Find<GUIDailyQuestPopup>();
     for (int step = 1; step <= 7; ++step)
