@@ -5,6 +5,8 @@
 #include "core/Utils.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "events/EventDataConfigures.h"
 #include "events/EventLayouts.h"
 #include "map/side_maps/DungeonMapController.h"
@@ -12,6 +14,9 @@
 #include "map/terrain/DraggableMap.h"
 #include "map/terrain/TerrainLayout.h"
 #include "ui/kit/Kit.h"
+#include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/CollectorParts.h"
+#include "ui/rewards/GUIRewardCollector.h"
 #include "ui/screens/ScreenManager.h"
 
 namespace Lumo
@@ -63,7 +68,11 @@ void BuildDungeonScene(Object& scene)
     Object& title = Kit::Group(canvas, "Title", {-320, -90});
     UiRect::Of(title).SetAnchor(Anchor::TOP_RIGHT);
     const std::string event = Utils::GetLevelModeName(DataManager::SelectedLevelMode);
-    Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 600);
+    const Label& ribbon = Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 600);
+
+    const GUIRewardCollector& counters = *GlobalUIManager::Instance().rewardCollector;
+    map.mapSpawner->coveringInterface = {UiRect::Of(*ribbon.Owner().Parent()), UiRect::Of(back.Owner()),
+                                         UiRect::Of(counters.coin.item->Owner()), UiRect::Of(*counters.coinPlusButton)};
 
     EventLayouts::BuildQuestRewardPopup(Kit::PopupCanvas(scene).Owner());
 }

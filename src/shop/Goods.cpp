@@ -15,6 +15,7 @@
 #include "inventory/Inventory.h"
 #include "shop/IAPPackConfigures.h"
 #include "shop/IAPScript.h"
+#include "shop/IAPScriptsManager.h"
 #include "shop/IAPShopConfigures.h"
 
 namespace Lumo::Goods
@@ -86,10 +87,20 @@ bool Deliver(std::string_view productId)
                     RemoveAds();
                 Inventory::Instance().AddItems(pack.rewards);
                 Inventory::Instance().AddItems(pack.bonus);
+                // With a copy, since ending one shortens the list.
+                for (const IAPScript& script : std::vector(IAPScriptsManager::Instance().ActivingScripts()))
+                    if (script.name == kind && script.refId == pack.refId)
+                        EndSaleOff(script);
                 return true;
             }
     Logger::e("Nothing is for sale as {}, so its purchase grants nothing", productId);
     return false;
+}
+
+void EndSaleOff(const IAPScript& script)
+{
+    if (script.IsSaleOff())
+        IAPScriptsManager::Instance().EndScript(script);
 }
 
 void ReportPurchase(std::string_view type, std::string_view productId, std::string_view screen,

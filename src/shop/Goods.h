@@ -5,6 +5,11 @@
 #include <span>
 #include <string_view>
 
+namespace Lumo
+{
+struct IAPScript;
+}
+
 /// What the shop's popups do alike with the things that they have sold.
 namespace Lumo::Goods
 {
@@ -20,6 +25,8 @@ void Grant(std::span<const InventoryReward> rewards);
 /// What the product sells, for a purchase that no popup is waiting for: one that was approved late, or paid for in a
 /// run that ended before it was granted. False, with an error logged, for a product that sells nothing now.
 bool Deliver(std::string_view productId);
+/// A sale-off offer is over once its pack is bought, whether its popup or `Deliver` grants it.
+void EndSaleOff(const IAPScript& script);
 
 /// Sends "iap".
 void ReportPurchase(std::string_view type, std::string_view productId, std::string_view screen,

@@ -1,6 +1,7 @@
 #include "config/ConfigRecords.h"
 #include "core/Text.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Picture.h"
 #include "inventory/Inventory.h"
 #include "inventory/RewardedItemConfigures.h"
 #include "support/ConfiguredTest.h"
@@ -61,6 +62,21 @@ TEST_F(ShippedEconomy, EveryBoosterIsForSaleAndLargerPacksAreBetterValue)
         ASSERT_NE(packs, nullptr) << booster.boosterId;
         const auto unitPrice = [](BuyBoosterPrice pack) { return float(pack.price) / float(pack.amount); };
         EXPECT_TRUE(std::ranges::is_sorted(packs->prices, std::greater{}, unitPrice)) << booster.boosterId;
+    }
+}
+
+// A document may hand out any of them; one with no entry of its own would be shown and flown as coins.
+TEST_F(ShippedEconomy, EveryItemOfTheInventoryHasARewardPictureOfItsOwn)
+{
+    const std::string coinIcon = RewardedItemConfigures::Shipped().GetRewardedItemByType("coin")->icon;
+    for (int type = int(InventoryItemType::Coin); type <= int(InventoryItemType::Giraffe); ++type)
+    {
+        const std::string id = Inventory::GetItemId(InventoryItemType(type));
+        const RewardedItemField& entry = *RewardedItemConfigures::Shipped().GetRewardedItemByType(id);
+        EXPECT_EQ(entry.type, id);
+        EXPECT_FALSE(entry.name.empty()) << id;
+        EXPECT_TRUE(Picture(entry.icon).Exists()) << id << " " << entry.icon;
+        EXPECT_EQ(entry.icon == coinIcon, id == "coin") << id;
     }
 }
 

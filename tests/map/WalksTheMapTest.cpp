@@ -3,7 +3,9 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/UiRect.h"
 #include "map/chapters/LevelSelectButtonSpawner.h"
 #include "map/level_select/LevelSelectGUIPopup.h"
 #include "map/terrain/BaseLevelNode.h"
@@ -12,6 +14,8 @@
 #include "scenario/LevelScenario.h"
 #include "services/Services.h"
 #include "ui/overlay/GlobalUIManager.h"
+#include "ui/rewards/CollectorParts.h"
+#include "ui/rewards/GUIRewardCollector.h"
 
 #include <set>
 
@@ -311,6 +315,69 @@ TEST_P(VisitsASideMap, WhichPlaysItsOwnLevelsAndLeavesTheMainMapAlone)
     EXPECT_EQ(Setting("SAVE_HIGHEST_LEVEL").Int(), 7);
     EXPECT_TRUE(Setting("SAVE_LEVEL_1").IsNull());
 }
+
+struct FirstView
+{
+    const char* event;
+    int levels;
+    Vec2 size;
+};
+
+/// On the shipped map, since the screen's shape is chosen before the game starts.
+class OpensASideMap : public ScenarioTest, public testing::WithParamInterface<FirstView>
+{
+protected:
+    OpensASideMap() { options.size = GetParam().size; }
+};
+
+// The number of every node that is on the screen can be read, none under the title or the coins; and the avatar's node
+// and the next are seen whole.
+TEST_P(OpensASideMap, WithEveryNumberOnItClearOfTheTitleAndTheCoins)
+{
+    std::string steps;
+    for (int step = 2; step <= GetParam().levels; step += 2)
+        steps += fmt::format(R"({}{{"time": "{}", "reward": [{{"name": "coin", "number": 4}}]}})",
+                             steps.empty() ? "" : ",", step);
+    data.Write("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [{{"name": "{}", "state": 1,
+        "priority": -1, "duration": 9000, "level_start": "7", "condition": [{}]}}]}})",
+                                                            GetParam().event, steps));
+    data.Write("Config/IAPScriptConfig.json", "{}");
+    data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
+    Do(R"(set {"SAVE_HIGHEST_LEVEL": 7, "SAVE_FIRST_TIME_CLICK_PLAY": 1})");
+    Do("scene Map");
+    Do("until popup Popup_DungeonEvent");
+    Do("press Play");
+    Do("until scene Dungeon");
+    Do("wait 2");
+
+    const Rect view = Camera::MainView();
+    const Rect title = UiRect::Of(*Scenes::FindByName("Side Map Canvas")->Find("Ribbon")).WorldRect();
+    const Rect coins = UiRect::Of(GlobalUIManager::Instance().rewardCollector->coin.item->Owner()).WorldRect();
+    int nodes = 0;
+    for (const BaseLevelNode* node : Scenes::FindAll<BaseLevelNode>())
+    {
+        if (node->LevelId() < 1)
+            continue;
+        ++nodes;
+        const Rect number = node->indexText->WorldBounds();
+        if (view.Contains(number.Center()))
+            EXPECT_TRUE(number.Intersection(view) == number && !number.Overlaps(title) && !number.Overlaps(coins))
+                << "number " << node->LevelId();
+    }
+    for (const BaseLevelNode* node : Scenes::FindAll<BaseLevelNode>())
+        if (node->LevelId() == 1 || node->LevelId() == 2)
+            EXPECT_EQ(node->Bounds().Intersection(view), node->Bounds()) << "the avatar's node, or the next";
+    EXPECT_EQ(nodes, GetParam().levels);
+}
+
+// A tree of ten levels on a 9:16 screen has no height at which its first view clears every number: its nodes are
+// closer than the title is tall.
+INSTANTIATE_TEST_SUITE_P(
+    WalksTheMap, OpensASideMap,
+    testing::Values(FirstView{"tourmanent", 6, {540, 960}}, FirstView{"tourmanent", 6, {768, 1024}},
+                    FirstView{"tourmanent", 6, {540, 1260}}, FirstView{"climb_tree", 10, {768, 1024}},
+                    FirstView{"climb_tree", 10, {540, 1260}}),
+    [](const auto& info) { return fmt::format("{}_{}x{}", info.param.event, info.param.size.x, info.param.size.y); });
 
 INSTANTIATE_TEST_SUITE_P(WalksTheMap, VisitsASideMap, testing::Values("treasure_hunt", "climb_tree", "tourmanent"),
                          [](const auto& info) { return info.param; });

@@ -3,6 +3,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "scenario/ServicesScenario.h"
 #include "services/store/SimulatedStore.h"
+#include "shop/IAPScriptsManager.h"
 #include "shop/InAppManager.h"
 
 namespace Lumo
@@ -108,6 +109,26 @@ TEST_F(BuysWithMoney, APurchaseApprovedLateIsAnsweredToItsOwnBuyer)
     EXPECT_THAT(answers, ElementsAre("bought special_offer", "bought starter_pack"));
     EXPECT_EQ(Setting("total_purchases_cost_and_count").Text(), "7_2");
     ExpectToBeBackInTheGame();
+}
+
+// Its popup has moved on, but the sale it sold is over all the same.
+TEST_F(BuysWithMoney, ASalePaidForWithNoPopupWaitingEndsAsItsPopupWouldEndIt)
+{
+    data.Write("Config/IAPScriptConfig.json", R"({"iap_event_config": [
+        {"name": "sale_off_2", "state": 1, "duration": 3600, "ref_id": 1,
+         "action_trigger": [{"key": "total_coin", "operator": ">=", "value": 0}]}]})");
+    ReachHome();
+    IAPScriptsManager& scripts = IAPScriptsManager::Instance();
+    ASSERT_TRUE(scripts.HandleScriptsByType("sale_off_2"));
+    const IAPScript sale = scripts.ActivingScripts().at(0);
+    const int gold = Setting("gold").Int();
+
+    Purchases().ProcessPurchase(PRODUCT, "t1");
+    Do("wait 0.5");
+    EXPECT_EQ(Setting("gold").Int() - gold, 90);
+    EXPECT_THAT(scripts.ActivingScripts(), IsEmpty());
+    EXPECT_TRUE(scripts.CheckIfIsEndedScript(sale));
+    EXPECT_FALSE(scripts.HandleScriptsByType("sale_off_2"));
 }
 
 TEST_F(BuysWithMoney, APurchaseThatNoPopupWaitsForGrantsItsOwnGoodsOncePerTransaction)

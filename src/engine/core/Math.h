@@ -82,6 +82,7 @@ struct Rect
     static Rect FromCenter(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
 
     Vec2 Size() const { return max - min; }
+    float Area() const { return Size().x * Size().y; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Overlaps(const Rect& other) const

@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiInput.h"
@@ -13,6 +14,15 @@
 
 namespace Lumo
 {
+
+Rect BaseLevelNode::Bounds() const
+{
+    Rect bounds = Rect::FromCenter(Owner().Position(), {0, 0});
+    for (const Sprite* sprite : Owner().GetAllInChildren<Sprite>(Search::ActiveOnly))
+        if (sprite->GetPicture())
+            bounds = bounds.Union(sprite->WorldBounds());
+    return bounds;
+}
 
 void BaseLevelNode::ConfigureId(int id)
 {

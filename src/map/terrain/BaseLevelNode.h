@@ -28,6 +28,8 @@ public:
     virtual void OnSelect() = 0;
     /// Stretches, squashes and settles, to draw the eye.
     void JumpAndScale();
+    /// Of the pictures that it shows.
+    Rect Bounds() const;
 
 protected:
     bool m_IsHardLevel = false;

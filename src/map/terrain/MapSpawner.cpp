@@ -1,10 +1,18 @@
 #include "map/terrain/MapSpawner.h"
 
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/resources/Json.h"
 #include "engine/scene/Object.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "map/terrain/BaseLevelNode.h"
 #include "map/terrain/DraggableMap.h"
 #include "map/terrain/MapSectionController.h"
+
+#include <optional>
 
 namespace Lumo
 {
@@ -28,7 +36,85 @@ void MapSpawner::SpawnNodes(int focusLevel)
     Owner().SetPosition({0, PositionOf(focusLevel).y});
     draggableMap->CorrectCameraPosition();
     UpdateNodes();
+    if (!coveringInterface.empty())
+    {
+        Owner().SetPosition({0, ClearestHeight(FocusBounds(focusLevel))});
+        UpdateNodes();
+    }
     m_CanUseMap = true;
+}
+
+// The level and the next, with the avatar on either: where it stands, and where it walks to after a win.
+Rect MapSpawner::FocusBounds(int focusLevel) const
+{
+    // It may not have appeared yet.
+    const Vec2 scale = avatar->LocalScale();
+    avatar->SetLocalScale(1);
+    const Vec2 place = avatar->Position();
+    Rect standing = Rect::FromCenter(place, {0, 0});
+    for (const Skeleton* skeleton : avatar->GetAllInChildren<Skeleton>(Search::ActiveOnly))
+        standing = standing.Union(skeleton->WorldBounds());
+    avatar->SetLocalScale(scale);
+
+    std::optional<Rect> bounds;
+    for (const int level : {focusLevel, focusLevel + 1})
+        if (const BaseLevelNode* node = NodeOf(std::clamp(level, 1, LevelCount())))
+        {
+            const Vec2 shift = node->Owner().Position() - place;
+            const Rect both = node->Bounds().Union({standing.min + shift, standing.max + shift});
+            bounds = bounds ? bounds->Union(both) : both;
+        }
+    return bounds.value_or(Rect{});
+}
+
+// As near the focus as can be, with each node seen whole or hardly at all: not half behind the interface or the
+// screen's edges, and above all with no number there that can be half read. The focus must be seen whole.
+float MapSpawner::ClearestHeight(const Rect& focus) const
+{
+    constexpr float STEP = 0.05f;
+    /// Square units: less is not worth moving for.
+    constexpr float UNSEEN = 0.02f;
+    constexpr float FOCUS_WEIGHT = 10;
+
+    Canvas::FitAll();
+    const float start = Owner().Position().y;
+    const Rect view = draggableMap->mapCamera->View(Display::Aspect());
+    std::vector<Rect> covers;
+    for (const Ref<UiRect>& rect : coveringInterface)
+        if (rect && rect->Owner().IsActive())
+            covers.push_back(rect->WorldRect());
+    /// Each node, and its number.
+    std::vector<std::pair<Rect, Rect>> nodes;
+    for (const Ref<BaseLevelNode>& node : m_NodeList)
+        if (node->LevelId() >= 1)
+            nodes.emplace_back(node->Bounds(), node->indexText->WorldBounds());
+
+    float best = start;
+    std::pair<long, float> bestScore{std::numeric_limits<long>::max(), 0};
+    for (float height = 0; height <= draggableMap->MaxCamPosY() + STEP / 2; height += STEP)
+    {
+        // The interface moves with the camera; the nodes stay.
+        const Vec2 shift{0, height - start};
+        const Rect seen{view.min + shift, view.max + shift};
+        const auto hiddenOf = [&](const Rect& bounds) {
+            float hidden = bounds.Area() - bounds.Intersection(seen).Area();
+            for (const Rect& cover : covers)
+                hidden += bounds.Intersection({cover.min + shift, cover.max + shift}).Area();
+            return std::min(hidden, bounds.Area());
+        };
+        float cost = FOCUS_WEIGHT * hiddenOf(focus);
+        for (const auto& [bounds, number] : nodes)
+        {
+            const float hidden = hiddenOf(bounds);
+            cost += std::min(hidden, bounds.Area() - hidden);
+            if (seen.Contains(number.Center()))
+                cost += FOCUS_WEIGHT * hiddenOf(number);
+        }
+        const std::pair score{std::lround(cost / UNSEEN), std::abs(height - start)};
+        if (score < bestScore)
+            std::tie(best, bestScore) = std::pair{height, score};
+    }
+    return best;
 }
 
 void MapSpawner::OnLateUpdate()

@@ -12,6 +12,7 @@ namespace Lumo
 
 class BaseLevelNode;
 class DraggableMap;
+class UiRect;
 namespace Map
 {
 class MapSectionController;
@@ -35,6 +36,8 @@ public:
     Ref<DraggableMap> draggableMap;
     Ref<Map::MapSectionController> sectionController;
     Template levelButtonPrefab;
+    /// What the interface lays over the map at the screen's edges. The first view keeps the nodes clear of it.
+    std::vector<Ref<UiRect>> coveringInterface;
 
     bool CanUseMap() const { return m_CanUseMap; }
     int LevelCount() const { return int(m_TargetList.size()); }
@@ -63,6 +66,10 @@ protected:
     int m_HighestPlayedLevel = 0;
 
 private:
+    Rect FocusBounds(int focusLevel) const;
+    /// Of the camera, for the first view.
+    float ClearestHeight(const Rect& focus) const;
+
     float m_LastHeight = 0;
     bool m_CanUseMap = false;
 };

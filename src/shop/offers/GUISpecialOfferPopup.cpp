@@ -4,7 +4,6 @@
 #include "engine/ui/Label.h"
 #include "inventory/Inventory.h"
 #include "shop/Goods.h"
-#include "shop/IAPScriptsManager.h"
 #include "shop/InAppManager.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/GUIRewardCollector.h"
@@ -70,8 +69,7 @@ void GUISpecialOfferPopup::Grant(const IAPScript& script, const IAPPack_Data& pa
 
     Inventory::Instance().AddItems(goods);
     GlobalUIManager::Instance().rewardCollector->CollectGranted(Owner().Position(), goods);
-    if (script.IsSaleOff())
-        IAPScriptsManager::Instance().EndScript(script);
+    Goods::EndSaleOff(script);
     Goods::ReportPurchase(script.name, pack.productId, "special_offer_popup", goods);
     if (IsVisible())
         Close();
