@@ -57,10 +57,7 @@ bool Deliver(std::string_view productId)
     const RemoteConfigManager& config = RemoteConfigManager::Instance();
     if (const IAPShopConfigures_ItemData* deal = config.ShopConfigures().GetDataByProductId(productId))
     {
-        std::vector<InventoryReward> rewards;
-        for (const IAPShopConfigures_Reward& reward : deal->rewardItems)
-            rewards.push_back({reward.type, reward.amount});
-        Grant(rewards);
+        Grant(deal->Rewards());
         return true;
     }
     // The money tree and the piggy bank have packs as well, but those only name their price.

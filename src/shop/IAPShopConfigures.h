@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/InventoryReward.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,8 @@ struct IAPShopConfigures_ItemData
     std::vector<IAPShopConfigures_Reward> rewardItems;
 
     bool ContainReward(std::string_view rewardType) const;
+    /// What buying it gives, as the inventory counts it.
+    std::vector<InventoryReward> Rewards() const;
 };
 
 /// The coin shop's deals, in the order in which it lists them.

@@ -61,9 +61,7 @@ void GUIShopPopup::HandleOnBuying(const IAPShopConfigures_ItemData& deal, GUISho
 
 void GUIShopPopup::HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal)
 {
-    std::vector<InventoryReward> rewards;
-    for (const IAPShopConfigures_Reward& reward : deal.rewardItems)
-        rewards.push_back({reward.type, reward.amount});
+    std::vector<InventoryReward> rewards = deal.Rewards();
     Goods::ReportPurchase("buy_coin", deal.productId, "iap_shop", rewards);
 
     Goods::Grant(rewards);
