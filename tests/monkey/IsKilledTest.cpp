@@ -119,6 +119,28 @@ TEST_F(TheGameIsKilled, WhileCoinsAreBoughtWithMoney)
             << "killed " << seconds << " s after Buy";
 }
 
+// Not killed: the simulated store's own file of transactions is lost between two runs, and it counts them afresh.
+TEST_F(TheGameIsKilled, OrItsStoreForgetsItsTransactionsAndStillEveryPurchaseIsGranted)
+{
+    constexpr int BOUGHT = 20;
+    const TempFolder profile;
+    const std::string driver =
+        fmt::format("{} --profile '{}' --data '{}'", BuiltProgram("lumo-drive"), profile.Path(), data.Path());
+    const std::string purchase = "scene Map\nuntil scene Map\npress Buy Coins\nuntil popup IAP Shop Popup\n"
+                                 "press $0.99\nuntil text No money is charged\nwait 0.5\npress Buy\nwait 4\nget\n";
+    const auto buy = [&](std::string_view first, std::string_view time) {
+        const std::string answers =
+            RunShell(fmt::format("printf '{}{}' | {} --time {}", first, purchase, driver, time)).output;
+        const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
+        return Json::Parse(answers.substr(lastLine + 1))["settings"]["gold"].Int();
+    };
+
+    EXPECT_EQ(buy(fmt::format("set {{\"gold\": {}}}\n", GOLD), "2027-01-04T12:00:00Z"), GOLD + BOUGHT);
+    profile.Write("store.json", "{ not what it wrote");
+    // Half an hour on, so that no new day's gift comes between the player and the shop.
+    EXPECT_EQ(buy("", "2027-01-04T12:30:00Z"), GOLD + 2 * BOUGHT);
+}
+
 TEST_F(TheGameIsKilled, WhileALevelIsWon)
 {
     std::set<bool> outcomes;

@@ -1,5 +1,6 @@
 #include "services/store/SimulatedStore.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
@@ -91,7 +92,11 @@ void SimulatedStore::Report(const std::string& productId, bool accepted)
 
 void SimulatedStore::Charge(const std::string& productId)
 {
-    m_Undelivered.push_back({fmt::format("{}", ++m_TransactionCount), productId});
+    // The time makes the id unique even when the count has started again with a lost ledger: the game remembers the
+    // ids that it has granted, and would take a repeated one for a purchase in hand.
+    constexpr double MILLISECONDS = 1000;
+    const auto chargedAt = static_cast<long long>(Clock::UtcSeconds() * MILLISECONDS);
+    m_Undelivered.push_back({fmt::format("{}-{}", chargedAt, ++m_TransactionCount), productId});
     WriteLedger();
     // The store's own word comes a moment after the player's.
     Answer([this, id = m_Undelivered.back().id] { Deliver(id); });
