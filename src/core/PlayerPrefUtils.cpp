@@ -1,5 +1,6 @@
 #include "core/PlayerPrefUtils.h"
 
+#include "core/Text.h"
 #include "services/Services.h"
 #include "services/settings/SettingsStore.h"
 
@@ -19,6 +20,8 @@ T Get(std::string_view key, T defaultValue)
 
 int GetInt(std::string_view key, int defaultValue)
 {
+    if (const auto* text = Services::Settings().Find<std::string>(key))
+        return Text::ParseInt(*text).value_or(defaultValue);
     return Get(key, defaultValue);
 }
 

@@ -10,6 +10,7 @@
 namespace Lumo::PlayerPrefUtils
 {
 
+/// A text that holds a whole number reads as that number.
 int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});

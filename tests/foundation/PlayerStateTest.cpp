@@ -37,6 +37,36 @@ TEST_F(Progress, OnlyABetterScoreReplacesALevelsResult)
     EXPECT_EQ(DataManager::GetHighestScoreByLevel(5), 1200);
 }
 
+// A number that some earlier version, or a hand, stored as text is still the player's.
+TEST_F(Progress, AWholeNumberStoredAsTextReadsAsThatNumber)
+{
+    struct Case
+    {
+        const char* stored;
+        int read;
+    };
+    for (const auto& [stored, read] : {Case{"540", 540},
+                                       {"-3", -3},
+                                       {" 12 ", 12},
+                                       {"007", 7},
+                                       {"5.0", -1},
+                                       {"12abc", -1},
+                                       {"", -1},
+                                       {"99999999999", -1},
+                                       {"lots", -1}})
+    {
+        PlayerPrefUtils::SetString("gold", stored);
+        EXPECT_EQ(PlayerPrefUtils::GetInt("gold", -1), read) << '"' << stored << '"';
+    }
+
+    PlayerPrefUtils::SetString("SAVE_HIGHEST_LEVEL", "31");
+    DataManager::SetHighestPlayedLevel(30);
+    EXPECT_EQ(DataManager::GetHighestLevel(), 31);
+    PlayerPrefUtils::SetString("gold", "540");
+    Inventory::Instance().AddItem(InventoryItemType::Coin, 20);
+    EXPECT_EQ(PlayerPrefUtils::GetInt("gold"), 560);
+}
+
 TEST_F(Progress, TheStoredLevelIsReadOnceARunAndChoosingOneDoesNotStoreIt)
 {
     PlayerPrefUtils::SetInt("current_lvl", 7);
