@@ -87,6 +87,24 @@ TEST_F(GetsDailyGifts, OneADayUntilADayIsSkipped)
     EXPECT_EQ(Gold(), 30);
 }
 
+// Only a gift that has been granted uses the day up: one on show when the game ends waits for the next start.
+TEST_F(GetsDailyGifts, AGiftOnShowWhenTheGameEndsIsOfferedAgain)
+{
+    Calendar();
+    BeginCalendar();
+    ASSERT_EQ(Popup(), POPUP);
+    ComeBackAfter(60);
+    ASSERT_EQ(Popup(), POPUP);
+    EXPECT_TRUE(ShowsExactly("7") && ShowsExactly("1/3"));
+    EXPECT_EQ(Take(), 1);
+    EXPECT_EQ(Gold(), 7);
+
+    ComeBackAfter(3600);
+    EXPECT_EQ(Popup(), "");
+    ComeBackAfter(DAY);
+    EXPECT_EQ(Take(), 2);
+}
+
 TEST_F(GetsDailyGifts, TheBonusComesWithTheGiftAndCanBeDoubledToo)
 {
     Calendar(R"({"day": 1, "items": [{"type": "coin", "number": 40}]})");

@@ -68,7 +68,16 @@ bool DailyGiftManager::UpdateDailyGift()
         Restart(now);
     FollowBonus(gifts, now);
     m_GiftIsDue = gifts.GetDayByNumber(m_CurrentDay) != nullptr;
+    m_OfferedAt = now;
     return m_GiftIsDue;
+}
+
+bool DailyGiftManager::TakeGift()
+{
+    if (!std::exchange(m_GiftIsDue, false))
+        return false;
+    SaveDateTimeAsLast(m_OfferedAt);
+    return true;
 }
 
 // A restart never takes the bonus back to the first: a bonus that has been passed is not offered again.
@@ -106,7 +115,6 @@ bool DailyGiftManager::ValidateTime(Date now)
         return false;
     if (days > 1)
         Restart(now);
-    SaveDateTimeAsLast(now);
     return true;
 }
 

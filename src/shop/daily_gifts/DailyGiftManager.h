@@ -9,7 +9,7 @@
 namespace Lumo
 {
 
-/// The gift calendar: counts the days in a row on which the player came back, and follows the bonus that is next.
+/// The gift calendar: counts the days in a row on which the player took a gift, and follows the bonus that is next.
 /// Days are dates on the player's own clock.
 class DailyGiftManager : public PersistentSingleton<DailyGiftManager>
 {
@@ -18,10 +18,11 @@ public:
 
     /// After the first win, makes today the calendar's first day.
     void ApplyFirstWinRule();
-    /// True when a new day has come and has a gift. That uses the day up, whether or not the gift is claimed.
+    /// True when a new day has come and has a gift. The day is used up only when the gift is taken: one that is on
+    /// show when the game ends is offered again.
     bool UpdateDailyGift();
-    /// True once after each `UpdateDailyGift` that was: whoever gets it grants the gift.
-    bool TakeGift() { return std::exchange(m_GiftIsDue, false); }
+    /// True once after each `UpdateDailyGift` that was: whoever gets it grants the gift, and the day is received.
+    bool TakeGift();
 
     int CurrentDay() const { return m_CurrentDay; }
     /// The number of days before the page that holds today.
@@ -29,7 +30,7 @@ public:
     /// None when the document lists no bonus.
     const std::optional<DailyGiftDay>& BonusDay() const { return m_BonusDay; }
 
-    /// True on a new day, which becomes the last received. After a skipped day the count starts over.
+    /// True on a new day. After a skipped day the count starts over.
     bool ValidateTime(Date now);
     int GetDiffTimeFromFirstTime(Date date) const;
     int GetDiffDayFromLastTime(Date date) const;
@@ -48,6 +49,8 @@ private:
     int m_CurrentDay = 1;
     std::optional<DailyGiftDay> m_BonusDay;
     bool m_GiftIsDue = false;
+    /// When the gift that is due was offered, which is the day that taking it receives.
+    Date m_OfferedAt;
 };
 
 } // namespace Lumo
