@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -141,26 +142,62 @@ TEST_F(SettingsFile, AKillWhileSavingLeavesAWholeState)
     EXPECT_EQ(LogCount("stored settings"), 0);
 }
 
-TEST_F(SettingsFile, ADamagedFileIsSetAsideUntouched)
+TEST_F(SettingsFile, ADamagedFileIsSetAsideUntouchedAndWhatStillReadsIsCopiedOut)
 {
+    enum class Kept
+    {
+        Nothing,
+        Some,
+        All
+    };
+    struct Case
+    {
+        std::string bytes;
+        Kept kept;
+    };
     Create(1);
     const std::string sound = *Resources::ReadFile(path);
-    const std::string damaged[] = {
-        "This was never a database, however long one looks at it.",
-        sound.substr(0, sound.size() / 2),
-        std::string(sound).replace(4096, 8192, 8192, '\x55'),
+    // One bit of a name in the key index: the rows themselves read as they are.
+    constexpr std::size_t PAGE = 4096;
+    constexpr std::size_t INDEX_PAGE = 3;
+    std::string flipped = sound;
+    const std::size_t name = flipped.find("key1", PAGE * (INDEX_PAGE - 1));
+    ASSERT_LT(name, PAGE * INDEX_PAGE);
+    flipped[name + 1] ^= 1;
+    const Case cases[] = {
+        {"This was never a database, however long one looks at it.", Kept::Nothing},
+        {sound.substr(0, sound.size() / 2), Kept::Nothing},
+        {std::string(sound).replace(PAGE, 2 * PAGE, 2 * PAGE, '\x55'), Kept::Nothing},
+        // The rows before it in the table read.
+        {std::string(sound).replace(8 * PAGE, PAGE, PAGE, '\x55'), Kept::Some},
+        {flipped, Kept::All},
     };
     int number = 0;
-    for (const std::string& bytes : damaged)
+    for (const auto& [bytes, kept] : cases)
     {
         folder.Write("settings.db", bytes);
+        SettingValues found;
         {
             SettingsStore store = OpenStore(folder.Path());
-            EXPECT_TRUE(store.All().empty());
-            EXPECT_TRUE(Write(store, 2));
+            found = store.All();
         }
-        EXPECT_TRUE(Resources::ReadFile(path + ".corrupt-" + std::to_string(++number)) == bytes);
-        EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
+        const std::string aside = path + ".corrupt-" + std::to_string(++number);
+        EXPECT_TRUE(Resources::ReadFile(aside) == bytes) << aside;
+        EXPECT_TRUE(OpenStore(folder.Path()).All() == found) << "the copy is a sound file of its own";
+        const SettingValues whole = State(1);
+        EXPECT_TRUE(std::ranges::all_of(found, [&](const auto& row) { return whole.at(row.first) == row.second; }));
+        switch (kept)
+        {
+        case Kept::Nothing:
+            EXPECT_TRUE(found.empty()) << aside;
+            break;
+        case Kept::Some:
+            EXPECT_TRUE(!found.empty() && found.size() < whole.size()) << aside;
+            break;
+        case Kept::All:
+            EXPECT_TRUE(found == whole) << aside;
+            break;
+        }
     }
     EXPECT_EQ(LogCount("damaged"), number);
 }

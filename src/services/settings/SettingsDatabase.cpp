@@ -99,13 +99,19 @@ void CheckIntegrity(sqlite3* connection)
         throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
 }
 
-SettingValues ReadAll(sqlite3* connection)
+/// Into `values`, so that what was read before a failure is kept. The rows alone are read, not the key index.
+void ReadAll(sqlite3* connection, SettingValues& values)
 {
-    SettingValues values;
-    Statement select(connection, "SELECT key, value FROM settings");
+    Statement select(connection, "SELECT key, value FROM settings NOT INDEXED");
     while (select.NextRow())
         if (auto value = select.Value(1))
             values[select.Text(0)] = std::move(*value);
+}
+
+SettingValues ReadAll(sqlite3* connection)
+{
+    SettingValues values;
+    ReadAll(connection, values);
     return values;
 }
 
@@ -158,8 +164,16 @@ SettingValues SettingsDatabase::Load()
                 throw;
             Log::Error("The stored settings are damaged: {}", error.what());
         }
+        SettingValues recovered = ReadWhatReads();
         SetAside();
-        return OpenForWriting();
+        OpenForWriting();
+        if (recovered.empty())
+            return recovered;
+        for (const auto& [key, value] : recovered)
+            m_Owed[key] = value;
+        if (Write({}))
+            Log::Info("{} of the stored settings have been recovered", recovered.size());
+        return recovered;
     }
     catch (const std::runtime_error& error)
     {
@@ -174,9 +188,13 @@ bool SettingsDatabase::Write(const SettingChanges& changes)
     {
         if (!m_Connection)
             throw DatabaseError(SQLITE_CANTOPEN, "they could not be opened");
+        SettingChanges all = m_Owed;
+        for (const auto& [key, value] : changes)
+            all[key] = value;
         Execute(m_Connection.get(), "BEGIN IMMEDIATE");
-        WriteAll(m_Connection.get(), changes);
+        WriteAll(m_Connection.get(), all);
         Execute(m_Connection.get(), "COMMIT");
+        m_Owed.clear();
         return true;
     }
     catch (const DatabaseError& error)
@@ -223,6 +241,23 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
         Log::Error("Failed to read the stored settings: {}", error.what());
         return {};
     }
+}
+
+SettingValues SettingsDatabase::ReadWhatReads() const
+{
+    SettingValues values;
+    try
+    {
+        const Connection connection = Connect(m_Path, SQLITE_OPEN_READONLY);
+        SetFoldOnClose(connection.get(), false);
+        ReadAll(connection.get(), values);
+    }
+    catch (const DatabaseError& error)
+    {
+        if (!values.empty())
+            Log::Error("Only {} of the stored settings still read: {}", values.size(), error.what());
+    }
+    return values;
 }
 
 void SettingsDatabase::SetAside() const

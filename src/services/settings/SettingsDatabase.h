@@ -11,8 +11,9 @@ namespace Lumo
 
 /// Keeps the settings in an SQLite file, one transaction for each write.
 ///
-/// A damaged file is renamed and a new one begun. A file that is sound but cannot be opened is left alone for the whole
-/// run: writing to it later would put a beginner's progress over the player's.
+/// A damaged file is renamed, and a new one begun with every row of it that still reads. A file that is sound but
+/// cannot be opened is left alone for the whole run: writing to it later would put a beginner's progress over the
+/// player's.
 class SettingsDatabase final : public SettingsBackend
 {
 public:
@@ -31,10 +32,14 @@ private:
     static Connection Connect(const std::string& name, int flags);
     SettingValues OpenForWriting();
     SettingValues ReadWithoutWriting() const;
+    /// The rows of a damaged file, as far as they read.
+    SettingValues ReadWhatReads() const;
     void SetAside() const;
 
     std::string m_Path;
     Connection m_Connection;
+    /// Rows that belong in the file and could not be written yet: they go with the next write.
+    SettingChanges m_Owed;
 };
 
 } // namespace Lumo
