@@ -4,15 +4,16 @@
 #include "services/Services.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
+#include "support/FullDisk.h"
 #include "support/ServicesTest.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace Lumo
 {
@@ -71,6 +72,25 @@ TEST_F(RunningSettings, WhatWasNeverSavedIsWrittenWhenTheFocusGoes)
     FrameLoop::SetFocus(false);
     EXPECT_EQ(OnDisk().size(), 1u);
     FrameLoop::SetFocus(true);
+}
+
+TEST_F(RunningSettings, WhatAFrameCouldNotSaveIsSavedOnceThereIsRoomWithNoOtherSave)
+{
+    Services::Settings().Set("gold", 1);
+    Services::Settings().Flush();
+    {
+        const FullDisk full;
+        Services::Settings().Set("gold", 21);
+        Services::Settings().Set("paid", "t1"s);
+        Services::Settings().Save();
+        RunSeconds(3);
+        EXPECT_TRUE(Services::Settings().IsBehind());
+    }
+    EXPECT_EQ(OnDisk(), (SettingValues{{"gold", 1}}));
+    RunSeconds(2);
+    EXPECT_EQ(OnDisk(), (SettingValues{{"gold", 21}, {"paid", "t1"s}}));
+    EXPECT_FALSE(Services::Settings().IsBehind());
+    EXPECT_EQ(LogCount("Failed to save"), 1) << "once for the whole time without room";
 }
 
 class SettingsFile : public EngineTest
@@ -206,21 +226,39 @@ TEST_F(SettingsFile, AFullDiskIsAFailureAndTheChangesWaitForRoom)
 {
     Create(1);
     SettingsStore store = OpenStore(folder.Path());
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{.rlim_cur = 16 * 1024, .rlim_max = roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<FullDisk> full(std::in_place);
     const bool written = Write(store, 2);
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    full.reset();
 
     EXPECT_FALSE(written);
+    EXPECT_TRUE(store.IsBehind());
     EXPECT_EQ(LogCount("Failed to save"), 1);
     EXPECT_TRUE(store.All() == State(2));
     EXPECT_TRUE(OpenStore(folder.Path()).All() == State(1));
     EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.IsBehind());
     EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
+}
+
+// At a start on a full disk, the file is read but cannot be opened for writing until there is room.
+TEST_F(SettingsFile, AFileThatCouldNotBeOpenedIsWrittenOnceThereIsRoomUnlessItHasChanged)
+{
+    for (const bool changedMeanwhile : {false, true})
+    {
+        Create(1);
+        std::optional<FullDisk> full(std::in_place);
+        SettingsStore store = OpenStore(folder.Path());
+        EXPECT_TRUE(store.All() == State(1));
+        EXPECT_FALSE(Write(store, 2));
+        EXPECT_FALSE(store.Flush()) << "a try with no room does not give up on the file";
+        full.reset();
+
+        if (changedMeanwhile)
+            Create(3);
+        EXPECT_NE(store.Flush(), changedMeanwhile);
+        EXPECT_TRUE(OpenStore(folder.Path()).All() == State(changedMeanwhile ? 3 : 2));
+    }
+    EXPECT_EQ(LogCount("not what was read"), 1);
 }
 
 TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)

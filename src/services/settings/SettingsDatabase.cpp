@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace Lumo
 {
@@ -177,8 +178,9 @@ SettingValues SettingsDatabase::Load()
     }
     catch (const std::runtime_error& error)
     {
-        Log::Error("Failed to open the stored settings at {}, so this run will not be saved: {}", m_Path, error.what());
-        return ReadWithoutWriting();
+        Log::Error("Failed to open the stored settings at {}, so they are only read for now: {}", m_Path, error.what());
+        m_ReadInstead = ReadWithoutWriting();
+        return *m_ReadInstead;
     }
 }
 
@@ -187,7 +189,7 @@ bool SettingsDatabase::Write(const SettingChanges& changes)
     try
     {
         if (!m_Connection)
-            throw DatabaseError(SQLITE_CANTOPEN, "they could not be opened");
+            OpenLate();
         SettingChanges all = m_Owed;
         for (const auto& [key, value] : changes)
             all[key] = value;
@@ -195,15 +197,39 @@ bool SettingsDatabase::Write(const SettingChanges& changes)
         WriteAll(m_Connection.get(), all);
         Execute(m_Connection.get(), "COMMIT");
         m_Owed.clear();
+        if (std::exchange(m_Failing, false))
+            Log::Info("The stored settings are saved again");
         return true;
     }
     catch (const DatabaseError& error)
     {
-        Log::Error("Failed to save the stored settings: {}", error.what());
+        // A full disk fails every try until there is room, and once is enough to say so.
+        if (!std::exchange(m_Failing, true))
+            Log::Error("Failed to save the stored settings: {}", error.what());
         if (m_Connection && !sqlite3_get_autocommit(m_Connection.get()))
             sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+}
+
+void SettingsDatabase::OpenLate()
+{
+    if (!m_ReadInstead)
+        throw DatabaseError(SQLITE_CANTOPEN, "they could not be opened");
+    try
+    {
+        if (OpenForWriting() == *m_ReadInstead)
+            return m_ReadInstead.reset();
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw DatabaseError(SQLITE_CANTOPEN, error.what());
+    }
+    // The changes were made to other values than these, and would mix the two.
+    m_Connection.reset();
+    m_ReadInstead.reset();
+    Log::Error("The stored settings at {} are not what was read from them, so this run will not be saved", m_Path);
+    throw DatabaseError(SQLITE_CANTOPEN, "they could not be opened");
 }
 
 SettingsDatabase::Connection SettingsDatabase::Connect(const std::string& name, int flags)

@@ -3,6 +3,7 @@
 #include "services/settings/SettingsBackend.h"
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -31,6 +32,8 @@ private:
 
     static Connection Connect(const std::string& name, int flags);
     SettingValues OpenForWriting();
+    /// Throws, leaving it closed, when the file cannot be opened or no longer holds what was read instead.
+    void OpenLate();
     SettingValues ReadWithoutWriting() const;
     /// The rows of a damaged file, as far as they read.
     SettingValues ReadWhatReads() const;
@@ -40,6 +43,9 @@ private:
     Connection m_Connection;
     /// Rows that belong in the file and could not be written yet: they go with the next write.
     SettingChanges m_Owed;
+    /// What was read without writing, while the file is not open.
+    std::optional<SettingValues> m_ReadInstead;
+    bool m_Failing = false;
 };
 
 } // namespace Lumo

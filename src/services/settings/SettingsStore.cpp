@@ -2,6 +2,14 @@
 
 namespace Lumo
 {
+namespace
+{
+
+/// About a second: soon enough that little waits once there is room again, and seldom enough that a full disk costs
+/// the frames nothing. Saves that are asked for meanwhile wait for the same try.
+constexpr int FRAMES_BETWEEN_TRIES = 60;
+
+} // namespace
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : m_Backend(std::move(backend))
 {
@@ -34,17 +42,18 @@ void SettingsStore::DeleteAll()
 
 void SettingsStore::WriteIfSaved()
 {
-    if (m_SaveWanted)
+    if (m_Behind ? ++m_FramesBehind >= FRAMES_BETWEEN_TRIES : m_SaveWanted)
         Flush();
 }
 
 bool SettingsStore::Flush()
 {
     m_SaveWanted = false;
-    if (m_Backend && !m_Changes.empty() && !m_Backend->Write(m_Changes))
-        return false;
-    m_Changes.clear();
-    return true;
+    m_FramesBehind = 0;
+    m_Behind = m_Backend && !m_Changes.empty() && !m_Backend->Write(m_Changes);
+    if (!m_Behind)
+        m_Changes.clear();
+    return !m_Behind;
 }
 
 } // namespace Lumo

@@ -31,15 +31,20 @@ public:
 
     /// Asks for the changes to be written by the next `WriteIfSaved`, which comes when the frame ends.
     void Save() { m_SaveWanted = true; }
+    /// Also tries again, every so often, to write what could not be written.
     void WriteIfSaved();
-    /// Writes the changes now. Those that cannot be written stay pending for the next time.
+    /// Writes the changes now. Those that cannot be written stay pending, and go with the next write.
     bool Flush();
+    /// A write has failed, and none has succeeded since: what the player did since then is kept in memory alone.
+    bool IsBehind() const { return m_Behind; }
 
 private:
     std::unique_ptr<SettingsBackend> m_Backend;
     SettingValues m_Values;
     SettingChanges m_Changes;
     bool m_SaveWanted = false;
+    bool m_Behind = false;
+    int m_FramesBehind = 0;
 };
 
 } // namespace Lumo
