@@ -17,6 +17,7 @@ void BuildLentPopups(Object& parent)
     BuildCoinShopPopups(parent);
     BuildWelcomeBackPopup(parent);
     BuildNoConnectionPopup(parent);
+    BuildCannotSavePopup(parent);
     BuildSpecialOfferPopup(parent);
     BuildLevelSelectPopup(parent);
 }

@@ -84,6 +84,7 @@ inline constexpr auto POPUP_REMOVE_ADS = "Popup_RemoveAds";
 inline constexpr auto POPUP_UPDATE_VERSION = "Popup_Update";
 inline constexpr auto POPUP_UPDATE_VERSION_REWARDS = "Popup_UpdateVersionRewards";
 inline constexpr auto POPUP_NO_CONNECTION = "No Connection Popup";
+inline constexpr auto POPUP_CANNOT_SAVE = "Cannot Save Popup";
 inline constexpr auto POPUP_SPECIAL_SALE_OFF = "Popup_SpecialSaleOff";
 inline constexpr auto POPUP_PIGGY_BANK_ANNOUNCEMENT = "Popup_GotNewPiggyBank";
 inline constexpr auto POPUP_PIGGY_BANK = "Popup_PiggyBank";

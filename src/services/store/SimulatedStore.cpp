@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -139,13 +140,21 @@ void SimulatedStore::WriteLedger() const
     const std::string text =
         Json::NewObject().Set("transactions", m_TransactionCount).Set("undelivered", undelivered).Dump();
 
-    // A new file in the old one's place, so that one ended half-way leaves the old one whole.
+    // A new file in the old one's place once it is whole, so that a write cut short, by a kill or a full disk, leaves
+    // the old one as it was.
     const std::string draft = m_LedgerPath + ".new";
-    std::ofstream(draft, std::ios::trunc) << text;
+    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
     std::error_code error;
-    std::filesystem::rename(draft, m_LedgerPath, error);
-    if (error)
-        Log::Error("Cannot write the simulated store's ledger {}: {}", m_LedgerPath, error.message());
+    if (!file)
+        error.assign(errno, std::generic_category());
+    else
+        std::filesystem::rename(draft, m_LedgerPath, error);
+    if (!error)
+        return;
+    Log::Error("Cannot write the simulated store's ledger {}: {}", m_LedgerPath, error.message());
+    std::filesystem::remove(draft, error);
 }
 
 void SimulatedStore::ApproveDeferred()

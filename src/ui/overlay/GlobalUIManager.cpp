@@ -9,10 +9,13 @@
 #include "core/Logger.h"
 #include "core/SceneNames.h"
 #include "core/TagManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "events/EventRemoteConfigures.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
+#include "services/Services.h"
+#include "services/settings/SettingsStore.h"
 #include "ui/overlay/FPSDisplay.h"
 #include "ui/overlay/GUITransitionScreen.h"
 #include "ui/popups/NoticePopups.h"
@@ -25,6 +28,8 @@ namespace
 {
 
 constexpr auto LOST_FOCUS_AD_SCREEN = "lost_focus";
+/// Past the first try again: a write that fails once and then succeeds is not the player's business.
+constexpr float UNSAVED_SECONDS_BEFORE_TELLING = 1.5f;
 
 std::string_view NameOf(ScreenType type)
 {
@@ -59,6 +64,27 @@ void GlobalUIManager::OnStart()
     transitionScreen->Configure();
     m_CanShowWelcomeBackPopup = true;
     SetupPopupsBaseOnScene();
+}
+
+void GlobalUIManager::OnUpdate()
+{
+    TellIfSavingFails();
+}
+
+// Once a run, when the player has read it: the game goes on trying, and to say so again would only nag.
+void GlobalUIManager::TellIfSavingFails()
+{
+    m_UnsavedFor = Services::Settings().IsBehind() ? m_UnsavedFor + Time::RealDelta() : 0;
+    if (m_ToldUnsaved || m_UnsavedFor < UNSAVED_SECONDS_BEFORE_TELLING || !m_PopupManager || IsInTransition() ||
+        DataManager::IsNativeScreenType(DataManager::CurrentScreenType))
+        return;
+    // A scene that leaves takes the notice with it, and the next one shows it again.
+    auto& notice = m_PopupManager->GetScreenByName<GUICannotSavePopup>(Const::POPUP_CANNOT_SAVE);
+    if (std::ranges::find(m_PopupManager->ScreenQueue(), &notice, &Ref<BaseScreen>::Get) !=
+        m_PopupManager->ScreenQueue().end())
+        return;
+    notice.Configure([this] { m_ToldUnsaved = true; });
+    m_PopupManager->AddPopup(Const::POPUP_CANNOT_SAVE, ScreenManager::PopupAction::FORCE);
 }
 
 // Scenes and their popups

@@ -61,6 +61,7 @@ public:
     void HideLoadingScreen();
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnFocus(bool hasFocus) override;
 
 private:
@@ -72,10 +73,14 @@ private:
     void PutAwayLentPopups();
     void HandleScreenFocus();
     void WelcomeBack();
+    void TellIfSavingFails();
 
     Ref<ScreenManager> m_PopupManager;
     Tween m_ShadowFade;
     bool m_CanShowWelcomeBackPopup = false;
+    /// Real seconds since the stored settings last could be written, while they cannot.
+    float m_UnsavedFor = 0;
+    bool m_ToldUnsaved = false;
 };
 
 } // namespace Lumo

@@ -19,6 +19,7 @@ protected:
 
 using GUINoConnectionPopup = GUINoticePopup;
 using GUICreditPopup = GUINoticePopup;
+using GUICannotSavePopup = GUINoticePopup;
 
 /// Greets a player who returns to the game. It calls back after the queue has moved on.
 class GUIWelcomeBackPopup : public GUINoticePopup
@@ -33,5 +34,7 @@ GUINoConnectionPopup& BuildNoConnectionPopup(Object& parent);
 GUIWelcomeBackPopup& BuildWelcomeBackPopup(Object& parent);
 /// "Popup Credit"
 GUICreditPopup& BuildCreditPopup(Object& parent);
+/// "Cannot Save Popup"
+GUICannotSavePopup& BuildCannotSavePopup(Object& parent);
 
 } // namespace Lumo

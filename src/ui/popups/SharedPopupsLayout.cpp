@@ -19,6 +19,19 @@ GUINoConnectionPopup& BuildNoConnectionPopup(Object& parent)
     return popup;
 }
 
+GUICannotSavePopup& BuildCannotSavePopup(Object& parent)
+{
+    auto [popup, content, title, close] = Kit::Popup<GUICannotSavePopup>(
+        parent, Const::POPUP_CANNOT_SAVE, {.title = "Not Saved", .size = {860, 1000}, .ribbon = Tone::Blue});
+    Kit::Rig(Kit::Inset(content, {0, 210}, {660, 320}), "sheep", {0, 0}, 1.05f, "sad");
+    Kit::Body(content,
+              "Your progress cannot be saved right now. If your device is short of space, free some, and keep the "
+              "game open: it saves as soon as it can.",
+              {0, -90}, {700, 260});
+    Kit::TextButton(content, Tone::Green, "OK", {0, -340}).OnClick(popup, &GUICannotSavePopup::Close);
+    return popup;
+}
+
 GUIWelcomeBackPopup& BuildWelcomeBackPopup(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<GUIWelcomeBackPopup>(
