@@ -196,11 +196,7 @@ TEST_F(SettingsFile, ADamagedFileIsSetAsideUntouchedAndWhatStillReadsIsCopiedOut
     for (const auto& [bytes, kept] : cases)
     {
         folder.Write("settings.db", bytes);
-        SettingValues found;
-        {
-            SettingsStore store = OpenStore(folder.Path());
-            found = store.All();
-        }
+        const SettingValues found = OpenStore(folder.Path()).All();
         const std::string aside = path + ".corrupt-" + std::to_string(++number);
         EXPECT_TRUE(Resources::ReadFile(aside) == bytes) << aside;
         EXPECT_TRUE(OpenStore(folder.Path()).All() == found) << "the copy is a sound file of its own";
