@@ -82,7 +82,7 @@ TEST_F(BuysWhenTheDiskIsFull, IsToldOnceAndOnceThereIsRoomHasEverythingExactlyOn
     EXPECT_EQ(Resources::ReadFile(profile.Path() + "/store.json"), ledger) << "the store's file is whole";
     full.reset();
 
-    Do("wait 2");
+    Do("wait 3");
     const SettingValues saved = OnDisk();
     EXPECT_EQ(std::get<int>(saved.at("gold")), 100 + 3 * COINS);
     EXPECT_EQ(std::get<int>(saved.at("booster_amount_rainbow")), rainbows + 3 * RAINBOWS);

@@ -5,8 +5,8 @@ namespace Lumo
 namespace
 {
 
-/// About a second: soon enough that little waits once there is room again, and seldom enough that a full disk costs
-/// the frames nothing. Saves that are asked for meanwhile wait for the same try.
+/// One or two seconds, by the frame rate: soon enough that little waits once there is room again, and seldom enough
+/// that a full disk costs the frames nothing. Saves that are asked for meanwhile wait for the same try.
 constexpr int FRAMES_BETWEEN_TRIES = 60;
 
 } // namespace
