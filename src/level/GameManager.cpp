@@ -29,6 +29,8 @@
 #include "level/LevelExit.h"
 #include "level/LevelOutcome.h"
 #include "level/hud/BoardGUIManager.h"
+#include "level/tutorial/TutorialMaskController.h"
+#include "map/ScenePopups.h"
 #include "shop/ShopPopups.h"
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/screens/ScreenManager.h"
@@ -90,6 +92,10 @@ void GameManager::OnUpdate()
     board->HandleUpdate();
     if (board->State() == Board::BoardState::Aiming)
         cannon->HandleUpdate();
+    // The back key asks what the red cross asks, unless a lesson holds the screen; a second press closes the question.
+    if (m_State == GameState::Playing && WasBackPressedOnScene() &&
+        !(board->tutorialController && board->tutorialController->IsShowing()))
+        board->ShowQuitPopup();
 
     if (m_State != GameState::Playing && !std::exchange(m_Ending, true))
         StartRoutine(m_State == GameState::Win ? DoWinGame() : DoLoseGame());

@@ -130,6 +130,8 @@ void InAppManager::StopWaitingFor(const std::string& productId)
 
 void InAppManager::ProcessPurchase(const std::string& productId, const std::string& transactionId)
 {
+    if (m_restoredCount)
+        ++*m_restoredCount;
     StopWaitingFor(productId);
     if (PaidPurchases::Load().Knows(transactionId))
         return Logger::d("Purchase {} of {} is in hand already", transactionId, productId);
@@ -198,21 +200,32 @@ std::string InAppManager::GetProductPrice(std::string_view productId) const
     return {};
 }
 
-void InAppManager::RestorePurchases()
+void InAppManager::RestorePurchases(RestoreAnswer onDone)
 {
     if (!IsInitialized())
-        return Logger::d("RestorePurchases FAIL. Not initialized.");
-    if (!Services::Purchases().CanRestore())
-        return Logger::d("RestorePurchases FAIL. Not supported on this platform. Current = {}",
-                         Application::Platform());
-
+    {
+        Logger::d("RestorePurchases FAIL. Not initialized.");
+        return Invoke(onDone, RestoreResult::Unavailable);
+    }
     EnterStore();
+    if (!Services::Purchases().CanRestore())
+    {
+        Logger::d("RestorePurchases FAIL. Not supported on this platform. Current = {}", Application::Platform());
+        LeaveStore();
+        return Invoke(onDone, RestoreResult::NothingToRestore);
+    }
+
     Logger::d("RestorePurchases started ...");
-    Services::Purchases().Restore([](bool succeeded) {
+    m_restoredCount = 0;
+    Services::Purchases().Restore(Guarded(*this, [this, onDone = std::move(onDone)](bool succeeded) {
         Logger::d("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
                   succeeded ? "True" : "False");
         LeaveStore();
-    });
+        const int restored = std::exchange(m_restoredCount, std::nullopt).value_or(0);
+        Invoke(onDone, restored > 0 ? RestoreResult::Restored
+                       : succeeded  ? RestoreResult::NothingToRestore
+                                    : RestoreResult::Unavailable);
+    }));
 }
 
 } // namespace Lumo

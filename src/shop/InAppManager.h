@@ -31,7 +31,18 @@ public:
     bool BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
     /// Empty for a product that cannot be bought now.
     std::string GetProductPrice(std::string_view productId) const;
-    void RestorePurchases();
+    enum class RestoreResult
+    {
+        /// The store gave back at least one purchase, which is granted as it comes.
+        Restored,
+        NothingToRestore,
+        /// The store is not ready, or failed to answer.
+        Unavailable
+    };
+    /// On the main thread, once the loading screen is gone.
+    using RestoreAnswer = std::function<void(RestoreResult)>;
+
+    void RestorePurchases(RestoreAnswer onDone = {});
 
     void OnInitialized() override;
     void OnInitializeFailed(std::string_view reason) override;
@@ -58,6 +69,8 @@ private:
     bool m_leftoversGranted = false;
     /// The product whose purchase is at the store, while the loading screen waits for it.
     std::string m_atStore;
+    /// Purchases that the store has reported during the restore under way; none when none is.
+    std::optional<int> m_restoredCount;
     /// By product, in the order that the purchases started.
     std::map<std::string, std::deque<PurchaseAnswer>, std::less<>> m_onPurchase;
 };

@@ -45,6 +45,25 @@ TEST_F(LosesALevel, QuittingAndResumingChangesNothing)
     EXPECT_EQ(Shots(), 7);
 }
 
+TEST_F(LosesALevel, TheBackKeyAsksWhatTheCrossAsks)
+{
+    Open(Hopeless(9));
+    Miss();
+    Do("back");
+    Do("until popup Quit Ingame Popup");
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_TRUE(Sent("back").empty());
+    EXPECT_EQ(Shots(), 8);
+
+    Do("back");
+    Do("until popup Quit Ingame Popup");
+    OpenPopup("Quit", "Lose Popup");
+    EXPECT_EQ(Sent("back").size(), 1u);
+    EXPECT_EQ(Sent("game_over").size(), 1u);
+}
+
 TEST_F(LosesALevel, GivesUpAndTriesAgainFromTheStart)
 {
     Open(Hopeless(9));

@@ -86,6 +86,14 @@ TEST_F(SeesTheLevelsMessages, ThePauseMenuSlidesOutAndReportsItsChoice)
     Choose("home");
     EXPECT_TRUE(wentBack);
     EXPECT_FALSE(menu.IsPausing() || Offers("home"));
+
+    // Out again, a press on the shaded board puts it away and shoots nothing.
+    menu.OnPausePressed();
+    Do("wait 0.5");
+    Do("tap 270 600");
+    Do("wait 0.5");
+    EXPECT_FALSE(menu.IsPausing() || Offers("home"));
+    EXPECT_EQ(Shots(), 20);
 }
 
 } // namespace

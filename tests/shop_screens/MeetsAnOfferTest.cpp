@@ -84,6 +84,41 @@ TEST_F(MeetsAnOffer, ASaleThatRunsOutTakesItsIconAway)
     EXPECT_FALSE(Offers("Starter Offer"));
 }
 
+TEST_F(MeetsAnOffer, ASaleThatEndsWhileItWaitsItsTurnNeverOpens)
+{
+    // A returning player's sale has a minute left when the game starts, and the day's gift comes before it.
+    constexpr double STARTED = 1'799'064'000.0 - 3600 + 60;
+    Script("sale_off_1", 3600);
+    Json sale;
+    sale.Set("name", "sale_off_1").Set("startTime", STARTED).Set("id", Json::NewArray().Add("tc_3_10"));
+    Json settings = Json::Parse(R"({"save_first_time_open": "2027-01-01 12:00:00",
+        "SAVE_FIRST_TIME_WIN_LEVEL01_RECEIVE_GIFT": 2,
+        "DAILY_FIRST_DAY": "2027-01-03 12:00:00", "DAILY_LAST_RECEIVED_DAY": "2027-01-03 12:00:00"})");
+    settings.Set("actived_iap_script_ids", Json().Set("scripts", Json::NewArray().Add(sale)).Dump());
+    Do("set " + settings.Dump());
+    VisitMap();
+    Do("until popup Popup_DailyRewards");
+    ASSERT_EQ(LogCount("Active Script: sale_off_1"), 1) << "chosen while it still ran";
+
+    Do("wait 90");
+    Choose("Claim");
+    Do("wait 2");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Offers("Starter Offer"));
+    EXPECT_EQ(LogCount("ended while it waited"), 1);
+}
+
+TEST_F(MeetsAnOffer, ASaleThatEndsWhileItIsOpenClosesItself)
+{
+    Script("sale_off_1", 3600);
+    VisitMap();
+    AwaitOffer();
+    Do("clock 3600");
+    Do("wait 2");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(Offers("Starter Offer"));
+}
+
 TEST_F(MeetsAnOffer, ItsCoinsPayForGoingOnWithTheLevel)
 {
     Script("out_of_move", 0);

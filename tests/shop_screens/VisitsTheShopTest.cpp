@@ -1,6 +1,8 @@
 #include "driver/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
+#include "services/Services.h"
+#include "services/store/SimulatedStore.h"
 #include "shop/coin_shop/GUIShopPopup.h"
 #include "shop_screens/ShopScenario.h"
 #include "ui/overlay/GlobalUIManager.h"
@@ -133,6 +135,35 @@ TEST_F(VisitsTheShop, RemovesTheAdsFromTheSettings)
     EXPECT_EQ(Sent("iap")[0]["type"].Text(), "remove_ad");
 
     EXPECT_FALSE(AnAdFollowsAWin());
+}
+
+TEST_F(VisitsTheShop, RestoringThePurchasesAlwaysGivesAnAnswer)
+{
+    VisitMap();
+    OpenPopup("Settings", "Popup_Settings");
+    auto& store = dynamic_cast<SimulatedStore&>(Services::Purchases());
+    const Object& loading = *GlobalUIManager::Instance().loadingScreen;
+
+    struct Case
+    {
+        bool storeRestores;
+        bool online;
+        const char* answer;
+    };
+    for (const auto& [storeRestores, online, answer] :
+         {Case{false, true, "There are no purchases to restore."},
+          Case{true, true, "There are no purchases to restore."}, Case{true, false, "The store cannot be reached."}})
+    {
+        store.restoresOnRequest = storeRestores;
+        Do(online ? "online on" : "online off");
+        Do("press Restore Purchases");
+        EXPECT_EQ(loading.IsActive(), storeRestores) << answer;
+        Do("until popup Popup_RestorePurchases");
+        EXPECT_FALSE(loading.IsActive());
+        EXPECT_TRUE(Shows(answer));
+        OpenPopup("OK", "Popup_Settings");
+    }
+    EXPECT_EQ(LogCount("RestorePurchases continuing"), 2);
 }
 
 /// On the shortest of the phones' screens, whose canvas is 1080 by 1620.

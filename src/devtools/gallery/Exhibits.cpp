@@ -98,12 +98,20 @@ void ShowPauseMenu(Object&)
 
 void ShowMessageScreen(Object&)
 {
+    // Dressed as the kit's popups are, though it is a plain screen that neither slides nor closes itself.
     constexpr auto NAME = "Message Screen";
-    Borrow([](Object& parent) {
+    constexpr float SHADE_OPACITY = 0.7f;
+    const Vec2 size{860, 700};
+    Borrow([&size](Object& parent) {
         Object& object = UiRect::Create(parent, NAME).Stretch().Owner();
         auto& screen = object.Add<Popup>();
-        Kit::Panel(object, "ui/frame", {0, 0}, {900, 420});
-        screen.textMessage = Kit::Body(Kit::Panel(object, "ui/paper", {0, 0}, {800, 320}).Owner(), "", {0, 0});
+        Kit::Shade(object, Ink::NIGHT.WithAlpha(SHADE_OPACITY));
+        // The frame's picture has its shadow around it; the paper lies within its border.
+        Object& frame = Kit::Panel(object, "ui/frame", {0, 0}, size + Vec2(60, 60)).Owner();
+        Object& paper = Kit::Panel(frame, "ui/paper", {0, 0}, size - Vec2(68, 68)).Owner();
+        UiRect::Of(*Kit::Ribbon(frame, "Message", {0, -40}, 700, Tone::Blue).Owner().Parent()).SetAnchor(Anchor::TOP);
+        Kit::Icon(Kit::Inset(paper, {0, 40}, {600, 240}), "icons/mail", {0, 0}, 200);
+        screen.textMessage = Kit::Body(paper, "", {0, -180}, {680, 150});
         screen.message = "A plain screen that shows one message.";
     }).Show(NAME);
 }

@@ -6,11 +6,14 @@
 #include "core/Const.h"
 #include "core/DataManager.h"
 #include "core/Utils.h"
+#include "engine/ui/UiRect.h"
 #include "events/EventRemoteConfigures.h"
 #include "inventory/RewardedItemConfigures.h"
 #include "level/GameManager.h"
 #include "level/popups/GUILostProgressTag.h"
 #include "ui/widgets/PingPongButton.h"
+
+#include <algorithm>
 
 namespace Lumo
 {
@@ -90,6 +93,13 @@ void GUIWarningLostProgressPopup::Configure()
 
     SpawnTag("level/rabbit", "Rabbits", goal.CollectedAmount());
     SpawnTag("ui/star", "Stars", stars);
+    FitToTags();
+}
+
+void GUIWarningLostProgressPopup::FitToTags()
+{
+    const int rows = (int(m_ProgressTags.size()) + tagsPerRow - 1) / std::max(tagsPerRow, 1);
+    popupContent->SetSize({popupContent->Size().x, heightWithoutTags + float(rows) * rowHeight});
 }
 
 void GUIWarningLostProgressPopup::HideAllTags()

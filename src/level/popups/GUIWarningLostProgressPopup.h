@@ -22,6 +22,10 @@ public:
     Ref<Object> progressTagsContainer;
     Template progressTagPrefab;
     std::vector<Ref<PingPongButton>> buttons;
+    /// The popup grows by a row for each `tagsPerRow` tags, from its height without any.
+    int tagsPerRow = 1;
+    float rowHeight = 0;
+    float heightWithoutTags = 0;
 
     /// What a win of the selected level would bring from the running events, summed by reward.
     /// `babies` is none in a level that asks for something else.
@@ -39,6 +43,8 @@ public:
 
 private:
     void HideAllTags();
+    /// As tall as its rows of tags need, and no taller.
+    void FitToTags();
     void SpawnTag(Picture icon, std::string_view name, std::optional<int> amount);
     Routine DoAnimateProgressTags();
     Routine DoAnimateButtons();

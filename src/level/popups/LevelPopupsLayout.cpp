@@ -2,7 +2,10 @@
 
 #include "core/Const.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "level/popups/GUIBuyMovesPopup.h"
 #include "level/popups/GUIDeathBubblePopup.h"
 #include "level/popups/GUILosePopup.h"
@@ -15,6 +18,8 @@
 #include "level/popups/PauseMenu.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/PingPongButton.h"
+
+#include <memory>
 
 namespace Lumo
 {
@@ -158,7 +163,8 @@ void BuildTutorialPopup(Object& parent)
     Kit::TextButton(content, Tone::Green, "Got it", {0, -355}).OnClick(popup, &GUITutorial::Close);
 }
 
-const Vec2 TAG_SIZE{190, 220};
+const Vec2 TAG_SIZE{200, 270};
+const Vec2 TAG_SPACING{14, 14};
 
 void BuildLostProgressTag(Object& object)
 {
@@ -166,19 +172,28 @@ void BuildLostProgressTag(Object& object)
     auto& tag = object.Add<GUILostProgressTag>();
     tag.canvasGroup = object.Add<CanvasGroup>();
     Kit::Inset(object, {0, 0}, TAG_SIZE);
-    tag.targetIconImage = Kit::Icon(object, "ui/star", {0, 36}, 120);
-    tag.targetAmountText = Kit::Heading(object, "", {40, -14}, 48, 100);
-    tag.targetNameText = Kit::Body(object, "", {0, -74}, {176, 56}, 32);
+    tag.targetIconImage = Kit::Icon(object, "ui/star", {0, 62}, 120);
+    tag.targetAmountText = Kit::Heading(object, "", {0, -38}, 58, 184);
+    tag.targetNameText = Kit::Body(object, "", {0, -100}, {186, 50}, 34);
 }
 
 void BuildWarningPopup(Object& parent)
 {
+    // Above the tags, the ribbon and a line of text; below them, the button.
+    constexpr float ABOVE = 290;
+    constexpr float BELOW = 250;
+    constexpr int TAGS_PER_ROW = 4;
     auto [popup, content, title, close] = Kit::Popup<GUIWarningLostProgressPopup>(
-        parent, Const::POPUP_QUIT_IN_GAME_WITH_STREAK, {.title = "Give up?", .size = {940, 1200}});
-    Kit::Body(content, "You would lose all of this:", {0, 430}, {780, 70});
-    popup.progressTagsContainer = Kit::Grid(content, {0, 30}, 4, TAG_SIZE, {12, 12});
+        parent, Const::POPUP_QUIT_IN_GAME_WITH_STREAK, {.title = "Give up?", .size = {940, ABOVE + BELOW}});
+    popup.tagsPerRow = TAGS_PER_ROW;
+    popup.rowHeight = TAG_SIZE.y + TAG_SPACING.y;
+    popup.heightWithoutTags = ABOVE + BELOW;
+
+    UiRect::Of(Kit::Body(content, "You would lose all of this:", {0, -205}, {780, 70}).Owner()).SetAnchor(Anchor::TOP);
+    popup.progressTagsContainer = Kit::Grid(content, {0, (BELOW - ABOVE) / 2}, TAGS_PER_ROW, TAG_SIZE, TAG_SPACING);
     popup.progressTagPrefab = Template("Lost Progress Tag", BuildLostProgressTag);
-    Button& playOn = Kit::TextButton(content, Tone::Green, "Play on", {0, -435});
+    Button& playOn = Kit::TextButton(content, Tone::Green, "Play on", {0, 130});
+    UiRect::Of(playOn.Owner()).SetAnchor(Anchor::BOTTOM);
     popup.buttons = {playOn.OnClick(popup, &GUIBasePopup::Close).Owner().Add<PingPongButton>()};
 }
 
@@ -198,11 +213,49 @@ void BuildLevelPopups(Object& parent)
 
 PauseMenu& BuildPauseMenu(Object& canvas)
 {
-    Object& root = UiRect::Create(canvas, "Pause Menu", {90, -250}).SetAnchor(Anchor::TOP_LEFT).Owner();
+    constexpr float SIZE = Kit::SMALL_ROUND_BUTTON_SIZE;
+    constexpr float GAP = 20;
+    constexpr int DRAWER_BUTTONS = 4;
+    constexpr float SHADE_OPACITY = 0.7f;
+
+    Object& root = UiRect::Create(canvas, "Pause Menu").Stretch().Owner();
     auto& menu = root.Add<PauseMenu>();
-    Object& drawer = Kit::Group(root, "Drawer", {Kit::ROUND_BUTTON_SIZE, 0});
+
+    // Over the board while the menu is out; a press on it puts the menu away.
+    Image& shade = Kit::Shade(root, Ink::NIGHT.WithAlpha(0));
+    shade.SetEnabled(false);
+    auto pressedBackground = std::make_shared<Callback>();
+    shade.Owner().Add<Button>().OnClick([pressedBackground] { Invoke(*pressedBackground); });
+
+    Object& bar = UiRect::Of(Kit::Group(root, "Bar", {110, -250})).SetAnchor(Anchor::TOP_LEFT).Owner();
+    // The plank that the buttons slide out along, from behind the pause button.
+    const float plankWidth = SIZE + GAP * 2 + (SIZE + GAP) * DRAWER_BUTTONS;
+    Image& plank = Kit::Panel(bar, "ui/wood", {-SIZE / 2 - GAP, 0}, {plankWidth, SIZE + 2 * GAP});
+    plank.GetRect().SetPivot(Anchor::LEFT);
+    plank.SetColor(WHITE.WithAlpha(0));
+
+    menu.onShowingMenu.Subscribe(menu, [&shade, &plank, pressedBackground](float seconds, Callback onPressed) {
+        *pressedBackground = std::move(onPressed);
+        Tweens::Kill(shade.Owner());
+        Tweens::Kill(plank.Owner());
+        shade.SetEnabled(true);
+        Tweens::Fade(shade, SHADE_OPACITY, seconds);
+        plank.Owner().SetLocalScale({0.3f, 1});
+        Tweens::Scale(plank.Owner(), 1, seconds).SetEase(Ease::OutBack);
+        Tweens::Fade(plank, 1, seconds);
+    });
+    menu.onHidingMenu.Subscribe(menu, [&shade, &plank, pressedBackground](float seconds) {
+        *pressedBackground = {};
+        Tweens::Kill(shade.Owner());
+        Tweens::Kill(plank.Owner());
+        Tweens::Fade(shade, 0, seconds).OnComplete([&shade] { shade.SetEnabled(false); });
+        Tweens::Scale(plank.Owner(), Vec2{0.3f, 1}, seconds);
+        Tweens::Fade(plank, 0, seconds);
+    });
+
+    Object& drawer = Kit::Group(bar, "Drawer", {SIZE, 0});
     const auto addButton = [&](std::string_view icon, void (PauseMenu::*onPressed)()) -> Button& {
-        Button& button = Kit::RoundButton(drawer, Tone::Blue, icon, {0, 0}).OnClick(menu, onPressed);
+        Button& button = Kit::RoundButton(drawer, Tone::Blue, icon, {0, 0}, SIZE).OnClick(menu, onPressed);
         menu.buttons.emplace_back(button.Owner().Add<CanvasGroup>())->SetAlpha(0);
         button.Owner().SetActive(false);
         return button;
@@ -212,7 +265,7 @@ PauseMenu& BuildPauseMenu(Object& canvas)
     menu.switches.musicImage = IconOf(addButton("icons/music", &PauseMenu::OnMusicPressed));
     addButton("icons/info", &PauseMenu::OnClickCredit);
     addButton("icons/home", &PauseMenu::OnBackPressed);
-    Kit::RoundButton(root, Tone::Gold, "icons/pause", {0, 0}).OnClick(menu, &PauseMenu::OnPausePressed);
+    Kit::RoundButton(bar, Tone::Gold, "icons/pause", {0, 0}, SIZE).OnClick(menu, &PauseMenu::OnPausePressed);
     return menu;
 }
 

@@ -59,7 +59,21 @@ void GUISettingPopup::OpenSupport()
 }
 void GUISettingPopup::RestoreIAP()
 {
-    InAppManager::Instance().RestorePurchases();
+    using Result = InAppManager::RestoreResult;
+    InAppManager::Instance().RestorePurchases(Guarded(*this, [](Result result) {
+        const char* message = result == Result::Restored ? "Your purchases are back!"
+                              : result == Result::NothingToRestore
+                                  ? "There are no purchases to restore."
+                                  : "The store cannot be reached. Please try again later.";
+        // Over the settings, which come back when it closes.
+        ScenePopups().GetScreenByName<GUIRestoreNoticePopup>(GUIRestoreNoticePopup::NAME).Configure(message);
+        ScenePopups().AddPopup(GUIRestoreNoticePopup::NAME, PopupAction::FORCE);
+    }));
+}
+
+void GUIRestoreNoticePopup::Configure(std::string message)
+{
+    messageText->SetText(std::move(message));
 }
 void GUISettingPopup::BackToHome()
 {

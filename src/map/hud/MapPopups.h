@@ -3,6 +3,8 @@
 #include "ui/screens/GUIBasePopup.h"
 #include "ui/widgets/SoundSwitches.h"
 
+#include <string>
+
 // The popups that belong to the map itself.
 namespace Lumo
 {
@@ -30,6 +32,17 @@ public:
     void OpenSupport();
     void RestoreIAP();
     void BackToHome();
+};
+
+/// Tells the player what restoring the purchases came to.
+class GUIRestoreNoticePopup : public GUIBasePopup
+{
+public:
+    static constexpr auto NAME = "Popup_RestorePurchases";
+
+    Ref<Label> messageText;
+
+    void Configure(std::string message);
 };
 
 } // namespace Map

@@ -1,5 +1,8 @@
 #include "shop/offers/GUISpecialOfferPopup.h"
 
+#include "core/DataManager.h"
+#include "core/Logger.h"
+#include "core/Utils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "inventory/Inventory.h"
@@ -8,6 +11,7 @@
 #include "ui/overlay/GlobalUIManager.h"
 #include "ui/rewards/GUIRewardCollector.h"
 #include "ui/rewards/GUIRewardedItem.h"
+#include "ui/screens/ScreenManager.h"
 #include "ui/widgets/Countdown.h"
 
 namespace Lumo
@@ -47,7 +51,30 @@ void GUISpecialOfferPopup::OnShow()
     priceText->SetText(InAppManager::Instance().GetProductPrice(m_ItemData.productId));
     timeText->Owner().Parent()->SetActive(m_Script.duration > 0);
     if (m_Script.duration > 0)
-        StartRoutine(CountDown(timeText, m_Script.startTime, m_Script.duration));
+        StartRoutine(CountDownToTheEnd());
+}
+
+bool GUISpecialOfferPopup::HasEnded() const
+{
+    return m_Script.duration > 0 && Utils::GetTimeUTCInSecond() - m_Script.startTime > m_Script.duration;
+}
+
+bool GUISpecialOfferPopup::PassOver()
+{
+    if (!HasEnded())
+        return false;
+    Logger::d("The offer \"{}\" ended while it waited to be shown", m_Script.name);
+    Invoke(std::exchange(m_OnClosed, {}));
+    return true;
+}
+
+Routine GUISpecialOfferPopup::CountDownToTheEnd()
+{
+    co_await CountDown(timeText, m_Script.startTime, m_Script.duration);
+    // A purchase begun before the end is still granted, so the store's sheet is left to answer first.
+    co_await Until([this] { return DataManager::CurrentScreenType != ScreenType::IAP_NATIVE && !IsTransitioning(); });
+    if (Manager() && Manager()->Current() == this)
+        Close();
 }
 
 void GUISpecialOfferPopup::Buy()

@@ -31,8 +31,13 @@ public:
 
     void OnShow() override;
     void OnAnimationOutEnd() override;
+    bool PassOver() override;
 
 private:
+    /// A timed offer whose time is up.
+    bool HasEnded() const;
+    /// The stopwatch, and the end of the offer when its time is up.
+    Routine CountDownToTheEnd();
     void Grant(const IAPScript& script, const IAPPack_Data& pack);
 
     IAPScript m_Script;

@@ -212,7 +212,7 @@ Button& RoundButton(Object& parent, Tone tone, std::string_view icon, Vec2 at, f
 
 Button& CloseButton(Object& parent, Vec2 at)
 {
-    Button& button = RoundButton(parent, Tone::Red, "icons/close", at);
+    Button& button = RoundButton(parent, Tone::Red, "icons/close", at, SMALL_ROUND_BUTTON_SIZE);
     button.Owner().SetName("Close");
     return button;
 }

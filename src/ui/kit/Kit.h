@@ -99,6 +99,8 @@ PopupParts<T> Popup(Object& parent, std::string name, const PopupStyle& style)
 
 inline const Vec2 BUTTON_SIZE{400, 140};
 inline constexpr float ROUND_BUTTON_SIZE = 120;
+/// A round button this size has a face 110 across inside its outline, the least that a finger finds at once.
+inline constexpr float SMALL_ROUND_BUTTON_SIZE = 132;
 
 Button& TextButton(Object& parent, Tone tone, std::string caption, Vec2 at, Vec2 size = BUTTON_SIZE);
 /// An icon, then the caption.
@@ -109,6 +111,7 @@ Button& VideoButton(Object& parent, std::string caption, Vec2 at, Vec2 size = BU
 /// Gold: the caption (which may be empty), a coin, and the price, which is the button's `label`.
 Button& PriceButton(Object& parent, std::string caption, Vec2 at, Vec2 size = BUTTON_SIZE);
 Button& RoundButton(Object& parent, Tone tone, std::string_view icon, Vec2 at, float size = ROUND_BUTTON_SIZE);
+/// Red, with a cross, as small as a button may be.
 Button& CloseButton(Object& parent, Vec2 at);
 /// A button with nothing on it: put your own art under its `face`.
 Button& BlankButton(Object& parent, std::string name, Vec2 at, Vec2 size);

@@ -63,7 +63,8 @@ GUIRewardCollector& BuildRewardCollector(Object& parent)
     collector.shadowImage = Kit::Shade(Kit::Layer(root, "Reward Shadow", CanvasOrder::REWARD_SHADOW).Owner(), CLEAR);
 
     collector.coin = BuildCounter(root, "Coins", "icons/coin", Anchor::TOP_LEFT, {230, -90});
-    Button& plus = Kit::RoundButton(collector.coin.item->Owner(), Kit::Tone::Green, "icons/plus", {175, 0}, 110);
+    Button& plus = Kit::RoundButton(collector.coin.item->Owner(), Kit::Tone::Green, "icons/plus", {175, 0},
+                                    Kit::SMALL_ROUND_BUTTON_SIZE);
     plus.Owner().SetName("Buy Coins");
     plus.OnClick([&collector] {
         if (!collector.IsCollecting())

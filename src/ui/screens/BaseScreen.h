@@ -63,6 +63,9 @@ public:
 
     /// Takes the screen off the display at once, with no animation and no callbacks.
     virtual void PutAway();
+    /// Asked when its turn in the popup queue comes. A popup whose content ran out while it waited (an offer past its
+    /// end) answers whoever waits for it, gives true, and is passed over without showing.
+    virtual bool PassOver() { return false; }
 
 private:
     friend class ScreenManager;

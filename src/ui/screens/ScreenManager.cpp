@@ -113,6 +113,14 @@ void ScreenManager::AddPopup(std::string_view name, PopupAction action, bool kee
 
 void ScreenManager::ShowQueueHead()
 {
+    while (!m_Queue.empty() && !m_Queue.front()->IsVisible() && m_Queue.front()->PassOver())
+        m_Queue.erase(m_Queue.begin());
+    if (m_Queue.empty())
+    {
+        m_QueueCurrent = nullptr;
+        m_HeadIsWaiting = false;
+        return;
+    }
     BaseScreen& head = *m_Queue.front();
     m_QueueCurrent = head;
     m_HeadIsWaiting = Top() != &head && (m_ChangePending || head.m_TransitioningOut);
