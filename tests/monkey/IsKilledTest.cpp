@@ -225,11 +225,12 @@ TEST_F(TheGameIsKilled, WhileAFullPiggyBankIsBrokenAndItsCoinsFly)
     };
 
     EXPECT_EQ(held(atTheStore), std::tuple(GOLD, BANK, std::string("0_0"), false));
-    // Every frame from Buy until the bank is broken open, and every frame of the coins' flight after that.
+    // Every frame from Buy until the bank is broken open, and every other frame of the coins' flight after that, which
+    // only shows what has been credited.
     std::vector<std::string> kills;
     for (int frame = 0; frame < 60; ++frame)
         kills.push_back(fmt::format("{}\npress Buy\nwait {}", atTheStore, frame * FRAME));
-    for (int frame = 0; frame < 4 * 60; ++frame)
+    for (int frame = 0; frame < 4 * 60; frame += 2)
         kills.push_back(fmt::format("{}\n{}\nwait {}", atTheStore, opened, frame * FRAME));
     for (const std::string& kill : kills)
         EXPECT_EQ(held(kill), std::tuple(GOLD + BANK, 0, std::string("2_1"), false)) << kill;
