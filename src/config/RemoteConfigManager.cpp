@@ -163,6 +163,9 @@ Routine RemoteConfigManager::HandleLoadedConfigures(std::shared_ptr<ConfigRecord
     m_Records.push_back(records);
     const Callback steps[] = {
         [&] {
+            // Whatever reads them next, from a win to a purchase of an earlier run, finds the player's own packages.
+            records->piggyBank.Restore();
+            records->moneyTree.Restore();
             ActionTriggerManager::Instance().Configure();
             records->events.ConfigureAndSortAvailableEvents();
         },

@@ -21,6 +21,27 @@ std::string LevelKey(int level)
 
 } // namespace
 
+void DataManager::Reset()
+{
+    firstTimeOpen = false;
+    firstTimeOpenMapSession = true;
+    UserType = UNKNOWN_USER_TYPE;
+    DayBack = 0;
+    TimeSleep = 0;
+    PiggyBankShowingInWinGameCountLeft = 2;
+    CurrentScreenType = ScreenType::NORMAL;
+    nextAction = Action::NORMAL;
+    LastPlayedLevel = -1;
+    SelectedLevelMode = LevelMode::NORMAL;
+    SelectedLevelFilePrefix.clear();
+    LastPlayedScore = 0;
+    LastGainedStars = 0;
+    BestScoreBeforeLastWin = 0;
+    levelTargetDatas.clear();
+    m_CurrentScreenName.clear();
+    m_selectedLevel = -1;
+}
+
 void DataManager::SetCurrentScreenName(std::string_view name)
 {
     m_CurrentScreenName = name;

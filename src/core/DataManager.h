@@ -84,6 +84,9 @@ public:
     /// Entry i is level i + 1.
     static inline std::vector<LevelTargetData> levelTargetDatas;
 
+    /// Every static back to what a run begins with. A process runs one game, so only tests need it.
+    static void Reset();
+
     static const std::string& CurrentScreenName() { return m_CurrentScreenName; }
     static void SetCurrentScreenName(std::string_view name);
     static bool IsNativeScreenType(ScreenType screenType);

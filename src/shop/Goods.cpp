@@ -8,6 +8,7 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "core/Text.h"
+#include "events/LiveEvents.h"
 #include "events/list/GUIUpComingEvents.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
 #include "events/piggy_bank/GUIPiggyBankPopup.h"
@@ -30,6 +31,24 @@ std::string Join(std::span<const InventoryReward> rewards, T InventoryReward::* 
     for (const InventoryReward& reward : rewards)
         values.push_back(reward.*field);
     return Text::Join(values, ",");
+}
+
+bool SellsTreeOrBank(const RemoteConfigManager& config, std::string_view productId)
+{
+    const auto sells = [productId](const auto& packages) {
+        return std::ranges::any_of(packages,
+                                   [productId](const auto& package) { return package->productId == productId; });
+    };
+    const auto& packs = config.IAPPacks().configures;
+    const auto packsSell = [&](std::string_view kind) {
+        const auto found = packs.find(kind);
+        return found != packs.end() && std::ranges::any_of(found->second, [productId](const IAPPack_Data& pack) {
+                   return pack.productId == productId;
+               });
+    };
+    return sells(config.MoneyTree().configures) || sells(config.PiggyBank().configures) ||
+           packsSell(IAPScriptConst::SCRIPT_NAME_RENEW_MONEY_TREE) ||
+           packsSell(IAPScriptConst::SCRIPT_NAME_COLLECT_PIGGY_BANK);
 }
 
 } // namespace
@@ -60,13 +79,13 @@ bool Deliver(std::string_view productId)
         Grant(deal->Rewards());
         return true;
     }
-    // The money tree and the piggy bank have packs as well, but those only name their price.
     if (const auto& tree = config.MoneyTree().currentData; tree && tree->productId == productId)
     {
         config.MoneyTree().RenewTree();
         return true;
     }
-    if (const auto& bank = config.PiggyBank().currentData; bank && bank->productId == productId)
+    if (const auto& bank = config.PiggyBank().currentData;
+        bank && bank->productId == productId && LiveEvents().GetPiggyBankEvent())
     {
         EmptyPiggyBank();
         return true;
@@ -75,6 +94,13 @@ bool Deliver(std::string_view productId)
     {
         UnlockEarly(event);
         return true;
+    }
+    // The money tree and the piggy bank have packs as well, but those only name their price: what they sell is a
+    // renewal or the bank's coins, which wait until the map has given the tree or the bank a package.
+    if (SellsTreeOrBank(config, productId))
+    {
+        Logger::d("{} is for a money tree or a piggy bank that has no package yet", productId);
+        return false;
     }
     for (const auto& [kind, packs] : config.IAPPacks().configures)
         for (const IAPPack_Data& pack : packs)

@@ -23,7 +23,8 @@ void RemoveAds();
 /// "noads" to the switch, everything else to the inventory.
 void Grant(std::span<const InventoryReward> rewards);
 /// What the product sells, for a purchase that no popup is waiting for: one that was approved late, or paid for in a
-/// run that ended before it was granted. False, with an error logged, for a product that sells nothing now.
+/// run that ended before it was granted. False when nothing can be given yet, as for a bank that has no package; an
+/// error is logged for a product that sells nothing at all.
 bool Deliver(std::string_view productId);
 /// A sale-off offer is over once its pack is bought, whether its popup or `Deliver` grants it.
 void EndSaleOff(const IAPScript& script);

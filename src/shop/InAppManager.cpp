@@ -158,10 +158,13 @@ void InAppManager::PurchaseSuccess(const std::string& productId, const std::stri
 
 void InAppManager::Grant(const std::string& productId, const std::string& transactionId)
 {
+    // Leftovers may be granted while a purchase of this run still waits for its frame.
+    if (!PaidPurchases::Load().Owes(transactionId))
+        return;
     if (const PurchaseAnswer answer = TakeAnswer(productId))
         answer(true, productId);
-    else
-        Goods::Deliver(productId);
+    else if (!Goods::Deliver(productId))
+        return Logger::d("Purchase {} of {} is kept until its goods can be given", transactionId, productId);
     PaidPurchases paid = PaidPurchases::Load();
     paid.MarkGranted(transactionId);
     paid.Save();
@@ -169,11 +172,9 @@ void InAppManager::Grant(const std::string& productId, const std::string& transa
 
 void InAppManager::GrantLeftovers()
 {
-    if (std::exchange(m_leftoversGranted, true))
-        return;
     for (const PaidPurchases::Purchase& purchase : PaidPurchases::Load().Ungranted())
     {
-        Logger::d("Granting purchase {} of {}, from an earlier run", purchase.transactionId, purchase.productId);
+        Logger::d("Granting purchase {} of {}, which is still owed", purchase.transactionId, purchase.productId);
         Grant(purchase.productId, purchase.transactionId);
     }
 }

@@ -52,21 +52,23 @@ public:
 
     void OnDestroy() override;
 
+    /// What was paid for and is still owed: from a run that ended before it was granted, or goods that could not be
+    /// given when they were paid for. Each is granted once.
+    void GrantLeftovers();
+
 private:
     bool BuyProductID(const std::string& productId);
     /// Ends the wait, unless another purchase than this one is at the store.
     void StopWaitingFor(const std::string& productId);
     void PurchaseSuccess(const std::string& productId, const std::string& transactionId);
-    /// To the buyer who waits for it, or here when none does; in one write with the end of the debt.
+    /// To the buyer who waits for it, or here when none does; in one write with the end of the debt. Goods that cannot
+    /// be given yet stay owed.
     void Grant(const std::string& productId, const std::string& transactionId);
-    /// What was paid for in a run that ended before it was granted.
-    void GrantLeftovers();
     /// The answer of the earliest unanswered purchase of this product; empty when there is none.
     PurchaseAnswer TakeAnswer(const std::string& productId);
 
     bool m_connected = false;
     bool m_storeReady = false;
-    bool m_leftoversGranted = false;
     /// The product whose purchase is at the store, while the loading screen waits for it.
     std::string m_atStore;
     /// Purchases that the store has reported during the restore under way; none when none is.

@@ -52,6 +52,13 @@ bool PaidPurchases::Knows(std::string_view transactionId) const
     return std::ranges::count(m_Purchases, transactionId, &Purchase::transactionId) > 0;
 }
 
+bool PaidPurchases::Owes(std::string_view transactionId) const
+{
+    return std::ranges::any_of(m_Purchases, [&](const Purchase& purchase) {
+        return purchase.transactionId == transactionId && !purchase.granted;
+    });
+}
+
 void PaidPurchases::Add(std::string transactionId, std::string productId)
 {
     m_Purchases.push_back({std::move(transactionId), std::move(productId)});

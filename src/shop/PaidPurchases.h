@@ -24,6 +24,8 @@ public:
     void Save() const;
 
     bool Knows(std::string_view transactionId) const;
+    /// Paid for, and not granted yet.
+    bool Owes(std::string_view transactionId) const;
     void Add(std::string transactionId, std::string productId);
     void MarkGranted(std::string_view transactionId);
     std::vector<Purchase> Ungranted() const;

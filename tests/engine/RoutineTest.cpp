@@ -100,11 +100,12 @@ TEST_F(RoutineTest, ARoutineEndedFromInsideRunsToItsNextWaitAndFreesItsFrames)
 TEST_F(RoutineTest, NothingStartsOnAnInactiveObjectAndAConditionMayStopItsOwnRoutine)
 {
     Component& actor = NewActor();
-    const auto stopsItself = [&actor, word = std::string(100, 'x')] {
+    const std::uint64_t start = Time::Frame();
+    const auto stopsItself = [&actor, start, word = std::string(100, 'x')] {
         actor.StopAllRoutines();
-        return Time::Frame() > 0 && !word.empty();
+        return Time::Frame() > start && !word.empty();
     };
-    actor.StartRoutine(Say(Until([=] { return Time::Frame() > 0 && stopsItself(); }), "stopped"));
+    actor.StartRoutine(Say(Until([=] { return Time::Frame() > start && stopsItself(); }), "stopped"));
     RunFrames(2);
 
     actor.Owner().SetActive(false);

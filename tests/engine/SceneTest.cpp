@@ -88,6 +88,8 @@ TEST_F(SceneTest, ASingleLoadReplacesAllButWhatIsKept)
     Scenes::Load("Extra", LoadMode::Additive);
     RunFrames();
     EXPECT_EQ(Scenes::ActiveName(), "First");
+    // Positions follow the order of registration, which other tests in this process may have begun.
+    const int first = Scenes::ActivePosition();
     const Ref<Object> lost = Scenes::FindByTag("First");
     const Ref<Object> kept = Scenes::FindByName("Extra thing");
     ASSERT_TRUE(lost && kept);
@@ -99,7 +101,7 @@ TEST_F(SceneTest, ASingleLoadReplacesAllButWhatIsKept)
     EXPECT_FALSE(lost);
     EXPECT_EQ(Scenes::FindByTag("Extra"), kept.Get());
     EXPECT_FALSE(Scenes::IsLoaded("Extra"));
-    EXPECT_EQ(Scenes::ActivePosition(), 2);
+    EXPECT_EQ(Scenes::ActivePosition(), first + 2);
     EXPECT_EQ(LogCount("Nowhere"), 1);
 }
 

@@ -1,5 +1,8 @@
 #include "event_screens/EventScenario.h"
 #include "map/ScenePopups.h"
+#include "services/Services.h"
+#include "services/remote_config/HttpRemoteConfig.h"
+#include "support/LoopbackServer.h"
 
 namespace Lumo
 {
@@ -107,6 +110,44 @@ TEST_F(SavesCoins, InABankThatFillsIsBrokenAndStartsAgain)
     OpenPopup("Piggy Bank", "Popup_PiggyBank");
     EXPECT_TRUE(ShowsExactly("5/8"));
     EXPECT_EQ(Gold(), 8);
+}
+
+TEST_F(SavesCoins, FromAWinDuringWhichTheConfigurationComesLate)
+{
+    Schedule({TREE, BANK});
+    LoopbackServer server;
+    Services::Use(std::make_unique<HttpRemoteConfig>(server.Address()));
+    VisitMap(); // On the shipped documents, once the service has had its ten seconds.
+    DismissAll();
+    OpenNextChapter();
+    Do("until popup Popup_LevelSelect");
+    Do("press Play");
+    Do("until scene GamePlay");
+
+    server.Answer("{}");
+    Do("wait 2");
+    ASSERT_EQ(LogCount("Fetch completed successfully!"), 1);
+    ASSERT_EQ(Do("autoplay")["result"].Text(), "win");
+    Do("until text +5");
+    GoOn();
+    DismissAll();
+    OpenPopup("Piggy Bank", "Popup_PiggyBank");
+    EXPECT_TRUE(ShowsExactly("5/8"));
+}
+
+TEST_F(SavesCoins, FromABankThatWasPaidForBeforeItHadAPackage)
+{
+    Schedule({BANK});
+    const Json owed = Json::NewArray().Add(Json().Set("transaction", "1").Set("product", "pack").Set("granted", false));
+    Do(fmt::format("set {}", Json()
+                                 .Set("active_events", "piggy_bank:900_900_1799064000_-1_0_8_1")
+                                 .Set("paid_purchases", owed.Dump())
+                                 .Dump()));
+    Do("until text Play");
+    EXPECT_EQ(Gold(), 0);
+    VisitMap();
+    EXPECT_EQ(Gold(), 8);
+    EXPECT_EQ(Setting("paid_purchases").Text().find("false"), std::string::npos);
 }
 
 TEST_F(SavesCoins, NotWithoutAPackage)

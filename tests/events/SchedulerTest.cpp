@@ -2,6 +2,7 @@
 #include "core/PlayerPrefUtils.h"
 #include "engine/core/Clock.h"
 #include "events/EventRemoteConfigures.h"
+#include "events/list/GUIUpComingEvents.h"
 #include "level/LevelOutcome.h"
 #include "support/ConfiguredTest.h"
 
@@ -170,6 +171,20 @@ TEST_F(Scheduler, TheTwoNearestEventsCanBeBoughtEarlyButOnlyOnce)
     Events().UnlockUpComingEvent(upcoming[0]);
     Events().UnlockUpComingEvent(upcoming[0]);
     EXPECT_THAT(RunningAt(5), ElementsAre("hot_streak@15", "save_babies@2"));
+}
+
+TEST_F(Scheduler, AnEventBoughtEarlyThatBeginsOfItselfMeanwhileRunsItsWholeTimeFromThePurchase)
+{
+    Load({Event("level_rush", "9", 1)});
+    RunningAt(5);
+    const std::vector<EventInstance> upcoming = Events().FindUpComingEvents();
+    ASSERT_THAT(Names(upcoming), ElementsAre("level_rush@9"));
+    RunningAt(9);
+    Clock::Jump(HOUR - 1);
+
+    UnlockEarly(upcoming[0]);
+    Clock::Jump(HOUR - 1);
+    EXPECT_THAT(RunningAt(9), ElementsAre("level_rush@9"));
 }
 
 TEST_F(Scheduler, AnUnreadableEntryIsSkippedAndTheOthersLoad)

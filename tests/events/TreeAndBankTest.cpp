@@ -127,6 +127,23 @@ TEST_F(TreeAndBank, TheBankFillsToItsCapacityAndKeepsItsPackageUntilItIsBroken)
     EXPECT_EQ(PlayerPrefUtils::GetString("save_activating_piggy_bank"), R"({"refId":0,"id":["tc_1_5"]})");
 }
 
+TEST_F(TreeAndBank, EveryLoadOfTheRecordsFindsTheSavedPackagesWithoutTheMap)
+{
+    SetCoins(6);
+    Config().PiggyBank().HandleConditions();
+    EXPECT_EQ(Harvest(), 1);
+    for (int load = 0; load < 2; ++load)
+    {
+        if (load == 0)
+            Restart();
+        LoadConfiguration();
+        ASSERT_TRUE(Tree().currentData && Config().PiggyBank().currentData);
+        EXPECT_EQ(Tree().currentData->refId, 1);
+        EXPECT_EQ(Tree().GetState(), WAITING_COLLECT);
+        EXPECT_EQ(Config().PiggyBank().currentData->productId, "big");
+    }
+}
+
 TEST_F(TreeAndBank, GarbageInTheSaveStartsBothAfresh)
 {
     for (const char* garbage : {"{", "7", "{}", R"({"id": ["tc_1"], "package": {"id": [3]}})"})

@@ -1,4 +1,5 @@
 #include "board/rules/LevelJsonParser.h"
+#include "core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
 #include "levels/LevelText.h"
@@ -22,6 +23,33 @@ constexpr int PACK = 3;
 constexpr int LEVEL = 9001;
 /// Kills that are sent while the game runs, and land where they may.
 constexpr int RACES = 12;
+/// The coins in a full piggy bank, and the level of the player who saved them.
+constexpr int BANK = 8;
+constexpr int SAVER = 5;
+/// The driver's clock, when it starts.
+constexpr double NOW = 1799064000;
+/// A frame of the map.
+constexpr double FRAME = 1. / 60;
+
+/// What a player has saved up, and what the game still owes them.
+struct Savings
+{
+    int gold = 0;
+    std::string purchases;
+    int bank = 0;
+    bool treeRenewed = false;
+    bool owed = false;
+
+    explicit Savings(const Json& saved)
+        : gold(saved["gold"].Int()), purchases(saved["total_purchases_cost_and_count"].Text("0_0")),
+          treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool()),
+          owed(saved["paid_purchases"].Text().find(R"("granted":false)") != std::string::npos)
+    {
+        for (const std::string& event : Text::Split(saved["active_events"].Text(), '|'))
+            if (event.starts_with("piggy_bank:"))
+                bank = Text::ParseInt(Text::Split(event.substr(event.find(':') + 1), '_').at(5)).value_or(-1);
+    }
+};
 
 /// Sends SIGKILL to the driver's process in the middle of play, and reads what the next launch finds.
 class TheGameIsKilled : public testing::Test
@@ -66,6 +94,36 @@ protected:
             answers = RunShell(fmt::format("printf '{}get\\n' | {}", onRestart, driver)).output;
         const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
         return Json::Parse(answers.substr(lastLine == std::string::npos ? 0 : lastLine + 1))["settings"];
+    }
+
+    /// A full piggy bank, and a money tree whose free days are over: both wait on the map to be bought.
+    void SaveUp()
+    {
+        data.Write("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [
+            {{"name": "piggy_bank", "state": 1, "priority": -1, "duration": -1, "level_start": "{0}"}},
+            {{"name": "money_tree", "state": 1, "priority": -1, "duration": -1, "level_start": "{0}"}}]}})",
+                                                                SAVER));
+        data.Write("Config/PiggyBankConfig.json",
+                   fmt::format(R"({{"piggy_bank": [{{"product_id": "piggy_bank", "reward": [{{"star": 1, "coin": 1}}],
+                       "config": [{{"type": "fee", "capacity_coin": {}}}]}}]}})",
+                               BANK));
+        const Json tree = Json()
+                              .Set("trailModeProgress", 3)
+                              .Set("payModeProgress", 0)
+                              .Set("startTime", NOW)
+                              .Set("unlockedPayMode", false)
+                              .Set("endedTrialMode", true)
+                              .Set("package", Json().Set("refId", 1).Set("id", Json::NewArray()));
+        const Json saved =
+            Json()
+                .Set("SAVE_HIGHEST_LEVEL", SAVER)
+                .Set("active_events",
+                     fmt::format("piggy_bank:{0}_{0}_{1}_-1_0_{2}_1|money_tree:{0}_{0}_{1}_-1_0_0_1", SAVER, NOW, BANK))
+                .Set("save_activating_piggy_bank", R"({"refId":0,"id":[]})")
+                .Set("save_activating_money_tree", tree.Dump());
+        opening = fmt::format("set {}\nscene Map\nuntil scene Map", saved.Dump());
+        // A second start, after the one that finds the purchase, must not grant it again.
+        launches = 2;
     }
 
     TempFolder data;
@@ -153,6 +211,46 @@ TEST_F(TheGameIsKilled, WhileALevelIsWon)
         outcomes.insert(won);
     }
     EXPECT_EQ(outcomes.size(), 2u) << "some kills come before the win is saved, and some after";
+}
+
+TEST_F(TheGameIsKilled, WhileAFullPiggyBankIsBrokenAndItsCoinsFly)
+{
+    SaveUp();
+    const std::string atTheStore =
+        "press Piggy Bank\nuntil popup Popup_PiggyBank\npress $1.99\nuntil text No money is charged\nwait 0.5";
+    const std::string opened = "press Buy\nuntil popup Popup_BreakPiggyBank\npress Open";
+    const auto held = [this](const std::string& commands) {
+        const Savings saved(SettingsAfterKill(commands, {}, "until text Play\n"));
+        return std::tuple(saved.gold, saved.bank, saved.purchases, saved.owed);
+    };
+
+    EXPECT_EQ(held(atTheStore), std::tuple(GOLD, BANK, std::string("0_0"), false));
+    // Every frame from Buy until the bank is broken open, and every other frame of the coins' flight after that, which
+    // only shows what has been credited.
+    std::vector<std::string> kills;
+    for (int frame = 0; frame < 60; ++frame)
+        kills.push_back(fmt::format("{}\npress Buy\nwait {}", atTheStore, frame * FRAME));
+    for (int frame = 0; frame < 4 * 60; frame += 2)
+        kills.push_back(fmt::format("{}\n{}\nwait {}", atTheStore, opened, frame * FRAME));
+    for (const std::string& kill : kills)
+        EXPECT_EQ(held(kill), std::tuple(GOLD + BANK, 0, std::string("2_1"), false)) << kill;
+}
+
+TEST_F(TheGameIsKilled, WhileAMoneyTreeIsRenewed)
+{
+    SaveUp();
+    const std::string atTheStore =
+        "press Money Tree\nuntil popup Popup_MoneyTree\npress $2.99\nuntil text No money is charged\nwait 0.5";
+    const auto held = [this](const std::string& commands) {
+        const Savings saved(SettingsAfterKill(commands, {}, "until text Play\n"));
+        return std::tuple(saved.treeRenewed, saved.purchases, saved.owed);
+    };
+
+    EXPECT_EQ(held(atTheStore), std::tuple(false, std::string("0_0"), false));
+    for (const double seconds : {0., 2 * FRAME, 4 * FRAME, 6 * FRAME, 9 * FRAME, 0.25, 0.5, 1., 2.})
+        EXPECT_EQ(held(fmt::format("{}\npress Buy\nwait {}", atTheStore, seconds)),
+                  std::tuple(true, std::string("3_1"), false))
+            << "killed " << seconds << " s after Buy";
 }
 
 } // namespace

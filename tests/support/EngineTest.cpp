@@ -1,7 +1,12 @@
 #include "support/EngineTest.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Atlas.h"
+#include "engine/resources/Shelf.h"
 #include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
@@ -12,6 +17,17 @@ namespace Lumo
 
 EngineTest::EngineTest()
 {
+    // What the tests before this one left behind in the engine, where a new process would find it new.
+    Application::CancelQuit();
+    Atlas::ForgetAll();
+    Shelf::ForgetAll();
+    Time::SetScale(1);
+    Time::SetTargetFrameRate(FRAME_RATE);
+    Audio::SetSoundsMuted(false);
+    Audio::SetMusicMuted(false);
+    FrameLoop::SetFocus(true);
+    Input::Reset();
+
     Application::MountResources();
     Log::SetObserver([this](Log::Level, std::string_view line) {
         const std::lock_guard lock(m_LogMutex);

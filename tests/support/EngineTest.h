@@ -17,7 +17,8 @@ namespace Lumo
 class EngineTest : public testing::Test
 {
 public:
-    static constexpr float FRAME = 1.f / 60;
+    static constexpr int FRAME_RATE = 60;
+    static constexpr float FRAME = 1.f / FRAME_RATE;
 
     EngineTest();
     ~EngineTest() override;

@@ -118,4 +118,9 @@ bool IsQuitting()
     return g_Quitting;
 }
 
+void CancelQuit()
+{
+    g_Quitting = false;
+}
+
 } // namespace Lumo::Application

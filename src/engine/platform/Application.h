@@ -31,5 +31,7 @@ Event<const std::string&>& OnUrlOpened();
 /// Ends the game after this frame.
 void Quit();
 bool IsQuitting();
+/// For a program that plays again once a game has quit and shut down, as tests do.
+void CancelQuit();
 
 } // namespace Lumo::Application

@@ -100,4 +100,16 @@ void BeginFrame()
         s_Touch.reset();
 }
 
+void Reset()
+{
+    s_Reports.clear();
+    s_Keys.clear();
+    s_Typed.clear();
+    s_FingerIsDown = false;
+    s_Finger = {};
+    s_Touch.reset();
+    s_FrameKey.reset();
+    s_FrameText.clear();
+}
+
 } // namespace Lumo::Input

@@ -54,6 +54,8 @@ void Type(std::string_view text);
 
 /// Turns the reports into this frame's state; for the frame loop.
 void BeginFrame();
+/// Lets go of everything without a report, as a new process starts: for a program that plays again, as tests do.
+void Reset();
 
 } // namespace Input
 } // namespace Lumo

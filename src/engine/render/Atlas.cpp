@@ -18,6 +18,8 @@ struct Library
 {
     std::map<std::string, AtlasEntry, std::less<>> entries;
     std::map<std::string, std::vector<AtlasPage>, std::less<>> groups;
+    /// The pages of groups that have been forgotten.
+    std::vector<std::vector<AtlasPage>> forgotten;
 };
 
 Library& TheLibrary()
@@ -123,6 +125,16 @@ std::vector<std::string> Atlas::NamesUnder(std::string_view prefix)
         if (name.starts_with(prefix) && !entry.levels.empty())
             names.push_back(name);
     return names;
+}
+
+void Atlas::ForgetAll()
+{
+    Library& library = TheLibrary();
+    for (auto& [group, pages] : library.groups)
+        library.forgotten.push_back(std::move(pages));
+    library.groups.clear();
+    for (auto& [name, entry] : library.entries)
+        entry = AtlasEntry{name};
 }
 
 } // namespace Lumo

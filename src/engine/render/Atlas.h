@@ -62,6 +62,9 @@ namespace Atlas
 AtlasEntry& Intern(std::string_view name);
 void LookUp(AtlasEntry& entry);
 std::vector<std::string> NamesUnder(std::string_view prefix);
+/// Every index is read again when one of its pictures is next used, as a new process would, so that a folder mounted
+/// since then is seen. The entries and the pages read so far stay where they are, for whatever still points at them.
+void ForgetAll();
 
 } // namespace Atlas
 } // namespace Lumo

@@ -65,16 +65,27 @@ std::string UnlockProductOf(const EventInstance& event)
 
 EventInstance UpComingEventSoldAs(std::string_view productId)
 {
+    if (productId.empty())
+        return nullptr;
     for (const EventInstance& event : LiveEvents().FindUpComingEvents())
-        if (!productId.empty() && UnlockProductOf(event) == productId)
+        if (UnlockProductOf(event) == productId)
+            return event;
+    for (const EventInstance& event : LiveEvents().activeEvents)
+        if (const EventRecord record = LiveEvents().GetEventByAttribute(event);
+            record && record->unlockProductId == productId)
             return event;
     return nullptr;
 }
 
 void UnlockEarly(const EventInstance& event)
 {
-    event->startTime = Utils::GetTimeUTCInSecond();
-    LiveEvents().UnlockUpComingEvent(event);
+    // Two of a kind would hide one another, so one that runs already takes the time that was paid for.
+    const EventInstance running = LiveEvents().GetEventAttributeByName(event->eventName);
+    (running ? running : event)->startTime = Utils::GetTimeUTCInSecond();
+    if (running)
+        LiveEvents().SaveActivedEvents();
+    else
+        LiveEvents().UnlockUpComingEvent(event);
 }
 
 std::string GUIUpComingEventPopup::ProductId() const

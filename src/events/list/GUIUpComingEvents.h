@@ -12,9 +12,11 @@ class Button;
 class Label;
 class Skeleton;
 
-/// The upcoming event that can be unlocked early now with this product; none if there is none.
+/// The upcoming event that can be unlocked early with this product, or the one that has begun since it was bought;
+/// none if there is none.
 EventInstance UpComingEventSoldAs(std::string_view productId);
-/// What buying it early grants. Its time runs from the purchase, however long the map has been open.
+/// What buying it early grants. Its time runs from the purchase, however long the map has been open. An event that has
+/// begun by itself while the purchase was under way runs its whole time again from the purchase.
 void UnlockEarly(const EventInstance& event);
 
 /// One upcoming event on the map, with the chapter that starts it. A tap opens its popup.

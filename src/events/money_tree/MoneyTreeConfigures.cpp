@@ -43,9 +43,14 @@ void MoneyTreeConfigures::ParseData(std::string_view jsonData)
         configures.push_back(std::make_shared<MoneyTree_Data>(ReadPackage(DocumentReader::RequireObject(node))));
 }
 
+void MoneyTreeConfigures::Restore()
+{
+    currentData = ReadSaved();
+}
+
 void MoneyTreeConfigures::Configure()
 {
-    currentData = Restore();
+    Restore();
     if (currentData)
         EndPeriodIfOver();
     else
@@ -159,7 +164,7 @@ void MoneyTreeConfigures::SaveActivatedData() const
     SavedEvents::SaveAndReport(PlayerPrefConsts::SAVE_ACTIVATING_MONEY_TREE, text);
 }
 
-std::shared_ptr<const MoneyTree_Data> MoneyTreeConfigures::Restore()
+std::shared_ptr<const MoneyTree_Data> MoneyTreeConfigures::ReadSaved()
 {
     const std::string text = PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_ACTIVATING_MONEY_TREE);
     if (text.empty())

@@ -43,6 +43,9 @@ public:
     /// Throws for a broken document, keeping the packages before the fault.
     void ParseData(std::string_view jsonData);
 
+    /// The saved package and days become the current ones. It writes nothing, so it is done whenever the records are
+    /// built, whether the tree's event runs or not.
+    void Restore();
     /// Restores the saved state, and ends a period whose days are used up. The first call starts the trial, so it is
     /// for a tree whose event runs.
     void Configure();
@@ -69,7 +72,8 @@ public:
     bool UnlockedPayMode() const { return m_unlockedPayMode; }
 
 private:
-    std::shared_ptr<const MoneyTree_Data> Restore();
+    /// Also reads the saved days.
+    std::shared_ptr<const MoneyTree_Data> ReadSaved();
     bool IsPeriodOver() const;
     void EndPeriodIfOver();
     int DaysSinceStart() const;

@@ -54,9 +54,14 @@ void PiggyBankConfigures::ParseData(std::string_view jsonData)
         configures.push_back(std::make_shared<PiggyBank_Data>(ReadPackage(DocumentReader::RequireObject(node))));
 }
 
+void PiggyBankConfigures::Restore()
+{
+    currentData = Saved();
+}
+
 void PiggyBankConfigures::Configure()
 {
-    currentData = Restore();
+    Restore();
     if (!currentData)
         HandleConditions();
 }
@@ -78,7 +83,7 @@ void PiggyBankConfigures::SaveActivatedPiggyBank() const
     SavedEvents::SaveAndReport(PlayerPrefConsts::SAVE_ACTIVATING_PIGGY_BANK, text);
 }
 
-std::shared_ptr<const PiggyBank_Data> PiggyBankConfigures::Restore() const
+std::shared_ptr<const PiggyBank_Data> PiggyBankConfigures::Saved() const
 {
     const std::string text = PlayerPrefUtils::GetString(PlayerPrefConsts::SAVE_ACTIVATING_PIGGY_BANK);
     if (text.empty())

@@ -43,6 +43,9 @@ public:
     /// Throws for a broken document, keeping the packages before the fault.
     void ParseData(std::string_view jsonData);
 
+    /// The saved package becomes the current one, or none. It writes nothing, so it is done whenever the records are
+    /// built, whether the bank's event runs or not.
+    void Restore();
     /// Restores the saved package, or else picks one.
     void Configure();
     /// Activates the first package whose triggers hold.
@@ -50,7 +53,7 @@ public:
     void SaveActivatedPiggyBank() const;
 
 private:
-    std::shared_ptr<const PiggyBank_Data> Restore() const;
+    std::shared_ptr<const PiggyBank_Data> Saved() const;
 };
 
 } // namespace Lumo

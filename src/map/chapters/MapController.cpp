@@ -35,6 +35,7 @@
 #include "map/hud/MapGUIManager.h"
 #include "map/terrain/DraggableMap.h"
 #include "shop/IAPScriptsManager.h"
+#include "shop/InAppManager.h"
 #include "shop/ShopPopups.h"
 #include "shop/daily_gifts/DailyGiftManager.h"
 #include "shop/offers/Remove_AdsGUIPopup.h"
@@ -150,10 +151,15 @@ Routine MapController::StartUp()
 
 void MapController::ConfigureSavingsEvents()
 {
+    // The saved packages were restored with the records; what is left here is the choice of one where there is none,
+    // and the end of a tree's days.
     if (LiveEvents().GetMoneyTreeEvent())
         RemoteConfigManager::Instance().MoneyTree().Configure();
-    if (LiveEvents().GetPiggyBankEvent())
-        RemoteConfigManager::Instance().PiggyBank().Configure();
+    PiggyBankConfigures& bank = RemoteConfigManager::Instance().PiggyBank();
+    if (LiveEvents().GetPiggyBankEvent() && !bank.currentData)
+        bank.HandleConditions();
+    // A bank or a tree paid for before it had a package has one now.
+    InAppManager::Instance().GrantLeftovers();
 }
 
 void MapController::ConfigureUpComingEvents()
