@@ -396,10 +396,11 @@ namespace
 
 GUIRewardedItem& FillRewardItem(Object& object, float size)
 {
+    // The count under the icon, clear of its rim, and large enough to read on the smallest cell.
     UiRect::Of(object).SetSize({size, size * 1.25f});
     auto& item = object.Add<GUIRewardedItem>();
-    item.image = Icon(object, {}, {0, size * 0.125f}, size);
-    item.text = Heading(object, {}, {0, -size * 0.45f}, size * 0.34f, size * 1.1f);
+    item.image = Icon(object, {}, {0, size * 0.2f}, size * 0.82f);
+    item.text = Heading(object, {}, {0, -size * 0.42f}, std::max(size * 0.42f, 40.f), size * 1.3f);
     return item;
 }
 
