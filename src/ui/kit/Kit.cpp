@@ -245,6 +245,15 @@ Object& Group(Object& parent, std::string name, Vec2 at, Vec2 size)
     return UiRect::Create(parent, std::move(name), at, size).Owner();
 }
 
+Object& Plank(Object& canvas, std::string name, Picture picture, Vec2 edge, float height)
+{
+    Object& plank = UiRect::Create(canvas, std::move(name)).Dock(edge, height).Owner();
+    plank.Add<TouchArea>();
+    const float overhang = picture.Size().y - height;
+    UiRect::Create(plank, "Wood").Stretch({.bottom = -overhang}).Owner().Add<Image>(picture);
+    return plank;
+}
+
 Image& Panel(Object& parent, std::string_view picture, Vec2 at, Vec2 size)
 {
     return Group(parent, NameOf(picture), at, size).Add<Image>(picture);
