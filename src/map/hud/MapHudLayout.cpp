@@ -114,7 +114,7 @@ void BuildMapInterface(Object& scene, MapController& map)
 {
     Object& canvas = Kit::SceneCanvas(scene, "Map Canvas");
     // The counters and the buttons sit on it, and the map scrolls under it.
-    Kit::Plank(canvas, "Top Bar", "level/top_bar", Anchor::TOP, 175);
+    Kit::Plank(canvas, "Top Bar", "map/bar", Anchor::TOP, 175);
     auto& manager = canvas.Add<MapGUIManager>();
     EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), manager);
 
