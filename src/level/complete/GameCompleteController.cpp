@@ -78,7 +78,6 @@ float GameCompleteController::TallScreenRoom()
     return std::max(WIDTH / Display::Aspect() - HEIGHT_AT_9_16, 0.f);
 }
 
-
 void GameCompleteController::OnStart()
 {
     SoundManager::Instance().PlayWin();
