@@ -28,6 +28,8 @@ constexpr float NODE_SCALE = 0.68f;
 /// The backgrounds reach from 10 below the origin up to here.
 constexpr float BACKGROUND_TOP = 15;
 const Vec2 BACKGROUND_CENTER{0, 2.5f};
+/// Of every side map's background.
+constexpr float BACKGROUND_WIDTH = 1066.f / 130;
 
 Sprite& AddPart(Object& node, std::string name, Vec2 at, float scale, int order)
 {
@@ -44,6 +46,8 @@ void BuildNode(Object& object)
     node.nodeSpriteRenderer = AddPart(object, "Disc", {0, 0}, 1, MapOrder::NODES);
     node.nodeSpriteRenderer->SetPicture("map/node/normal");
     node.giftboxSpriteRenderer = AddPart(object, "Gift", {1.05f, 0.1f}, 1, MapOrder::GIFTS);
+    node.lockSpriteRenderer = AddPart(object, "Lock", {0.62f, -0.5f}, 1, MapOrder::NODE_ORNAMENTS);
+    node.lockSpriteRenderer->SetPicture("map/node/lock");
 }
 
 } // namespace
@@ -51,7 +55,16 @@ void BuildNode(Object& object)
 void BuildDungeonScene(Object& scene)
 {
     auto& map = scene.AddChild("Side Map Controller").Add<DungeonMapController>();
-    map.mapBackground = scene.AddChild("Background", BACKGROUND_CENTER).Add<Sprite>("", MapOrder::GROUND);
+    Object& background = scene.AddChild("Background", BACKGROUND_CENTER);
+    map.mapBackground = background.Add<Sprite>("", MapOrder::GROUND);
+    for (std::size_t side = 0; side < map.mapBackgroundBanks.size(); ++side)
+    {
+        const float x = (side == 0 ? -1 : 1) * BACKGROUND_WIDTH;
+        auto& bank =
+            background.AddChild(side == 0 ? "Left Bank" : "Right Bank", {x, 0}).Add<Sprite>("", MapOrder::GROUND);
+        bank.SetFlip(true);
+        map.mapBackgroundBanks[side] = bank;
+    }
     map.draggableMap = BuildMapCamera(scene);
     map.draggableMap->topPosY = BACKGROUND_TOP;
 

@@ -34,8 +34,8 @@ void BuildNode(Object& object)
 
 void BuildGiftBox(Object& object)
 {
-    // Beside the number, not on it.
-    auto& skeleton = object.AddChild("Present", {0.85f, -0.35f}).Add<Skeleton>("map_gift");
+    // Beside the number, not on it, though it has three digits.
+    auto& skeleton = object.AddChild("Present", {1.1f, -0.25f}).Add<Skeleton>("map_gift");
     skeleton.SetOrder(MapOrder::GIFTS);
     object.Add<GiftBoxButton>().characterAnimation = skeleton;
 }
@@ -48,6 +48,19 @@ Object& BuildCircle(Object& scene)
     Tweens::Scale(ring, 1.15f, 0.8f).SetEase(Ease::InOutSine).SetLoops(Tween::FOREVER, LoopType::Yoyo);
     circle.SetActive(false);
     return circle;
+}
+
+/// A cup on a podium where the map ends, before a grove that the road runs into.
+Object& BuildRoadEnd(Object& scene)
+{
+    Object& end = scene.AddChild("Road End");
+    end.AddChild("Grove", {0, 1.9f}).Add<Sprite>("map/grove", MapOrder::UNDER_NODES);
+    end.AddChild("Podium", {0, -0.55f}).Add<Sprite>("map/node/podium", MapOrder::NODES);
+    Object& cup = end.AddChild("Cup", {0, 0.35f});
+    cup.SetLocalScale(0.55f);
+    cup.Add<Sprite>("icons/trophy", MapOrder::NODE_ORNAMENTS);
+    end.SetActive(false);
+    return end;
 }
 
 } // namespace
@@ -67,6 +80,7 @@ void BuildMapScene(Object& scene)
     spawner.levelButtonPrefab = Templates::Get(LevelSelectButton::TEMPLATE);
     spawner.giftButtonPrefab = Template("Gift Box", BuildGiftBox);
     spawner.circle = BuildCircle(scene);
+    spawner.roadEnd = BuildRoadEnd(scene);
     EquipSpawner(scene, spawner, 1);
     map.levelSpawner = spawner;
 

@@ -145,7 +145,8 @@ MoreBallsBagController& BuildBag(Object& ground)
 
 Board::PeacockAnimation& BuildPeacock(Object& ground)
 {
-    Object& object = ground.AddChild("Peacock", {4.2f, -0.9f});
+    // On the rise behind the box and the rabbit, with its feet above the rabbit's ears and the swap arrows.
+    Object& object = ground.AddChild("Peacock", {3.9f, 1.9f});
     auto& peacock = object.Add<Board::PeacockAnimation>();
     peacock.skeleton = AddRig(object, "peacock", PEACOCK_ORDER);
     peacock.skeleton->SetEnabled(false);

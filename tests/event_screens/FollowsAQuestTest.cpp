@@ -129,22 +129,26 @@ TEST(StepBar, ShowsPagesOfFourThatOverlapByOne)
 {
     struct Case
     {
-        int steps, progress, first, size;
+        int steps, progress, first, size, floor;
     };
-    for (const auto [steps, progress, first, size] : {Case{0, 0, 0, 0},
-                                                      {3, 3, 0, 3},
-                                                      {4, 3, 0, 4},
-                                                      {8, 2, 0, 4},
-                                                      {8, 3, 3, 4},
-                                                      {8, 5, 3, 4},
-                                                      {8, 6, 4, 4},
-                                                      {8, 9, 4, 4}})
+    // Steps at 10, 20, 30 and so on; a later page's bar starts at the step before it.
+    for (const auto [steps, progress, first, size, floor] : {Case{0, 0, 0, 0, 0},
+                                                             {3, 3, 0, 3, 0},
+                                                             {4, 3, 0, 4, 0},
+                                                             {8, 2, 0, 4, 0},
+                                                             {8, 3, 3, 4, 30},
+                                                             {8, 5, 3, 4, 30},
+                                                             {8, 6, 4, 4, 40},
+                                                             {8, 9, 4, 4, 40}})
     {
         EventRemoteData record;
         record.conditions.resize(steps);
+        for (int i = 0; i < steps; ++i)
+            record.conditions[std::size_t(i)].time = 10 * (i + 1);
         const auto page = GUIEventProgressController::PageOf(record, progress);
         EXPECT_EQ(page.data() - record.conditions.data(), first) << steps << " steps, at " << progress;
         EXPECT_EQ(std::ssize(page), size);
+        EXPECT_EQ(GUIEventProgressController::PageFloor(record, progress), floor) << steps << " steps, at " << progress;
     }
 }
 

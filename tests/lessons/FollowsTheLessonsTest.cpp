@@ -2,11 +2,14 @@
 #include "board/balls/BaseBallView.h"
 #include "cannon/CannonAmmo.h"
 #include "cannon/MoreBallsBagController.h"
+#include "cannon/ammo/AmmoBox.h"
 #include "combo/ComboManager.h"
 #include "driver/bot/Bot.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Graphic.h"
 #include "inventory/Inventory.h"
 #include "lessons/LessonScenario.h"
@@ -97,6 +100,8 @@ TEST_P(FollowsTheLesson, OnSwapping)
     ExpectTextOf(3);
     const int next = Ammo().QueuedBall(1)->Subtype();
     EXPECT_NE(Ammo().LoadedBall()->Subtype(), next);
+    const Rect hand = Scenes::FindByName("Fingertip")->Get<Skeleton>()->WorldBounds();
+    EXPECT_FALSE(hand.Overlaps(Ammo().box->ballAmountText->WorldBounds())) << "the count of shots can be read";
     FollowTheHandTo(Ammo().reloadButtonTransform->Position());
     Do("until aiming");
     EXPECT_EQ(Ammo().LoadedBall()->Subtype(), next);

@@ -191,6 +191,25 @@ TEST_F(RewardCollectorTest, GrantedRewardsCountOnlyUpToWhatTheirCounterShowsOfTh
     EXPECT_EQ(collector.live.item->amountText->Text(), "2");
 }
 
+TEST_F(RewardCollectorTest, APurchaseCountsUpFromTheOldTotalAsItsFewIconsLand)
+{
+    Inventory::Instance().AddItem(InventoryItemType::Coin, 850 + 95);
+    collector.UpdateCoin(); // as the shop does when the store answers
+    const double start = Time::Now();
+    collector.CollectGranted({0, 0}, Rewards{{"coin", 95}});
+    std::vector<std::string> coins;
+    for (; collector.IsCollecting(); RunFrames())
+        if (coins.empty() || coins.back() != Coins())
+            coins.push_back(Coins());
+    ASSERT_FALSE(coins.empty());
+    EXPECT_EQ(coins.front(), "850");
+    EXPECT_EQ(coins.back(), "945");
+    EXPECT_LE(coins.size(), 21u) << "a few icons carry the whole amount";
+    EXPECT_LT(Time::Now() - start, 4) << "and land in a moment";
+    collector.UpdateCoin();
+    EXPECT_EQ(Coins(), "945");
+}
+
 TEST_F(RewardCollectorTest, TheMapShowsTheCoinsAndTheirButtonBelowItsPopups)
 {
     int presses = 0;

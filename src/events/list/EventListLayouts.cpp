@@ -1,9 +1,13 @@
 #include "core/Const.h"
+#include "engine/platform/Display.h"
 #include "engine/ui/ScrollView.h"
 #include "events/EventLayouts.h"
 #include "events/list/GUIEventController.h"
 #include "events/list/GUIUpComingEvents.h"
 #include "ui/kit/Kit.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Lumo::EventLayouts
 {
@@ -12,9 +16,12 @@ namespace
 
 using Kit::Tone;
 
+constexpr Vec2 CARD_SIZE{820, 230};
+constexpr float CARD_SPACING = 14;
+
 void BuildCard(Object& object)
 {
-    const Vec2 size{820, 230};
+    const Vec2 size = CARD_SIZE;
     UiRect::Of(object).SetSize(size);
     auto& card = object.Add<Map::GUIEventContainer_Item>();
     Object& face =
@@ -30,11 +37,25 @@ void BuildCard(Object& object)
     Kit::Tag(*card.comingSoonObject, "Coming soon", {-270, -82}, 270, Tone::Violet);
 }
 
+/// As many whole cards as the screen's height has room for, and a glimpse of the next.
+float ListHeight()
+{
+    constexpr float AT_9_16 = 1120;
+    constexpr float SHARE_OF_EXTRA_HEIGHT = 0.85f;
+    constexpr float GLIMPSE = 0.4f * CARD_SIZE.y;
+    const float room = AT_9_16 + (SHARE_OF_EXTRA_HEIGHT * std::max(1080 / Display::Aspect() - 1920, 0.f));
+    const float step = CARD_SIZE.y + CARD_SPACING;
+    return (std::floor((room - GLIMPSE) / step) * step) + GLIMPSE;
+}
+
 void BuildList(Object& parent)
 {
+    constexpr float FRAME_AROUND_LIST = 180;
+    const float list = ListHeight();
     auto [popup, content, title, close] = Kit::Popup<Map::GUIEventController>(
-        parent, Const::POPUP_EVENT_CONTAINER, {.title = "Events", .size = {940, 1300}, .ribbon = Tone::Blue});
-    popup.list = Kit::ScrollList(content, {0, -38}, {840, 1120}, 14);
+        parent, Const::POPUP_EVENT_CONTAINER,
+        {.title = "Events", .size = {940, list + FRAME_AROUND_LIST}, .ribbon = Tone::Blue});
+    popup.list = Kit::ScrollList(content, {0, -38}, {840, list}, CARD_SPACING);
     popup.cardTemplate = Template("Event Card", BuildCard);
 }
 

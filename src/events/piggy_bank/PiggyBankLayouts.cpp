@@ -65,13 +65,15 @@ GUIPiggyBankCollectCoin& BuildCollectingPig(Object& canvas)
 {
     Object& object = Kit::Group(canvas, "Piggy Bank");
     auto& pig = object.Add<GUIPiggyBankCollectCoin>();
-    pig.apearAnchorPosition = {-140, 385};
+    // In the corner below the wolf's tail and above the replay button, with the count across its belly, so that
+    // nothing of it lies on a character.
+    pig.apearAnchorPosition = {-125, 355};
     pig.disapearAnchorPosition = {260, 385};
     UiRect::Of(object).SetAnchor(Anchor::BOTTOM_RIGHT).SetAnchoredPosition(pig.disapearAnchorPosition);
 
     pig.animation = Kit::Rig(object, PIG, {0, 0}, 0.62f);
-    pig.plusCoinText = Kit::Heading(Kit::Group(object, "Gain", {0, 130}), "", {0, 0}, 76, 280, Ink::DARK_GOLD);
-    pig.collectedCoinText = Kit::Counter(object, "icons/coin", {10, 160}, 220);
+    pig.plusCoinText = Kit::Heading(Kit::Group(object, "Gain", {0, 120}), "", {0, 0}, 76, 280, Ink::DARK_GOLD);
+    pig.collectedCoinText = Kit::Counter(object, "icons/coin", {5, -60}, 220);
     return pig;
 }
 

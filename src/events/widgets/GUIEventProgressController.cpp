@@ -18,6 +18,12 @@ std::span<const EventConditionData> GUIEventProgressController::PageOf(const Eve
     return std::span(record.conditions).subspan(first, size);
 }
 
+int GUIEventProgressController::PageFloor(const EventRemoteData& record, int progress)
+{
+    const auto first = PageOf(record, progress).data() - record.conditions.data();
+    return first > 0 ? record.conditions[std::size_t(first) - 1].time : 0;
+}
+
 void GUIEventProgressController::Configure(const EventInstance& event, QuestItemProgressAction)
 {
     m_IsAnimating = false;
@@ -30,7 +36,7 @@ void GUIEventProgressController::Configure(const EventInstance& event, QuestItem
     std::vector<int> points;
     for (const EventConditionData& step : PageOf(*record, event->progress))
         points.push_back(step.time);
-    markSpawner->Configure(points, 0);
+    markSpawner->Configure(points, 0, PageFloor(*record, event->progress));
 
     GUICustomMarkProgress& bar = *markSpawner->progressBar;
     bar.onPassMark.Subscribe(*markSpawner, &GUIMarkSpawner::HandleProgressPassMark);

@@ -21,6 +21,9 @@ public:
 
     /// The steps shown at that progress. Pages overlap by one step, and the last ends on the last step.
     static std::span<const EventConditionData> PageOf(const EventRemoteData& record, int progress);
+    /// Where the bar of that page starts: at the step before it, so that its first stretch is as long as the others
+    /// and a count just short of the first mark does not look as though it reached it; at 0 on the first page.
+    static int PageFloor(const EventRemoteData& record, int progress);
 
     void Configure(const EventInstance& eventAtt, QuestItemProgressAction action) override;
     void Animate() override { UpdateProgress(m_CurrentPoint); }

@@ -28,11 +28,11 @@ void GUIMark::AnimateGiftBox()
     Flourishes::Hop(giftBoxImage->Owner());
 }
 
-void GUIMarkSpawner::Configure(std::span<const int> points, int startPoint)
+void GUIMarkSpawner::Configure(std::span<const int> points, int startPoint, int floor)
 {
     HideAllMarks();
     const float width = UiRect::Of(*markContainer).Size().x;
-    std::vector<int> barPoints{0};
+    std::vector<int> barPoints{floor};
     std::vector<float> fractions{0};
     for (std::size_t i = 0; i < points.size(); ++i)
     {

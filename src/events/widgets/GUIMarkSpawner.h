@@ -39,7 +39,8 @@ public:
     Template markTemplate;
 
     /// The bar runs from 0 through the points, and stands at `startPoint`. Every mark gets a closed gift.
-    void Configure(std::span<const int> points, int startPoint);
+    /// `floor` is where the bar starts, below the first mark.
+    void Configure(std::span<const int> points, int startPoint, int floor = 0);
     /// From 1, like the bar's own numbering: 0 is its start, which has no mark.
     GUIMark& Mark(int index) const { return *m_Marks[index - 1]; }
 

@@ -26,8 +26,10 @@ namespace
 constexpr auto SCREEN_NAME = "game_complete";
 constexpr float FADE_IN_SECONDS = 0.5f;
 constexpr float STAMP_SECONDS = 0.5f;
-/// The score panel's anchored height, from the top of the screen.
+/// The score panel's anchored height, from the top of a 9:16 screen; a taller one brings it down by this share of its
+/// extra height.
 constexpr float PANEL_Y = -430;
+constexpr float PANEL_SHARE_OF_ROOM = 0.4f;
 constexpr int COUNT_UP_STEPS = 40;
 constexpr float COUNT_UP_INTERVAL = 0.1f;
 
@@ -68,6 +70,13 @@ Sequence Stamp(CanvasGroup& group, float fromScale)
 }
 
 } // namespace
+
+float GameCompleteController::TallScreenRoom()
+{
+    constexpr float WIDTH = 1080;
+    constexpr float HEIGHT_AT_9_16 = 1920;
+    return std::max(WIDTH / Display::Aspect() - HEIGHT_AT_9_16, 0.f);
+}
 
 void GameCompleteController::OnStart()
 {
@@ -118,7 +127,7 @@ void GameCompleteController::ShowButtons()
 Routine GameCompleteController::DoAnimateStar(int starsGained)
 {
     StartRoutine(DoAnimateScore());
-    Tweens::AnchoredMoveY(*scoreGroup, PANEL_Y, 0.8f).SetEase(Ease::OutBack);
+    Tweens::AnchoredMoveY(*scoreGroup, PANEL_Y - (PANEL_SHARE_OF_ROOM * TallScreenRoom()), 0.8f).SetEase(Ease::OutBack);
     co_await Seconds(1);
 
     trumpetDecor->SetEnabled(true);

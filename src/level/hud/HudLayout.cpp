@@ -27,15 +27,6 @@ constexpr float STATUS_BAR_HEIGHT = 160;
 constexpr float BOOSTER_BAR_HEIGHT = 150;
 
 /// A plank along one edge of the screen, which keeps touches from the cannon.
-Object& AddPlank(Object& canvas, std::string name, Picture picture, Vec2 edge, float height)
-{
-    Object& plank = UiRect::Create(canvas, std::move(name)).Dock(edge, height).Owner();
-    plank.Add<TouchArea>();
-    const float overhang = picture.Size().y - height;
-    UiRect::Create(plank, "Wood").Stretch({.bottom = -overhang}).Owner().Add<Image>(picture);
-    return plank;
-}
-
 GUIFocusArea& BuildFocusArea(Object& scene)
 {
     // Among the sprites: behind the balls and characters, in front of the scenery.
@@ -76,7 +67,7 @@ void AddScoreGauge(BoardStatusBar& bar, Vec2 at)
 
 BoardStatusBar& BuildStatusBar(Object& canvas, Board::BoardManager& board)
 {
-    Object& plank = AddPlank(canvas, "Status Bar", "level/top_bar", Anchor::TOP, STATUS_BAR_HEIGHT);
+    Object& plank = Kit::Plank(canvas, "Status Bar", "level/top_bar", Anchor::TOP, STATUS_BAR_HEIGHT);
     auto& bar = plank.Add<BoardStatusBar>();
 
     Object& target = Kit::Panel(plank, "level/hollow", {-375, 4}, {290, 116}).Owner();
@@ -114,7 +105,7 @@ GUIBooster& AddBoosterButton(Object& row, GUIBoosterBar& bar, InventoryItemType 
 GUIBoosterBar& BuildBoosterBar(Object& canvas)
 {
     auto& bar = canvas.Add<GUIBoosterBar>();
-    bar.container = AddPlank(canvas, "Booster Bar", "level/bottom_bar", Anchor::BOTTOM, BOOSTER_BAR_HEIGHT);
+    bar.container = Kit::Plank(canvas, "Booster Bar", "level/bottom_bar", Anchor::BOTTOM, BOOSTER_BAR_HEIGHT);
     Object& row = Kit::Row(*bar.container, {0, 6}, 50);
     for (std::size_t i = 0; i < bar.buttons.size(); ++i)
         bar.buttons[i] = AddBoosterButton(row, bar, GUIBoosterBar::BOOSTERS[i]);

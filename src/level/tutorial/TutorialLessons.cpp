@@ -44,6 +44,8 @@ constexpr Vec2 OFF_SCREEN{-50, -50};
 constexpr Vec2 BOUNCE_POINT{8, 12};
 
 constexpr float SLOW_MOTION = 0.01f;
+/// The finger on the right of the next ball, and the hand beside the box, clear of the count of shots on its front.
+constexpr Vec2 BESIDE_THE_BOX{1.45f, 0.15f};
 
 GameManager& Game()
 {
@@ -158,7 +160,7 @@ void TutorialLessons::ConfigureSwapBallTutorial()
         if (!ClaimListedLesson())
             return;
         overlay->Say(MIDDLE, Text());
-        AskForPress(*m_Board->ammo->reloadButtonTransform, 3, [this] { m_Board->cannon->Swap(); });
+        AskForPress(*m_Board->ammo->reloadButtonTransform, 3, [this] { m_Board->cannon->Swap(); }, BESIDE_THE_BOX);
     });
 }
 

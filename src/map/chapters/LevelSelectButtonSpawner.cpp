@@ -16,7 +16,10 @@ namespace
 {
 
 constexpr int GIFT_BOX_AMOUNT_LIMIT = 5;
-constexpr float ROOM_ABOVE_LAST_LEVEL = 9;
+/// Enough for the road's end and the counters above it, and no more of the road.
+constexpr float ROOM_ABOVE_LAST_LEVEL = 5;
+/// From the last level to the road's end, along the road.
+constexpr float ROAD_END_STEP = 2.2f;
 constexpr float WALK_SECONDS = 1;
 
 constexpr int TUTORIAL_SKIPPED_FROM_LEVEL = 6;
@@ -49,6 +52,7 @@ Routine LevelSelectButtonSpawner::DoInitialize()
 
     sectionController->Configure(LevelCount());
     draggableMap->topPosY = PositionOf(LevelCount()).y + ROOM_ABOVE_LAST_LEVEL;
+    PlaceRoadEnd();
     co_await NextFrame();
 
     if (const EventRecord unlockLevel = LiveEvents().GetEventByAttribute(LiveEvents().GetUnlockLevelEventAttribute()))
@@ -58,6 +62,17 @@ Routine LevelSelectButtonSpawner::DoInitialize()
     for (int i = 0; i < GIFT_BOX_AMOUNT_LIMIT; ++i)
         m_GiftBoxList.emplace_back(giftButtonPrefab.Instantiate().Get<GiftBoxButton>())->BackToQueue();
     SpawnNodes(LastPlayedChapter().value_or(m_HighestPlayedLevel));
+}
+
+void LevelSelectButtonSpawner::PlaceRoadEnd()
+{
+    if (!roadEnd || LevelCount() < 2)
+        return;
+    const Vec2 last = PositionOf(LevelCount());
+    const Vec2 onwards = last - PositionOf(LevelCount() - 1);
+    roadEnd->SetParent(nodeContainer);
+    roadEnd->SetLocalPosition(last + onwards * (ROAD_END_STEP / std::max(Length(onwards), 0.01f)));
+    roadEnd->SetActive(true);
 }
 
 void LevelSelectButtonSpawner::ConfigureSingleNode(int levelId, BaseLevelNode& node)

@@ -17,6 +17,8 @@ public:
     Template giftButtonPrefab;
     /// The ring under the avatar.
     Ref<Object> circle;
+    /// Where the road ends, a step past the last level.
+    Ref<Object> roadEnd;
 
     /// The first reward's tour has been seen, or the player is past needing it.
     static bool IsUnlockLevelTutorialDone();
@@ -27,6 +29,7 @@ public:
     Routine ShowUnlockLevelTutorial();
 
 private:
+    void PlaceRoadEnd();
     void UpdateNodes() override;
     void ConfigureSingleNode(int levelId, BaseLevelNode& node) override;
     void UpdateGiftBox(LevelSelectButton& node);

@@ -93,10 +93,11 @@ void MapController::OnDestroy()
 
 void MapController::OnUpdate()
 {
-    // Under 14 at any shape, or the camera would see past the two sections that follow it.
+    // Under 16 at any shape, for a section reaches half its height below its block and the camera sees at most two.
+    // So a tall screen shows the whole width, and the icons at its sides stay clear of the road.
     constexpr float HALF_WIDTH = 6.75f;
     constexpr float MIN_HALF_HEIGHT = 12;
-    constexpr float MAX_HALF_HEIGHT = 13.9f;
+    constexpr float MAX_HALF_HEIGHT = 15.8f;
     draggableMap->mapCamera->SetHalfHeight(
         std::clamp(HALF_WIDTH / Display::Aspect(), MIN_HALF_HEIGHT, MAX_HALF_HEIGHT));
 

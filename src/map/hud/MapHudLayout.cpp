@@ -123,6 +123,8 @@ void BuildUpdateRewardsPopup(Object& parent)
 void BuildMapInterface(Object& scene, MapController& map)
 {
     Object& canvas = Kit::SceneCanvas(scene, "Map Canvas");
+    // The counters and the buttons sit on it, and the map scrolls under it.
+    Kit::Plank(canvas, "Top Bar", "map/bar", Anchor::TOP, 175);
     auto& manager = canvas.Add<MapGUIManager>();
     EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), manager);
 

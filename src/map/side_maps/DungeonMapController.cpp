@@ -60,22 +60,28 @@ void DungeonMapController::OnUpdate()
 
 void DungeonMapController::ConfigureCamera()
 {
-    // Half the width that the camera shows, in units: a little less on a tall screen.
+    // Half the width that the camera shows, in units: a little less on a tall screen. A wider screen than 9:16 shows
+    // as much of the road as that one, and more of the banks.
     constexpr float HALF_WIDTH = 4;
     constexpr float TALL_HALF_WIDTH = 3.8f;
     constexpr float TALL_SCREEN = 1.8f;
+    constexpr float MIN_HALF_HEIGHT = HALF_WIDTH * 16 / 9;
     const float heightOverWidth = 1 / Display::Aspect();
     const float halfWidth = heightOverWidth > TALL_SCREEN ? TALL_HALF_WIDTH : HALF_WIDTH;
-    draggableMap->mapCamera->SetHalfHeight(halfWidth * heightOverWidth);
+    draggableMap->mapCamera->SetHalfHeight(std::max(halfWidth * heightOverWidth, MIN_HALF_HEIGHT));
 }
 
 void DungeonMapController::ConfigureBackground()
 {
     const LevelMode mode = DataManager::SelectedLevelMode;
-    mapBackground->SetPicture(mode == LevelMode::CLIMB_TREE      ? "Textures/Dungeon/dungeon_bg_1"
-                              : mode == LevelMode::TREASURE_HUNT ? "Textures/Dungeon/dungeon_bg_2"
-                              : mode == LevelMode::TOURNAMENT    ? "Textures/Dungeon/dungeon_bg_3"
-                                                                 : "");
+    const std::string_view picture = mode == LevelMode::CLIMB_TREE      ? "Textures/Dungeon/dungeon_bg_1"
+                                     : mode == LevelMode::TREASURE_HUNT ? "Textures/Dungeon/dungeon_bg_2"
+                                     : mode == LevelMode::TOURNAMENT    ? "Textures/Dungeon/dungeon_bg_3"
+                                                                        : "";
+    mapBackground->SetPicture(picture);
+    for (const Ref<Sprite>& bank : mapBackgroundBanks)
+        if (bank)
+            bank->SetPicture(picture);
 }
 
 bool DungeonMapController::ConfigureRewards()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/BaseBehaviour.h"
 
 namespace Lumo
@@ -14,6 +16,8 @@ class DungeonMapController : public BaseBehaviour
 {
 public:
     Ref<Sprite> mapBackground;
+    /// Mirrored copies of the background at its two sides, which a wide screen shows the edges of.
+    std::array<Ref<Sprite>, 2> mapBackgroundBanks;
     Ref<DungeonMapSpawner> mapSpawner;
     Ref<DraggableMap> draggableMap;
 

@@ -15,20 +15,25 @@ namespace Lumo
 void DungeonLevelNode::EnableSelection()
 {
     BaseLevelNode::EnableSelection();
-    Dress(1, "map/node/podium");
+    Dress(true);
 }
 
 void DungeonLevelNode::DisableSelection()
 {
     BaseLevelNode::DisableSelection();
-    Dress(0.6f, "map/node/podium_locked");
+    Dress(false);
 }
 
-void DungeonLevelNode::Dress(float brightness, std::string_view podium)
+// A level not yet reached looks as it does on the chapter map: silver, with a padlock, and its gift dimmed.
+void DungeonLevelNode::Dress(bool reached)
 {
-    nodeSpriteRenderer->SetColor({brightness, brightness, brightness});
+    const float brightness = reached ? 1 : 0.6f;
+    nodeSpriteRenderer->SetPicture(reached ? "map/node/normal" : "map/node/locked");
     giftboxSpriteRenderer->SetColor({brightness, brightness, brightness});
-    groundSpriteRenderer->SetPicture(DataManager::SelectedLevelMode == LevelMode::TOURNAMENT ? podium : "");
+    if (lockSpriteRenderer)
+        lockSpriteRenderer->SetEnabled(!reached);
+    const bool podium = DataManager::SelectedLevelMode == LevelMode::TOURNAMENT;
+    groundSpriteRenderer->SetPicture(!podium ? "" : reached ? "map/node/podium" : "map/node/podium_locked");
 }
 
 void DungeonLevelNode::OnSelect()
@@ -39,6 +44,9 @@ void DungeonLevelNode::OnSelect()
 void DungeonLevelNode::ConfigureGiftBox(std::string_view sprite)
 {
     giftboxSpriteRenderer->SetPicture(sprite);
+    // As on the chapter map, a gift stands where the padlock would.
+    if (lockSpriteRenderer && !sprite.empty())
+        lockSpriteRenderer->SetEnabled(false);
 }
 
 Routine DungeonMapSpawner::Initialize()

@@ -18,6 +18,8 @@ public:
     Ref<Sprite> giftboxSpriteRenderer;
     /// The podium under a tournament's node.
     Ref<Sprite> groundSpriteRenderer;
+    /// The padlock on a level not yet reached.
+    Ref<Sprite> lockSpriteRenderer;
 
     void EnableSelection() override;
     void DisableSelection() override;
@@ -26,7 +28,7 @@ public:
     void ConfigureGiftBox(std::string_view sprite);
 
 private:
-    void Dress(float brightness, std::string_view podium);
+    void Dress(bool reached);
 };
 
 /// The nodes and the avatar of a side map, whose levels and progress are those of the selected mode's event.

@@ -22,9 +22,11 @@ void GUIPurchaseSuccess::Configure(std::vector<InventoryReward> rewards)
 void GUIPurchaseSuccess::OnAnimationInEnd()
 {
     GUIBasePopup::OnAnimationInEnd();
-    // Once only, though another popup may push this one out and let it back in.
+    // Once only, though another popup may push this one out and let it back in. They fly from the row that lists them,
+    // below the thanks and the cat.
     if (!m_Rewards.empty())
-        GlobalUIManager::Instance().rewardCollector->CollectGranted(Owner().Position(), std::exchange(m_Rewards, {}));
+        GlobalUIManager::Instance().rewardCollector->CollectGranted(list->Owner().Position(),
+                                                                    std::exchange(m_Rewards, {}));
 }
 
 } // namespace Lumo::Shop

@@ -245,6 +245,15 @@ Object& Group(Object& parent, std::string name, Vec2 at, Vec2 size)
     return UiRect::Create(parent, std::move(name), at, size).Owner();
 }
 
+Object& Plank(Object& canvas, std::string name, Picture picture, Vec2 edge, float height)
+{
+    Object& plank = UiRect::Create(canvas, std::move(name)).Dock(edge, height).Owner();
+    plank.Add<TouchArea>();
+    const float overhang = picture.Size().y - height;
+    UiRect::Create(plank, "Wood").Stretch({.bottom = -overhang}).Owner().Add<Image>(picture);
+    return plank;
+}
+
 Image& Panel(Object& parent, std::string_view picture, Vec2 at, Vec2 size)
 {
     return Group(parent, NameOf(picture), at, size).Add<Image>(picture);
@@ -396,10 +405,11 @@ namespace
 
 GUIRewardedItem& FillRewardItem(Object& object, float size)
 {
+    // The count under the icon, clear of its rim, and large enough to read on the smallest cell.
     UiRect::Of(object).SetSize({size, size * 1.25f});
     auto& item = object.Add<GUIRewardedItem>();
-    item.image = Icon(object, {}, {0, size * 0.125f}, size);
-    item.text = Heading(object, {}, {0, -size * 0.45f}, size * 0.34f, size * 1.1f);
+    item.image = Icon(object, {}, {0, size * 0.2f}, size * 0.82f);
+    item.text = Heading(object, {}, {0, -size * 0.42f}, std::max(size * 0.42f, 40.f), size * 1.3f);
     return item;
 }
 

@@ -134,6 +134,8 @@ Object& Group(Object& parent, std::string name, Vec2 at = {0, 0}, Vec2 size = {0
 Image& Icon(Object& parent, std::string_view picture, Vec2 at, float size = 120);
 /// Stretched to the size, by its nine slices if it has them: "ui/frame", "ui/wood", "ui/card", "ui/bubble", "ui/pill".
 Image& Panel(Object& parent, std::string_view picture, Vec2 at, Vec2 size);
+/// A bar docked along an edge of the canvas that takes the touches on it; its picture may overhang it.
+Object& Plank(Object& canvas, std::string name, Picture picture, Vec2 edge, float height);
 /// A darker well in the paper.
 Object& Inset(Object& parent, Vec2 at, Vec2 size);
 /// One colour over all of the parent, which takes touches.

@@ -14,11 +14,20 @@ namespace Lumo
 void GUIRewardCollector_Item::Configure(InventoryItemType type)
 {
     m_Type = type;
-    Show(Inventory::Instance().GetAmount(type));
+    Show(std::max(0, Inventory::Instance().GetAmount(type) - m_Held));
+}
+
+void GUIRewardCollector_Item::Hold(int amount)
+{
+    if (!m_Type || amount <= 0)
+        return;
+    m_Held = Utils::SaturatingAdd(m_Held, amount);
+    Show(std::clamp(Inventory::Instance().GetAmount(*m_Type) - m_Held, 0, m_CurrentAmount));
 }
 
 void GUIRewardCollector_Item::CollectHeld(int amount)
 {
+    m_Held = std::max(0, m_Held - std::max(0, amount));
     if (m_Type)
         amount = std::clamp(Inventory::Instance().GetAmount(*m_Type) - m_CurrentAmount, 0, amount);
     CollectAndUpdate(amount);

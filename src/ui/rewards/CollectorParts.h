@@ -25,6 +25,11 @@ public:
     /// For a reward that the inventory holds already: counts up no further than the inventory's amount of the item that
     /// the counter shows. A counter that was never configured has none, and counts it all.
     void CollectHeld(int amount);
+    /// For a reward that the inventory holds already and that is about to fly in: the counter shows the inventory
+    /// without it, and then counts it up as its icons land.
+    void Hold(int amount);
+    /// Once every icon has landed, or been put away.
+    void ReleaseHeld() { m_Held = 0; }
     int CurrentAmount() const { return m_CurrentAmount; }
 
 private:
@@ -33,6 +38,8 @@ private:
 
     std::optional<InventoryItemType> m_Type;
     int m_CurrentAmount = 0;
+    /// What granted rewards still have in the air.
+    int m_Held = 0;
     Sequence m_Bounce;
 };
 

@@ -17,8 +17,9 @@ namespace
 {
 
 constexpr int BASE_POOL_AMOUNT = 50;
-/// A larger reward is shared out among this many icons, so that no document can hold the player up for minutes.
-constexpr int MAX_ICONS_PER_REWARD = 100;
+/// A larger reward is shared out among this many icons, so that the flight takes a moment and no more, whatever the
+/// amount.
+constexpr int MAX_ICONS_PER_REWARD = 20;
 constexpr float ICON_INTERVAL = 0.05f;
 constexpr float LANDING_WAIT = 2;
 constexpr float SHADOW_OPACITY = 0.2f;
@@ -88,6 +89,10 @@ Routine GUIRewardCollector::RunCollections()
         co_await DoCollect(m_Collections.front());
         ResetIcons();
     }
+    for (GUIRewardCollector_Item* item : {coin.item.Get(), rainbowItem.Get(), extendAimItem.Get(), tripleSwapItem.Get(),
+                                          giraffeItem.Get(), live.item.Get()})
+        if (item)
+            item->ReleaseHeld();
     shadowImage->SetEnabled(false);
     HideBoosterGroup();
     if (!IsOnMap())
@@ -119,6 +124,8 @@ Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward, bool gra
 {
     const RewardedItemField* field = RewardedItemConfigures::Shipped().GetRewardedItemByType(reward.id);
     GUIRewardCollector_Item& counter = RevealCounter(reward.id);
+    if (granted)
+        counter.Hold(reward.amount);
     for (int iconsLeft = std::min(reward.amount, MAX_ICONS_PER_REWARD); iconsLeft > 0; --iconsLeft)
     {
         const int share = reward.amount / iconsLeft;

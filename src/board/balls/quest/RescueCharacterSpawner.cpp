@@ -17,9 +17,9 @@ constexpr float SCALE_ON_GROUND = 2;
 /// Added to its height for its depth, so that the lower of two babies is the nearer.
 constexpr float DEPTH_OFFSET = 10;
 
-/// The back of the meadow, to the right and the left of the cannon and in fractions of the board's width. The front is
-/// taken by the combo characters and the booster bar.
-constexpr Rect LANDING_AREAS[] = {{{0.22f, 0}, {0.45f, 0.045f}}, {{-0.45f, 0}, {-0.3f, 0.045f}}};
+/// The back of the meadow, to the right and the left of the cannon and in fractions of the board's width, above the
+/// heads of the combo characters. The front is taken by them and the booster bar.
+constexpr Rect LANDING_AREAS[] = {{{0.24f, 0.075f}, {0.45f, 0.1f}}, {{-0.45f, 0.075f}, {-0.3f, 0.1f}}};
 constexpr int PLACES_TRIED = 6;
 /// Behind the cannon and its company.
 constexpr int BACK_ROW_ORDER = 3;
