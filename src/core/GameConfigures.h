@@ -37,7 +37,7 @@ struct GameConfigures
 
     /// The values of "Data/Config/GameConfigures"; what it lacks keeps its default.
     static const GameConfigures& Shipped();
-    /// Each value is held within the range that the table beside `Read` names for it, and one outside is logged.
+    /// Each value is held within the range that the table in GameConfigures.cpp names beside it.
     static GameConfigures Read(const Json& json);
 
     /// Back to the defaults.

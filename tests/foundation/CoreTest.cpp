@@ -12,6 +12,7 @@
 #include "services/Reachability.h"
 #include "services/Services.h"
 #include "support/ServicesTest.h"
+#include "ui/screens/PopupAnimationConfigures.h"
 
 #include <gmock/gmock.h>
 
@@ -112,7 +113,7 @@ TEST_F(Core, EachRewardLevelGivesOneBoosterBallAndTheRainbowComesFirst)
     EXPECT_FALSE(tunables.CheckIfGotRewardAtLevel(0));
 }
 
-// The shipped document is read once a run, so every tunable is put out of its range at once.
+// The shipped documents are read once a run, so every tunable is put out of its range at once.
 TEST_F(Core, EveryTunableIsHeldWithinItsRange)
 {
     using T = GameConfigures;
@@ -148,10 +149,14 @@ TEST_F(Core, EveryTunableIsHeldWithinItsRange)
         document += fmt::format(R"({}"{}": {})", document.size() > 1 ? ", " : "", row.name, row.written);
     data.Write("Config/GameConfigures.json", document + "}");
 
+    data.Write("Config/PopupAnimation.json", R"({"animInTime": 1e30, "animOutTime": -1})");
+
     const GameConfigures& tunables = GameConfigures::Shipped();
     for (const Row& row : rows)
         EXPECT_EQ(std::visit([&](auto field) { return double(tunables.*field); }, row.field), row.held) << row.name;
-    EXPECT_EQ(LogCount("outside"), std::ssize(rows));
+    EXPECT_EQ(PopupAnimationConfigures::Shipped().animInTime, 2);
+    EXPECT_EQ(PopupAnimationConfigures::Shipped().animOutTime, 0);
+    EXPECT_EQ(LogCount("outside"), std::ssize(rows) + 2);
 }
 
 TEST_F(Core, DatesHaveOneFormAndCountCalendarDays)

@@ -199,6 +199,11 @@ struct ShotsGiven
     int times = 1;
 };
 
+void PrintTo(const ShotsGiven& given, std::ostream* out)
+{
+    *out << "queue " << given.queue << ", segment " << given.segmentBalls.value_or(0);
+}
+
 class PlayerOpensALevelWithShots : public BoardScenario, public testing::WithParamInterface<ShotsGiven>
 {
 };
