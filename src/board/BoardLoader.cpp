@@ -74,8 +74,18 @@ void BoardLoader::LoadLevel()
         return;
     }
 
-    if (group)
+    // A board that can never be shot at would wait for a shot for ever.
+    if (group && group->ballAmount > 0)
         levelData->availableBallAmount = group->ballAmount;
+    else if (group)
+        Logger::e("The segment {} of level {} gives {} balls to shoot, so the level's own {} stand", group->id, level,
+                  group->ballAmount, levelData->availableBallAmount);
+    if (levelData->availableBallAmount <= 0)
+    {
+        Logger::e("The level {} is refused: it gives {} balls to shoot", path, levelData->availableBallAmount);
+        levelData.reset();
+        return;
+    }
     ReportStart(level);
 }
 

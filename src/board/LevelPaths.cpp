@@ -1,5 +1,6 @@
 #include "board/LevelPaths.h"
 
+#include "board/rules/LevelJsonParser.h"
 #include "core/Constants.h"
 #include "core/Utils.h"
 #include "engine/resources/Json.h"
@@ -54,7 +55,8 @@ LevelMode GetLevelModeByLevelName(std::string_view fileName)
 
 std::optional<LevelData> LoadLevelDataById(int levelIndex)
 {
-    const auto json = Json::TryParse(Resources::ReadText(GetResourceLevelPath(levelIndex)).value_or(""));
+    const auto json =
+        Json::TryParse(Resources::ReadText(GetResourceLevelPath(levelIndex)).value_or(""), LevelJsonParser::LIMITS);
     if (!json)
         return std::nullopt;
 

@@ -14,6 +14,13 @@ namespace
 
 using namespace DocumentReader;
 
+/// What an offer gives; below zero, nothing.
+int Given(const Json& value, std::string_view what)
+{
+    const int amount = value.Int();
+    return IsGivingAmount(what, amount) ? amount : 0;
+}
+
 LevelMode ReadMode(const Json& entry)
 {
     return Utils::GetLevelModeByName(entry["mode"].Text());
@@ -32,8 +39,8 @@ RewardedVideoByScreen ReadVideoScreen(const Json& screen)
 OOMTurnConfig ReadOutOfMoveTurn(const Json& turn)
 {
     return {.canShowVideo = turn["video"]["status"].Int() == 1,
-            .bubbleAmountByVideo = turn["video"]["extra_bubbles"].Int(),
-            .bubbleAmountByCoin = turn["coin"]["extra_bubbles"].Int(),
+            .bubbleAmountByVideo = Given(turn["video"]["extra_bubbles"], "balls"),
+            .bubbleAmountByCoin = Given(turn["coin"]["extra_bubbles"], "balls"),
             .coinPrice = turn["coin"]["money"].Int()};
 }
 
@@ -42,9 +49,15 @@ OOMConfig ReadOutOfMoveGroup(const Json& group)
     return {IntList(group["levels"]), ListOf(group["times"], ReadOutOfMoveTurn)};
 }
 
-BuyBoosterPrice ReadBoosterPrice(const Json& pack)
+std::vector<BuyBoosterPrice> ReadBoosterPrices(const Json& packs, std::string_view booster)
 {
-    return {.amount = pack["number"].Int(), .price = pack["coins"].Int()};
+    RequireRewardCount(packs);
+    std::vector<BuyBoosterPrice> prices;
+    ForEachObject(packs, [&](const Json& pack) {
+        if (const int amount = pack["number"].Int(); IsGivingAmount(booster, amount))
+            prices.push_back({.amount = amount, .price = pack["coins"].Int()});
+    });
+    return prices;
 }
 
 IAPShopConfigures_ItemData ReadDeal(const Json& deal)
@@ -62,8 +75,13 @@ IAPShopConfigures_ItemData ReadDeal(const Json& deal)
 
 DailyGiftDay ReadGiftDay(const Json& day)
 {
-    const auto readItem = [](const Json& item) { return item["type"].Text() + "|" + item["number"].Text(); };
-    return {day["day"].Int(), day["double_reward"].Int(), ListOf(day["items"], readItem)};
+    RequireRewardCount(day["items"]);
+    std::vector<std::string> items;
+    ForEachObject(day["items"], [&](const Json& item) {
+        if (IsGivingAmount(item["type"].Text(), item["number"].Int()))
+            items.push_back(item["type"].Text() + "|" + item["number"].Text());
+    });
+    return {day["day"].Int(), day["double_reward"].Int(), std::move(items)};
 }
 
 /// One entry may stand for several days: "day": "3,4,5".
@@ -158,7 +176,8 @@ void LoadUnlockBoosterConfig(std::string_view text, ConfigRecords& records)
 void LoadMoreMovesConfig(std::string_view text, ConfigRecords& records)
 {
     AppendEach(records.moreMoves.configures, Root(text)["add_10_bubbles"], [](const Json& turn) {
-        return MoreMovesConfig{turn["coins"].Int(), turn["remain_bubbles"].Int(), turn["extra_bubbles"].Int()};
+        return MoreMovesConfig{turn["coins"].Int(), turn["remain_bubbles"].Int(),
+                               Given(turn["extra_bubbles"], "balls")};
     });
 }
 
@@ -172,7 +191,7 @@ void LoadOutOfMoveConfig(std::string_view text, ConfigRecords& records)
 void LoadBuyBoosterConfig(std::string_view text, ConfigRecords& records)
 {
     AppendEach(records.buyBoosters.configures, Root(text)["buy_booster"], [](const Json& booster) {
-        return BuyBoosterData{booster["type"].Text(), ListOf(booster["items"], ReadBoosterPrice)};
+        return BuyBoosterData{booster["type"].Text(), ReadBoosterPrices(booster["items"], booster["type"].Text())};
     });
 }
 

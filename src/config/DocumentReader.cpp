@@ -1,5 +1,6 @@
 #include "config/DocumentReader.h"
 
+#include "core/Logger.h"
 #include "core/Text.h"
 
 namespace Lumo::DocumentReader
@@ -15,7 +16,21 @@ const Json& RequireObject(const Json& value)
 
 Json Root(std::string_view text)
 {
-    return RequireObject(Json::Parse(text));
+    return RequireObject(Json::Parse(text, LIMITS));
+}
+
+void RequireRewardCount(const Json& array)
+{
+    if (array.Size() > MAX_REWARDS)
+        throw JsonError(fmt::format("a list of {} rewards is more than {}", array.Size(), MAX_REWARDS));
+}
+
+bool IsGivingAmount(std::string_view id, int amount)
+{
+    if (amount >= 0)
+        return true;
+    Logger::e("A reward of {} {} is refused: a reward cannot take anything away", amount, id);
+    return false;
 }
 
 std::string Bare(const Json& value)
@@ -25,7 +40,10 @@ std::string Bare(const Json& value)
 
 std::vector<std::string> TextList(const Json& value)
 {
-    return Text::Split(Bare(value), ',');
+    std::vector<std::string> items = Text::Split(Bare(value), ',');
+    if (std::ssize(items) > MAX_LIST_ITEMS)
+        throw JsonError(fmt::format("a list of {} items is more than {}", items.size(), MAX_LIST_ITEMS));
+    return items;
 }
 
 std::vector<int> IntList(const Json& value)

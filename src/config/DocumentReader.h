@@ -6,6 +6,15 @@
 namespace Lumo::DocumentReader
 {
 
+// Far above every shipped document: the largest is 10 KB, and none has a list or an object of more than 22 entries,
+// a comma list of more than 9 items or more than 5 rewards in one place.
+/// The whole text, and the entries of any one of its lists or objects.
+inline constexpr JsonLimits LIMITS{.bytes = 1024 * 1024, .entries = 10'000};
+/// The items of one comma list.
+inline constexpr int MAX_LIST_ITEMS = 10'000;
+/// The rewards of one step, deal, pack or gift day, each of which is a row on the screen.
+inline constexpr int MAX_REWARDS = 50;
+
 /// Throws for anything but an object.
 const Json& RequireObject(const Json& value);
 /// The object that the whole text is.
@@ -34,16 +43,27 @@ auto ListOf(const Json& array, Read read)
     return records;
 }
 
+/// Throws for a list of rewards that is longer than any screen could show.
+void RequireRewardCount(const Json& array);
+/// A reward cannot take anything away: one below zero is logged, and false.
+bool IsGivingAmount(std::string_view id, int amount);
+
 /// Rewards are written `{"type": "coin", "number": 5}`, except that events say "name" for "type".
 template <class Reward>
 std::vector<Reward> ReadRewards(const Json& array, std::string_view idKey = "type")
 {
-    return ListOf(array, [=](const Json& reward) { return Reward{reward[idKey].Text(), reward["number"].Int()}; });
+    RequireRewardCount(array);
+    std::vector<Reward> rewards;
+    ForEachObject(array, [&](const Json& reward) {
+        if (const int amount = reward["number"].Int(); IsGivingAmount(reward[idKey].Text(), amount))
+            rewards.push_back(Reward{reward[idKey].Text(), amount});
+    });
+    return rewards;
 }
 
 /// The value as it is written, without the quotes, asterisks and blanks around it. A missing one is "null".
 std::string Bare(const Json& value);
-/// From "home,map".
+/// From "home,map". Throws for more than `MAX_LIST_ITEMS`.
 std::vector<std::string> TextList(const Json& value);
 /// From "1,5,9" or 7. An item that is not an integer is skipped.
 std::vector<int> IntList(const Json& value);

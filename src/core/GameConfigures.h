@@ -3,6 +3,8 @@
 namespace Lumo
 {
 
+class Json;
+
 /// The tunables of play. Durations are seconds, lengths world units.
 struct GameConfigures
 {
@@ -35,6 +37,8 @@ struct GameConfigures
 
     /// The values of "Data/Config/GameConfigures"; what it lacks keeps its default.
     static const GameConfigures& Shipped();
+    /// Each value is held within the range that the table in GameConfigures.cpp names beside it.
+    static GameConfigures Read(const Json& json);
 
     /// Back to the defaults.
     void Initialize() { *this = {}; }

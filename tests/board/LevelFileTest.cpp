@@ -27,6 +27,15 @@ constexpr auto EVERY_KIND = R"(
     f   r   l   a   =   .   =   fr  far falr !:g
       B:i G:f O:r R:k V:k<1 B:k>2 G:c O:c<1 R:c>2 f:g)";
 
+/// A board, and so many more members of that length.
+std::string Padded(int members, int length)
+{
+    std::string text = R"("rows": 1, "columns": 1)";
+    for (int i = 0; i < members; ++i)
+        text += fmt::format(R"(, "{}": "{}")", i, std::string(length, ' '));
+    return text;
+}
+
 std::optional<LevelData> Parse(std::string_view members)
 {
     return LevelJsonParser::ParseLevel(fmt::format(R"({{"data": {{{}}}}})", members), BallsConfigure::Shipped());
@@ -60,6 +69,10 @@ TEST_F(LevelFile, AnAbsurdLevelIsRefusedWithItsReason)
         {R"("rows": 5, "columns": -21)", "\"columns\" is -21"},
         {R"("rows": 5, "columns": 2000000001)", "\"columns\" is 2000000001"},
         {R"("rows": 5, "columns": 20)", "\"columns\" is 20,"},
+        {R"("rows": 1000, "columns": 21)", "\"rows\" is 1000"},
+        {R"("rows": 5, "columns": 99)", "\"columns\" is 99"},
+        {Padded(20'000, 2), "an object has more than 10000 members"},
+        {Padded(1, 2'000'000), "bytes, more than 1048576"},
         {R"("colors": [5])", "no colour 5"},
         {map(R"({"subtype": -1})"), "no colour -1"},
         {map(R"({"group": [{"x": 6, "y": 0}]})"), R"({"x":6,"y":0} is off the grid)"},

@@ -3,6 +3,8 @@
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
+
 #include <climits>
 
 namespace Lumo
@@ -48,6 +50,45 @@ TEST(Json, RefusesBrokenAndBottomlessTexts)
     for (const std::string& text : {std::string(), std::string("{\"a\": "), std::string("1e999"), bottomless})
         EXPECT_THROW(Json::Parse(text), JsonError);
     EXPECT_TRUE(Json::TryParse("\"\\\"" + std::string(100, '[') + "\""));
+}
+
+TEST(Json, RefusesWhatHoldsMoreThanItsLimits)
+{
+    constexpr JsonLimits limits{.bytes = 100, .entries = 3};
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(100, ' ') + "1", "101 bytes, more than 100"},
+        {"[1, 2, 3, 4]", "an array has more than 3 entries"},
+        {R"({"a": {"b": 1, "c": 2, "d": 3, "e": 4}})", "an object has more than 3 members"},
+    };
+    for (const auto& [text, reason] : cases)
+    {
+        try
+        {
+            Json::Parse(text, limits);
+            ADD_FAILURE() << text;
+        }
+        catch (const JsonError& error)
+        {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+    EXPECT_EQ(Json::Parse(R"({"a": [1, 2, 3], "b": {"c": 1, "c": 2, "d": 3}})", limits).Dump(),
+              R"({"a":[1,2,3],"b":{"c":2,"d":3}})");
+}
+
+// Large objects index their names: a repeated one must still keep its first place and its last value.
+TEST(Json, AManyMemberedObjectKeepsItsOrderAndItsLastValues)
+{
+    std::string text = "{";
+    for (int i = 0; i < 1000; ++i)
+        text += fmt::format(R"("{}": {}, )", i % 600, i);
+    text += R"("end": [{"end": 1}]})";
+    const Json object = Json::Parse(text);
+    ASSERT_EQ(object.Size(), 601);
+    EXPECT_EQ(object.Members()[5].first, "5");
+    EXPECT_EQ(object["5"].Int(), 605);
+    EXPECT_EQ(object["599"].Int(), 599);
+    EXPECT_EQ(object["end"][0]["end"].Int(), 1);
 }
 
 TEST(Json, ChangingACopyLeavesWhatWasReadAlone)

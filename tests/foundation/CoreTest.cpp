@@ -12,10 +12,12 @@
 #include "services/Reachability.h"
 #include "services/Services.h"
 #include "support/ServicesTest.h"
+#include "ui/screens/PopupAnimationConfigures.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
+#include <variant>
 
 namespace Lumo
 {
@@ -109,6 +111,52 @@ TEST_F(Core, EachRewardLevelGivesOneBoosterBallAndTheRainbowComesFirst)
         EXPECT_TRUE(tunables.CheckIfGotRewardAtLevel(row.level)) << row.level;
     }
     EXPECT_FALSE(tunables.CheckIfGotRewardAtLevel(0));
+}
+
+// The shipped documents are read once a run, so every tunable is put out of its range at once.
+TEST_F(Core, EveryTunableIsHeldWithinItsRange)
+{
+    using T = GameConfigures;
+    struct Row
+    {
+        const char* name;
+        std::variant<int T::*, float T::*> field;
+        const char* written;
+        double held;
+    };
+    const Row rows[] = {
+        {"WinBallScore", &T::WinBallScore, "-5", 0},
+        {"WinBallSpeed", &T::WinBallSpeed, "0", 1},
+        {"BasicDotCount", &T::BasicDotCount, "1e308", 200},
+        {"UnlockComboLevel", &T::UnlockComboLevel, "-1", 0},
+        {"BallSpeed", &T::BallSpeed, "\"1e9\"", 500},
+        {"FireballRewardLevel", &T::FireballRewardLevel, "-7", 0},
+        {"RainbowRewardLevel", &T::RainbowRewardLevel, "1e12", 100'000},
+        {"RocketRewardLevel", &T::RocketRewardLevel, "-1e12", 0},
+        {"LightingRewardLevel", &T::LightingRewardLevel, "2e5", 100'000},
+        {"DelayAfterEachShootingCleanAmmo", &T::DelayAfterEachShootingCleanAmmo, "-1", 0},
+        {"WaitForDroppingDuration", &T::WaitForDroppingDuration, "3600", 5},
+        {"ReloadBallDuration", &T::ReloadBallDuration, "0", 0.05f},
+        {"ProbabilityColorFactor", &T::ProbabilityColorFactor, "0", 1},
+        {"SectionLength", &T::SectionLength, "-1", 0.1f},
+        {"DotMovingSpeed", &T::DotMovingSpeed, "1e30", 100},
+        {"DelayForBossSpawingBalls", &T::DelayForBossSpawingBalls, "1e300", 10},
+        {"DelayForCannonRotateBack", &T::DelayForCannonRotateBack, "-0.5", 0},
+        {"CannonRotateDuration", &T::CannonRotateDuration, "99", 10},
+    };
+    std::string document = "{";
+    for (const Row& row : rows)
+        document += fmt::format(R"({}"{}": {})", document.size() > 1 ? ", " : "", row.name, row.written);
+    data.Write("Config/GameConfigures.json", document + "}");
+
+    data.Write("Config/PopupAnimation.json", R"({"animInTime": 1e30, "animOutTime": -1})");
+
+    const GameConfigures& tunables = GameConfigures::Shipped();
+    for (const Row& row : rows)
+        EXPECT_EQ(std::visit([&](auto field) { return double(tunables.*field); }, row.field), row.held) << row.name;
+    EXPECT_EQ(PopupAnimationConfigures::Shipped().animInTime, 2);
+    EXPECT_EQ(PopupAnimationConfigures::Shipped().animOutTime, 0);
+    EXPECT_EQ(LogCount("outside"), std::ssize(rows) + 2);
 }
 
 TEST_F(Core, DatesHaveOneFormAndCountCalendarDays)

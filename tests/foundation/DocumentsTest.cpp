@@ -168,6 +168,103 @@ std::string Mutate(const std::string& text, Random& random)
     return mutate(Json::Parse(text)).Dump();
 }
 
+/// Every amount that a document can give the player, wherever it sits in the records.
+std::vector<int> Given(const ConfigRecords& records)
+{
+    std::vector<int> amounts;
+    const auto add = [&](const auto& rewards) {
+        for (const auto& reward : rewards)
+            amounts.push_back(reward.amount);
+    };
+    for (const auto& event : records.events.configures)
+        for (const EventConditionData& step : event->conditions)
+            add(step.rewards);
+    for (const IAPShopConfigures_ItemData& deal : records.shop.configures)
+        add(deal.rewardItems);
+    for (const auto& [kind, packs] : records.offerPacks.configures)
+        for (const IAPPack_Data& pack : packs)
+            add(pack.rewards), add(pack.bonus);
+    add(records.update.rewards);
+    for (const auto& tree : records.moneyTree.configures)
+        add(tree->trailModeRewards), add(tree->payModeRewards);
+    for (const DailyGiftDay& day : records.dailyGifts.listDailyGiftDayData)
+        for (const std::string& item : day.items)
+            amounts.push_back(std::stoi(item.substr(item.find('|') + 1)));
+    for (const BuyBoosterData& booster : records.buyBoosters.configures)
+        add(booster.prices);
+    for (const MoreMovesConfig& turn : records.moreMoves.configures)
+        amounts.push_back(turn.extraBubbles);
+    for (const OOMConfigureByMode& mode : records.outOfMove.configures)
+        for (const OOMConfig& group : mode.configures)
+            for (const OOMTurnConfig& turn : group.turns)
+                amounts.push_back(turn.bubbleAmountByCoin), amounts.push_back(turn.bubbleAmountByVideo);
+    return amounts;
+}
+
+TEST_F(Documents, NothingThatTheyGiveCanTakeAnythingAway)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"event_config", R"({"event_config": [{"name": "level_rush", "condition": [{"time": 1, "reward": [
+            {"name": "coin", "number": -1000}, {"name": "rainbow", "number": 2}]}]}]})"},
+        {"iap_shop_config",
+         R"({"iap_config": [{"items": [{"type": "coin", "number": -1}, {"type": "coin", "number": 2}]}]})"},
+        {"iap_packs_config", R"({"iap_product_config": [{"type": "sale_off_1", "packs": [
+            {"items": [{"type": "coin", "number": 2}, {"type": "giraffe", "number": "-3"}], "bonus": [{"type": "coin", "number": -1}]}]}]})"},
+        {"update_version_config",
+         R"({"update": {"rewards": [{"type": "coin", "number": -1e9}, {"type": "coin", "number": 2}]}})"},
+        {"money_tree_config",
+         R"({"money_tree": [{"config": [{"type": "trial", "reward": [{"type": "coin", "number": -5}]},
+            {"type": "fee", "reward": [{"type": "coin", "number": 2}]}]}]})"},
+        {"daily_reward", R"({"daily_gift": {"data": [{"day": 1, "items": [{"type": "coin", "number": "-1000"},
+            {"type": "coin", "number": 2}]}]}})"},
+        {"buy_booster_config",
+         R"({"buy_booster": [{"type": "rainbow", "items": [{"number": -3, "coins": 1}, {"number": 2, "coins": 9}]}]})"},
+        {"more_moves_config", R"({"add_10_bubbles": [{"coins": 5, "extra_bubbles": -10}, {"extra_bubbles": 2}]})"},
+        {"out_of_move_config",
+         R"({"out_of_move": [{"config": [{"times": [{"coin": {"extra_bubbles": -2}, "video": {"extra_bubbles": 2}}]}]}]})"},
+    };
+    for (const auto& [savedKey, text] : cases)
+    {
+        ConfigRecords read;
+        std::ranges::find(ConfigDocument::All(), savedKey, &ConfigDocument::savedKey)->Parse(text, read);
+        const std::vector<int> given = Given(read);
+        EXPECT_THAT(given, testing::Each(testing::Ge(0))) << savedKey;
+        EXPECT_THAT(given, testing::Contains(2)) << savedKey;
+    }
+    EXPECT_EQ(LogCount("a reward cannot take anything away"), std::ssize(cases) + 1);
+}
+
+TEST_F(Documents, WhatIsTooLargeIsRefusedWithALogLine)
+{
+    const auto repeated = [](std::string_view item, int count) {
+        std::string items(item);
+        for (int i = 1; i < count; ++i)
+            items += fmt::format(", {}", item);
+        return items;
+    };
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"iap_shop_config",
+         fmt::format(R"({{"iap_config": [{{"items": [{}]}}]}})", repeated(R"({"type": "coin", "number": 1})", 20'000))},
+        {"iap_shop_config",
+         fmt::format(R"({{"iap_config": [{{"items": [{}]}}]}})", repeated(R"({"type": "coin", "number": 1})", 51))},
+        {"ads_config",
+         fmt::format(R"({{"ad_config": [{{"state": 1, "ignore_level": "{}"}}]}})", repeated("1", 20'000))},
+        {"event_config", fmt::format(R"({{"event_config": [{}]}})", repeated("{}", 20'000))},
+        {"buy_combo_config", fmt::format(R"({{"buy_combo": [], "padding": "{}"}})", std::string(2'000'000, ' '))},
+    };
+    for (const auto& [savedKey, text] : cases)
+    {
+        ConfigRecords read;
+        std::ranges::find(ConfigDocument::All(), savedKey, &ConfigDocument::savedKey)->Parse(text, read);
+        EXPECT_TRUE(read.shop.configures.empty() && read.ads.configures.empty() && read.events.configures.empty())
+            << savedKey;
+    }
+    EXPECT_EQ(LogCount("rewards is more than"), 1);
+    EXPECT_EQ(LogCount("items is more than"), 1);
+    EXPECT_EQ(LogCount("an array has more than"), 2);
+    EXPECT_EQ(LogCount("bytes, more than"), 1);
+}
+
 TEST_F(Documents, LoadingSurvivesMutatedDocuments)
 {
     constexpr int ROUNDS = 150;

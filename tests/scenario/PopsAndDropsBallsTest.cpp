@@ -189,5 +189,57 @@ TEST_F(PlayerOpens, ALevelThatCannotBeLoadedAndIsTakenBackToTheMap)
     EXPECT_EQ(LogCount("There is no playable level"), 1);
 }
 
+/// The shots of a level, and of the player's segment there when it names some; none for a level that is refused.
+struct ShotsGiven
+{
+    int queue;
+    std::optional<int> segmentBalls;
+    std::optional<int> shots;
+    const char* logged;
+    int times = 1;
+};
+
+void PrintTo(const ShotsGiven& given, std::ostream* out)
+{
+    *out << "queue " << given.queue << ", segment " << given.segmentBalls.value_or(0);
+}
+
+class PlayerOpensALevelWithShots : public BoardScenario, public testing::WithParamInterface<ShotsGiven>
+{
+};
+
+TEST_P(PlayerOpensALevelWithShots, ToShootOrIsTakenBackToTheMap)
+{
+    const auto& [queue, segmentBalls, shots, logged, times] = GetParam();
+    if (segmentBalls)
+        data.Write("Config/UserSegmentationConfig.json",
+                   fmt::format(R"({{"user_segmentation": {{"level_config": [{{"level": {},
+                       "segmentation": [{{"id": -1, "ball_in_game": {}}}]}}]}}}})",
+                               LEVEL, *segmentBalls));
+    LevelData level = Draw("B G O R V");
+    level.availableBallAmount = queue;
+    if (shots)
+    {
+        Open(std::move(level));
+        EXPECT_EQ(State()["level"]["shots"].Int(), *shots);
+    }
+    else
+    {
+        Ship(fmt::format("level_{}", LEVEL), std::move(level));
+        Player().Step();
+        Scenes::Register(SceneNames::MAP, [](Object&) {});
+        Player().Execute(fmt::format("level {}", LEVEL));
+        Player().Until("the map", [] { return Scenes::ActiveName() == SceneNames::MAP; }, 5);
+    }
+    EXPECT_EQ(LogCount(logged), times);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoneOrSome, PlayerOpensALevelWithShots,
+                         testing::Values(ShotsGiven{0, std::nullopt, std::nullopt, "gives 0 balls to shoot"},
+                                         ShotsGiven{-3, std::nullopt, std::nullopt, "gives -3 balls to shoot"},
+                                         ShotsGiven{25, 0, 25, "gives 0 balls to shoot, so the level's own 25 stand"},
+                                         ShotsGiven{25, -1, 25, "gives -1 balls to shoot, so the level's own 25 stand"},
+                                         ShotsGiven{0, 30, 30, "balls to shoot", 0}));
+
 } // namespace
 } // namespace Lumo

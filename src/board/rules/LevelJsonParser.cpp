@@ -237,7 +237,7 @@ std::optional<LevelData> ParseLevel(std::string_view dataAsJSON, const BallsConf
 {
     try
     {
-        const Json data = Json::Parse(dataAsJSON)["data"];
+        const Json data = Json::Parse(dataAsJSON, LIMITS)["data"];
         LevelData level = ReadSettings(data);
         BallReader(level, ballsConfigure, onLevelEditorMode, isPlayable).Read(data);
         return level;
@@ -266,7 +266,7 @@ std::optional<LevelData> LoadLevelFromJSONFile(const std::string& filePath, cons
 
 TargetInfo LoadLevelTargetInfo(std::string_view filePath)
 {
-    const Json data = Json::TryParse(Resources::ReadText(filePath).value_or("")).value_or(Json())["data"];
+    const Json data = Json::TryParse(Resources::ReadText(filePath).value_or(""), LIMITS).value_or(Json())["data"];
     return {data["type"].Int(), BallType(data["targetObject"]["type"].Int())};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/rules/LevelData.h"
+#include "engine/resources/Json.h"
 
 #include <optional>
 #include <string>
@@ -15,8 +16,13 @@ struct BallsConfigure;
 namespace LevelJsonParser
 {
 
-inline constexpr int MAX_COLUMNS = 99;
-inline constexpr int MAX_ROWS = 1000;
+// Far above every shipped level (the largest is 14 KB, 49 rows of 11 balls and 357 entries in "map"), and low
+// enough that a level at every limit still opens and plays a shot within a few seconds.
+/// 21 balls a row.
+inline constexpr int MAX_COLUMNS = 41;
+inline constexpr int MAX_ROWS = 200;
+/// The whole text, and the entries of any one of its lists or objects.
+inline constexpr JsonLimits LIMITS{.bytes = 1024 * 1024, .entries = 10'000};
 
 /// A playable level has its random colours drawn; outside the editor, its random boosters are drawn too.
 std::optional<LevelData> ParseLevel(std::string_view dataAsJSON, const BallsConfigure& ballsConfigure,

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <unordered_map>
 
 namespace Lumo
 {
@@ -15,24 +17,137 @@ namespace
 
 /// Copying, comparing and writing a document recurse, so depth must be bounded before any of them runs.
 constexpr int MAX_DEPTH = 64;
+/// Below this many members an object is searched for a repeated name; above it, the names are indexed.
+constexpr std::size_t MEMBERS_SEARCHED = 16;
 
-/// The parser itself copies members as an object grows, so the text is measured first.
-bool NestsTooDeep(std::string_view text)
+using Node = nlohmann::ordered_json;
+
+/// Builds the document as it is read. The library's own builder looks for every new member among those before it,
+/// which makes an object of n members cost n squared; here a large object keeps an index of its names.
+class Builder final : public nlohmann::json_sax<Node>
 {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= MAX_DEPTH; ++i)
+public:
+    explicit Builder(const JsonLimits& limits) : m_Limits(limits) {}
+
+    Node TakeRoot() { return std::move(m_Root); }
+    const std::string& Error() const { return m_Error; }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return Refuse("it holds binary data"); }
+
+    bool start_object(std::size_t) override { return Open(Node::object()); }
+    bool start_array(std::size_t) override { return Open(Node::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override
     {
-        const char c = text[i];
-        if (c == '"')
-            inString = !inString;
-        else if (inString)
-            i += c == '\\';
-        else
-            depth += int(c == '[' || c == '{') - int(c == ']' || c == '}');
+        Container& open = m_Open.back();
+        auto& members = static_cast<Members&>(open.node->get_ref<Node::object_t&>());
+        if (const auto index = open.Find(name, members))
+        {
+            // As the library does: a repeated name keeps its place and takes the later value.
+            m_Member = &members[*index].second;
+            return true;
+        }
+        if (std::ssize(members) >= m_Limits.entries)
+            return Refuse(fmt::format("an object has more than {} members", m_Limits.entries));
+        members.emplace_back(std::move(name), Node());
+        open.Index(members);
+        m_Member = &members.back().second;
+        return true;
     }
-    return depth > MAX_DEPTH;
-}
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        m_Error = error.what();
+        return false;
+    }
+
+private:
+    using Members = std::vector<std::pair<const std::string, Node>>;
+
+    struct Container
+    {
+        Node* node;
+        /// Where each name is among the members, once there are many.
+        std::unordered_map<std::string, std::size_t> names;
+
+        std::optional<std::size_t> Find(const std::string& name, const Members& members) const
+        {
+            if (members.size() <= MEMBERS_SEARCHED)
+            {
+                const auto found = std::ranges::find(members, name, &Members::value_type::first);
+                return found == members.end() ? std::nullopt : std::optional(std::size_t(found - members.begin()));
+            }
+            const auto found = names.find(name);
+            return found == names.end() ? std::nullopt : std::optional(found->second);
+        }
+
+        void Index(const Members& members)
+        {
+            if (members.size() == MEMBERS_SEARCHED + 1)
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    names.emplace(members[i].first, i);
+            else if (members.size() > MEMBERS_SEARCHED + 1)
+                names.emplace(members.back().first, members.size() - 1);
+        }
+    };
+
+    template <class Value>
+    bool Put(Value&& value)
+    {
+        Node* placed = &m_Root;
+        if (m_Open.empty())
+            m_Root = Node(std::forward<Value>(value));
+        else if (Node& open = *m_Open.back().node; open.is_array())
+        {
+            auto& entries = open.get_ref<Node::array_t&>();
+            if (std::ssize(entries) >= m_Limits.entries)
+                return Refuse(fmt::format("an array has more than {} entries", m_Limits.entries));
+            placed = &entries.emplace_back(std::forward<Value>(value));
+        }
+        else
+            placed = &(*m_Member = Node(std::forward<Value>(value)));
+        m_Placed = placed;
+        return true;
+    }
+
+    bool Open(Node container)
+    {
+        if (std::ssize(m_Open) >= MAX_DEPTH)
+            return Refuse("the text is nested too deeply");
+        if (!Put(std::move(container)))
+            return false;
+        m_Open.push_back({m_Placed, {}});
+        return true;
+    }
+
+    bool Close()
+    {
+        m_Open.pop_back();
+        return true;
+    }
+
+    bool Refuse(std::string reason)
+    {
+        m_Error = std::move(reason);
+        return false;
+    }
+
+    const JsonLimits& m_Limits;
+    Node m_Root;
+    std::vector<Container> m_Open;
+    /// The value of the member whose name was read last.
+    Node* m_Member = nullptr;
+    Node* m_Placed = nullptr;
+    std::string m_Error;
+};
 
 std::optional<double> NumberIn(std::string_view text)
 {
@@ -84,25 +199,28 @@ Json Json::Within(Node& node) const
     return json;
 }
 
-Json Json::Parse(std::string_view text)
+Json Json::Parse(std::string_view text, const JsonLimits& limits)
 {
-    if (NestsTooDeep(text))
-        throw JsonError("the text is nested too deeply");
+    if (text.size() > limits.bytes)
+        throw JsonError(fmt::format("the text is {} bytes, more than {}", text.size(), limits.bytes));
+    Builder builder(limits);
     try
     {
-        return Holding(Node::parse(text));
+        if (!Node::sax_parse(text.data(), text.data() + text.size(), &builder))
+            throw JsonError(builder.Error());
     }
     catch (const Node::exception& error)
     {
         throw JsonError(error.what());
     }
+    return Holding(builder.TakeRoot());
 }
 
-std::optional<Json> Json::TryParse(std::string_view text)
+std::optional<Json> Json::TryParse(std::string_view text, const JsonLimits& limits)
 {
     try
     {
-        return Parse(text);
+        return Parse(text, limits);
     }
     catch (const JsonError&)
     {

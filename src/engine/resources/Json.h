@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,15 @@ namespace Lumo
 struct JsonError : std::runtime_error
 {
     using std::runtime_error::runtime_error;
+};
+
+/// How much a text may hold before it is refused unread. Readers of outside input name tighter ones.
+struct JsonLimits
+{
+    /// The whole text.
+    std::size_t bytes = 16 * 1024 * 1024;
+    /// The entries of one array, or the members of one object.
+    int entries = 1'000'000;
 };
 
 /// A JSON value that is read leniently: whatever is missing or of the wrong kind reads as the fallback, so
@@ -38,9 +48,10 @@ public:
     static Json NewObject();
     static Json NewArray();
 
-    /// Throws `JsonError` for a text that is not JSON, or is nested absurdly deep.
-    static Json Parse(std::string_view text);
-    static std::optional<Json> TryParse(std::string_view text);
+    /// Throws `JsonError` for a text that is not JSON, is nested absurdly deep or holds more than the limits allow.
+    /// The time it takes grows with the text's length alone, however many members an object has.
+    static Json Parse(std::string_view text, const JsonLimits& limits = {});
+    static std::optional<Json> TryParse(std::string_view text, const JsonLimits& limits = {});
     /// A shipped resource. One that is missing or broken is logged and reads as null.
     static Json Load(std::string_view resource);
 

@@ -1,9 +1,17 @@
 #include "ui/screens/PopupAnimationConfigures.h"
 
+#include "core/Tunable.h"
 #include "engine/resources/Json.h"
 
 namespace Lumo
 {
+namespace
+{
+
+/// Longer, and every popup would keep the player waiting.
+constexpr TunableRange<float> SLIDE_SECONDS{0, 2};
+
+} // namespace
 
 const PopupAnimationConfigures& PopupAnimationConfigures::Shipped()
 {
@@ -15,8 +23,8 @@ const PopupAnimationConfigures& PopupAnimationConfigures::Shipped()
             .endPos = json["endPos"].Point(fallback.endPos),
             .animInEase = Curve::FromJson(json["animInEase"]),
             .animOutEase = Curve::FromJson(json["animOutEase"]),
-            .animInTime = json["animInTime"].Float(fallback.animInTime),
-            .animOutTime = json["animOutTime"].Float(fallback.animOutTime),
+            .animInTime = ReadTunable(json, "animInTime", fallback.animInTime, SLIDE_SECONDS),
+            .animOutTime = ReadTunable(json, "animOutTime", fallback.animOutTime, SLIDE_SECONDS),
         };
     }();
     return shipped;
