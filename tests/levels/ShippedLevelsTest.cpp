@@ -42,6 +42,18 @@ TEST_F(ShippedLevels, AreSoundAndTuned)
     }
 }
 
+TEST_F(ShippedLevels, GiveEachSegmentOfPlayersMoreShotsThanTheOneBeforeIt)
+{
+    const Json document = Json::Parse(Shipped("Config/UserSegmentationConfig.json"));
+    for (const Json& level : document["user_segmentation"]["level_config"].Items())
+    {
+        int shots = 0;
+        for (const Json& group : level["segmentation"].Items())
+            EXPECT_GT(group["ball_in_game"].Int(), std::exchange(shots, group["ball_in_game"].Int()))
+                << "level " << level["level"].Int() << ", segment " << group["id"].Int();
+    }
+}
+
 TEST_F(ShippedLevels, TheValidatorNamesWhatIsWrong)
 {
     const auto faultsOf = [](const char* file, int number, const std::function<void(Json&)>& spoil) {

@@ -19,20 +19,46 @@ protected:
         level.targetBallAmount = 1;
         Open(level);
     }
+
+    /// Only a swap and a shot off the wall reach the baby.
+    void OpenBankShot()
+    {
+        OpenPuzzle(R"(
+            G # # # # # # # # Rs R
+             . . . . # # # . . .
+            . . . . . # # # . . .
+             . . . . . # # # . .
+            . . . . . . # # # . .)",
+                   "GR");
+    }
 };
 
 TEST_F(TheBot, SwapsAndBanksOffAWall)
 {
-    OpenPuzzle(R"(
-        G # # # # # # # # Rs R
-         . . . . # # # . . .
-        . . . . . # # # . . .
-         . . . . . # # # . .
-        . . . . . . # # # . .)",
-               "GR");
+    OpenBankShot();
     const Json outcome = Do("autoplay");
     EXPECT_EQ(outcome["result"].Text(), "win");
     EXPECT_EQ(outcome["fired"].Int(), 1);
+}
+
+TEST_F(TheBot, AsAPersonOftenMissesABankShotThatOnlyAnExactAimMakes)
+{
+    // No lesson hands out free balls.
+    Do(R"(set {"save_has_shows_more_moves_before": 1})");
+    OpenBankShot();
+    const Json outcome = Do("autoplay aim-error 3 second-best 0");
+    EXPECT_EQ(outcome["result"].Text(), "lose");
+    EXPECT_EQ(outcome["fired"].Int(), 2);
+    EXPECT_EQ(outcome["player"].Dump(), R"({"aim-error":3,"second-best":0})");
+}
+
+TEST_F(TheBot, TakesOnlyTheWordsOfAPerson)
+{
+    Do("level 2");
+    for (const char* words : {"aim-error", "aim-error -1", "second-best 1.5", "aim-error 1 sloppy 2", "second-best x"})
+        EXPECT_FALSE(Player().Execute(fmt::format("autoplay {}", words))["ok"].Bool()) << words;
+    const Json outcome = Do("autoplay second-best 0.3");
+    EXPECT_EQ(outcome["player"].Dump(), R"({"second-best":0.3})");
 }
 
 TEST_F(TheBot, SetsUpAMatchAwayFromDeathBalls)
@@ -82,10 +108,14 @@ TEST_F(TheBot, ReportsTheScoreOfAWinBeforeTheBonusOfItsSevenShotsLeft)
 
 TEST(TheBotInAProcessOfItsOwn, PlaysTheSameGameFromTheSameSeed)
 {
-    const std::string play = fmt::format("echo 'level 1\nautoplay\nstate' | {} --seed 3", BuiltProgram("lumo-drive"));
-    const ProgramResult first = RunShell(play);
-    EXPECT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(RunShell(play).output, first.output);
+    for (const char* person : {"", " aim-error 2 second-best 0.3"})
+    {
+        const std::string play = fmt::format("echo 'level 12\nautoplay{}\nstate' | {} --seed 3 2> /dev/null", person,
+                                             BuiltProgram("lumo-drive"));
+        const ProgramResult first = RunShell(play);
+        EXPECT_EQ(first.status, 0) << first.output;
+        EXPECT_EQ(RunShell(play).output, first.output);
+    }
 }
 
 } // namespace

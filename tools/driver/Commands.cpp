@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace Lumo
 {
 namespace
@@ -104,9 +106,28 @@ void ReportEvents(Call& call)
         call.answer.Set(key, list);
 }
 
+/// `aim-error DEGREES second-best CHANCE`, either or both, for a person.
 void Autoplay(Call& call)
 {
-    const Bot::Outcome outcome = Bot::Autoplay(call.driver);
+    Bot::Person person;
+    Json player = Json::NewObject();
+    while (!call.words.IsEmpty())
+    {
+        const std::string word = call.words.Word();
+        const double value = call.words.Number();
+        if (word == "aim-error" && value >= 0 && value <= 90)
+            person.aimError = float(value);
+        else if (word == "second-best" && value >= 0 && value <= 1)
+            person.secondBest = float(value);
+        else
+            throw DriverError(fmt::format(
+                "autoplay takes aim-error from 0 to 90 and second-best from 0 to 1, not {} {}", word, value));
+        player.Set(word, value == std::trunc(value) ? Json(int(value)) : Json(value));
+    }
+
+    const Bot::Outcome outcome = Bot::Autoplay(call.driver, person);
+    if (!player.Members().empty())
+        call.answer.Set("player", player);
     call.answer.Set("result", outcome.won ? "win" : "lose")
         .Set("fired", outcome.shotsFired)
         .Set("shots", outcome.shotsLeft)

@@ -1,5 +1,6 @@
 #include "levels/Tuner.h"
 
+#include "core/GameConfigures.h"
 #include "levels/Playtest.h"
 
 #include <algorithm>
@@ -10,26 +11,11 @@ namespace Lumo::Levels
 namespace
 {
 
-constexpr int GAMES = 10;
-/// Enough to tell a take that is far too short or too long.
-constexpr int FIRST_GAMES = 3;
 constexpr int MOST_TAKES = 40;
-constexpr int AMPLE_SHOTS = 55;
-constexpr int LAST_BEGINNER_LEVEL = 20;
-constexpr int LAST_LAVISH_LEVEL = 30;
-/// What the players of a segmented level get, give or take a few.
-constexpr int SEGMENTED_SHOTS = 30;
-
-bool IsLavish(const Slot& slot)
-{
-    return slot.stage <= LAST_LAVISH_LEVEL || slot.isGentle;
-}
-
-bool HasFixedShots(const Slot& slot)
-{
-    return !slot.segmentShots.empty() && !slot.isGentle;
-}
-
+/// Enough for nearly every person to get there, on a level that aim alone can win. A level that people lose even so,
+/// most often because only a narrow shot reaches a baby, is composed or drawn again.
+constexpr int AMPLE_SHOTS = 70;
+constexpr int BEGINNER_LEAST = 20;
 /// The upper one of an even number.
 int Median(std::vector<int> values)
 {
@@ -37,105 +23,152 @@ int Median(std::vector<int> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// The shots that a game should take the bot: no level is over at once, and none drags on.
-bool IsGoodLength(const Slot& slot, int needed)
+/// The least of the values that a quarter of them reach.
+int BestQuarter(std::vector<int> values)
 {
-    constexpr int LEVELS_PER_SHOT = 150;
-    if (HasFixedShots(slot))
-        return needed >= 21 && needed <= 27;
-    if (slot.isGentle)
-        return needed >= 10 && needed <= 24;
-    const int growth = slot.stage / LEVELS_PER_SHOT;
-    return slot.isHard ? needed >= 18 + growth && needed <= 42 : needed >= 13 + growth && needed <= 30 + 2 * growth;
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() * 3 / 4];
 }
 
-/// The shots that each game needs when there are plenty; a loss needs more than there were. None for a bad length.
-std::vector<int> Probe(const Workshop& workshop, const Slot& slot, int take)
+/// How a person's games of a level went when shots were plentiful.
+struct Probe
 {
-    const Playtest playtest(slot, workshop.Compile(slot, {.take = take, .shots = AMPLE_SHOTS}));
+    /// For each game, the shots that its win took; a loss took more than there were.
     std::vector<int> needs;
-    for (int seed = 1; seed <= GAMES; ++seed)
+    /// The score of each game before the bonus of the shots left.
+    std::vector<int> scores;
+
+    int WinsWith(int shots) const
+    {
+        return int(std::ranges::count_if(needs, [&](int needed) { return needed <= shots; }));
+    }
+};
+
+Probe PlayWithAmpleShots(const Workshop& workshop, const Slot& slot, int take)
+{
+    const Playtest playtest(slot, workshop.Compile(slot, {.take = take, .shots = AMPLE_SHOTS}), PERSON);
+    Probe probe;
+    for (int seed = 1; seed <= TUNING_GAMES; ++seed)
     {
         const Bot::Outcome outcome = playtest.Play(seed);
-        needs.push_back(outcome.won ? AMPLE_SHOTS - outcome.shotsLeft : AMPLE_SHOTS + 1);
-        if (seed == FIRST_GAMES && !workshop.IsDrawn(slot) && !IsGoodLength(slot, Median(needs)))
-            return {};
+        probe.needs.push_back(outcome.won ? AMPLE_SHOTS - outcome.shotsLeft : AMPLE_SHOTS + 1);
+        probe.scores.push_back(outcome.score);
     }
-    return needs;
+    return probe;
 }
 
-/// People need more shots than the bot, so this is the most that is still fair.
-int ShotsFor(const Slot& slot, const std::vector<int>& needs)
+/// The shots with which the person wins about as often as the level should be won. None if no count will do.
+std::optional<int> ShotsFor(const Slot& slot, const Probe& probe, int leastShots)
 {
-    constexpr int BEGINNER_LEAST = 20;
-    constexpr int SPARE = 6;
-    if (HasFixedShots(slot))
-        return SEGMENTED_SHOTS;
-    if (IsLavish(slot))
-        return std::max(
-            {BEGINNER_LEAST, Median(needs) * 3 / 2 + SPARE, std::min(std::ranges::max(needs), AMPLE_SHOTS)});
-
-    const int spareShare = slot.isHard ? 6 : 4;
-    for (int shots = AMPLE_SHOTS;; --shots)
+    const LevelClass kind = ClassOf(slot);
+    const int target = (TargetPercent(kind) * TUNING_GAMES + 50) / 100;
+    if (probe.WinsWith(AMPLE_SHOTS) < target)
+        return std::nullopt;
+    if (kind == LevelClass::EARLY || kind == LevelClass::GENEROUS)
     {
-        std::vector<int> left;
-        for (const int needed : needs)
-            if (needed <= shots)
-                left.push_back(shots - needed);
-        if (Median(left) * spareShare <= shots)
-            return shots;
+        // Enough for the slowest win, and then some: a beginner's bad day must not end the game.
+        constexpr int SPARE = 2;
+        int slowest = 0;
+        for (const int needed : probe.needs)
+            if (needed <= AMPLE_SHOTS)
+                slowest = std::max(slowest, needed);
+        return std::min(std::max({BEGINNER_LEAST, Median(probe.needs) * 3 / 2, slowest + SPARE, leastShots}),
+                        AMPLE_SHOTS);
     }
-}
 
-Tuning Measure(const Workshop& workshop, const Slot& slot, int take, int shots)
-{
-    shots = std::max(shots, workshop.SketchOf(slot, take).leastShots);
-    Tuning tuning{.hash = workshop.HashOf(slot, take), .take = take, .shots = shots, .games = GAMES};
-    const Playtest playtest(slot, workshop.Compile(slot, tuning));
-    std::vector<int> left;
-    std::vector<int> scores;
-    for (int seed = 1; seed <= GAMES; ++seed)
-        if (const Bot::Outcome outcome = playtest.Play(seed); outcome.won)
-        {
-            left.push_back(outcome.shotsLeft);
-            scores.push_back(outcome.score);
-        }
-    tuning.wins = int(left.size());
-    tuning.shotsLeft = Median(left);
-    tuning.score = Median(scores);
-    return tuning;
-}
-
-bool SuitsEverySegment(const Slot& slot, const std::vector<int>& needs)
-{
-    return std::ranges::all_of(slot.segmentShots, [&](const auto& segment) {
-        return 2 * std::ranges::count_if(needs, [&](int needed) { return needed <= segment.second; }) >= GAMES;
-    });
+    // Of the counts that come nearest and are fair, the more generous.
+    const auto [least, most] = FairPercents(kind);
+    std::optional<int> best;
+    for (int shots = AMPLE_SHOTS; shots >= leastShots; --shots)
+    {
+        const int wins = probe.WinsWith(shots);
+        if (wins * 100 >= least * TUNING_GAMES && wins * 100 <= most * TUNING_GAMES &&
+            (!best || std::abs(wins - target) < std::abs(probe.WinsWith(*best) - target)))
+            best = shots;
+    }
+    return best;
 }
 
 } // namespace
 
+LevelClass ClassOf(const Slot& slot)
+{
+    constexpr int LAST_EARLY_LEVEL = 30;
+    if (slot.isHard)
+        return LevelClass::HARD;
+    if (slot.mode == LevelMode::NORMAL && slot.stage <= LAST_EARLY_LEVEL)
+        return LevelClass::EARLY;
+    // A loss sends the player back to the start of a side map, and a variant is for who struggles already.
+    if (slot.isGentle && slot.mode != LevelMode::DAILY_QUEST)
+        return LevelClass::GENEROUS;
+    return LevelClass::ORDINARY;
+}
+
+int TargetPercent(LevelClass kind)
+{
+    switch (kind)
+    {
+    case LevelClass::EARLY:
+    case LevelClass::GENEROUS:
+        return 95;
+    case LevelClass::ORDINARY:
+        return 70;
+    case LevelClass::HARD:
+        return 35;
+    }
+    return 0;
+}
+
+std::pair<int, int> FairPercents(LevelClass kind)
+{
+    switch (kind)
+    {
+    case LevelClass::EARLY:
+    case LevelClass::GENEROUS:
+        return {90, 100};
+    case LevelClass::ORDINARY:
+        return {50, 85};
+    case LevelClass::HARD:
+        return {25, 55};
+    }
+    return {0, 100};
+}
+
 bool IsFair(const Slot& slot, const Tuning& tuning)
 {
-    const int leastPercent = slot.stage <= LAST_BEGINNER_LEVEL || slot.isGentle ? 90 : slot.isHard ? 40 : 60;
-    return tuning.games >= GAMES && tuning.wins * 100 >= tuning.games * leastPercent &&
-           (IsLavish(slot) || tuning.shotsLeft * 4 <= tuning.shots);
+    const auto [least, most] = FairPercents(ClassOf(slot));
+    return tuning.games == TUNING_GAMES && tuning.wins * 100 >= least * tuning.games &&
+           tuning.wins * 100 <= most * tuning.games;
 }
 
 Tuning Tune(const Workshop& workshop, const Slot& slot)
 {
-    constexpr int CORRECTIONS = 3;
-    for (int take = 0; take < (workshop.IsDrawn(slot) ? 1 : MOST_TAKES); ++take)
+    const int firstTake = workshop.TuningOf(slot).take;
+    const int takes = workshop.IsDrawn(slot) ? 1 : MOST_TAKES;
+    for (int take = firstTake; take < firstTake + takes; ++take)
     {
-        const std::vector<int> needs = Probe(workshop, slot, take);
-        if (needs.empty() || !SuitsEverySegment(slot, needs))
+        const Probe probe = PlayWithAmpleShots(workshop, slot, take);
+        const int leastShots = workshop.SketchOf(slot, take).leastShots;
+        const std::optional<int> shots = ShotsFor(slot, probe, leastShots);
+        if (!shots)
             continue;
 
-        Tuning tuning = Measure(workshop, slot, take, ShotsFor(slot, needs));
-        // The bot plays a little differently when shots are scarce, so the forecast can be off by one or two.
-        const auto hasTooMany = [&] { return !IsLavish(slot) && tuning.shotsLeft * 4 > tuning.shots; };
-        for (int i = 0; i < CORRECTIONS && hasTooMany() && !HasFixedShots(slot); ++i)
-            tuning = Measure(workshop, slot, take, tuning.shots - 1);
+        Tuning tuning{.hash = workshop.HashOf(slot, take),
+                      .take = take,
+                      .shots = std::max(*shots, leastShots),
+                      .games = TUNING_GAMES};
+        std::vector<int> left;
+        std::vector<int> scores;
+        for (std::size_t game = 0; game < probe.needs.size(); ++game)
+            if (probe.needs[game] <= tuning.shots)
+            {
+                left.push_back(tuning.shots - probe.needs[game]);
+                scores.push_back(probe.scores[game] + left.back() * GameConfigures().WinBallScore);
+            }
+        tuning.wins = int(left.size());
+        tuning.shotsLeft = Median(left);
+        tuning.score = Median(scores);
+        tuning.bestScore = BestQuarter(scores);
         if (IsFair(slot, tuning))
             return tuning;
     }

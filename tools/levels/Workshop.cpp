@@ -27,14 +27,15 @@ std::array<float, 4> UsualFills(const Slot& slot)
     return fills;
 }
 
-/// The babies alone earn the first star. The others are shares of the bot's usual score, which a person's good game
-/// reaches. Scores are multiples of ten and a star needs more than its goal, so the goals end in five.
-std::array<int, 3> Goals(int babies, int botScore)
+/// A win earns the first star, a person's usual win the second and a person's best quarter of them the third. Scores
+/// are multiples of ten and a star needs more than its goal, so the goals end in five.
+std::array<int, 3> Goals(int babies, int usualScore, int bestScore)
 {
+    constexpr int STEP = 200;
     const auto goal = [](int score) { return score / 100 * 100 - 5; };
     const int sure = babies * BABY_SCORE;
-    const int best = std::max(botScore * 4 / 5, sure + 400);
-    return {goal(sure), goal((sure + best) / 2), goal(best)};
+    const int usual = std::max(usualScore, sure + STEP);
+    return {goal(sure), goal(usual), goal(std::max(bestScore, usual + STEP))};
 }
 
 /// Leaves out what reads the same when it is missing, which halves the file.
@@ -74,6 +75,42 @@ std::string TargetTable(const std::vector<Json>& targets)
     return "{\"levels\":[\n" + lines + "\n]}\n";
 }
 
+/// The shots of each group of players of a segmented level, around the shots of its file: two groups a little
+/// below and above it, and on either side one that struggles more or less. A group with a file of its own gets at
+/// least the shots that that file was tuned for. The rest stays as it was written.
+std::string Segmentation(const std::map<std::string, int>& shotsByFile)
+{
+    constexpr std::array OFFSETS = {-3, -1, 1, 5};
+    const Json document = Json::Load("Data/Config/UserSegmentationConfig")["user_segmentation"];
+    std::string segments;
+    for (const Json& segment : document["segment_config"].Items())
+        segments += fmt::format(R"({}      {{ "name": {}, "number_lose": {}, "number_win": {} }})",
+                                segments.empty() ? "" : ",\n", segment["name"].Int(), segment["number_lose"].Int(),
+                                segment["number_win"].Int());
+    std::string levels;
+    for (const Json& level : document["level_config"].Items())
+    {
+        std::string groups;
+        const int shots = shotsByFile.at(fmt::format("level_{}", level["level"].Int()));
+        for (const Json& group : level["segmentation"].Items())
+        {
+            const int id = group["id"].Int();
+            const bool hasFile = group["file_name"].IsText();
+            const std::string file = hasFile ? fmt::format(R"(, "file_name": "{}")", group["file_name"].Text()) : "";
+            const int groupShots =
+                std::max(shots + OFFSETS.at(id - 1), hasFile ? shotsByFile.at(group["file_name"].Text()) : 0);
+            groups += fmt::format(R"({}          {{ "id": {}, "ball_in_game": {}{} }})", groups.empty() ? "" : ",\n",
+                                  id, groupShots, file);
+        }
+        levels +=
+            fmt::format("{}      {{\n        \"level\": {},\n        \"segmentation\": [\n{}\n        ]\n      }}",
+                        levels.empty() ? "" : ",\n", level["level"].Int(), groups);
+    }
+    return fmt::format("{{\n  \"user_segmentation\": {{\n    \"number_level_identification\": {},\n"
+                       "    \"segment_config\": [\n{}\n    ],\n    \"level_config\": [\n{}\n    ]\n  }}\n}}\n",
+                       document["number_level_identification"].Int(), segments, levels);
+}
+
 } // namespace
 
 Workshop::Workshop(std::string folder)
@@ -87,7 +124,11 @@ Workshop::Workshop(std::string folder)
         Tuning tuning;
         if (words >> name >> tuning.hash >> tuning.take >> tuning.shots >> tuning.games >> tuning.wins >>
             tuning.shotsLeft >> tuning.score)
+        {
+            // Lines of the bot's own tuning, from before a person's games, have no best score.
+            words >> tuning.bestScore;
             m_Tunings[name] = tuning;
+        }
     }
 }
 
@@ -118,7 +159,7 @@ try
     level.colorInQueueChanceArray.assign(level.colorIndexArray.size(), 1);
     level.targetBallAmount = int(std::ranges::count_if(
         level.ballArray, [](const auto& ball) { return ball && Utils::IsQuestBall(ball->stats.type); }));
-    level.goalPointArray = Goals(level.targetBallAmount, tuning.score);
+    level.goalPointArray = Goals(level.targetBallAmount, tuning.score, tuning.bestScore);
 
     const auto fills = sketch.fills.value_or(UsualFills(slot));
     std::tie(level.bearFill, level.rabbitFill, level.frogFill, level.woodpeakerFill) = std::tuple_cat(fills);
@@ -135,8 +176,11 @@ std::map<std::string, std::string> Workshop::CompileAll() const
 {
     std::map<std::string, std::string> files;
     std::map<LevelMode, std::vector<Json>> targets;
+    std::map<std::string, int> normalShots;
     for (const Slot& slot : AllSlots())
     {
+        if (slot.mode == LevelMode::NORMAL)
+            normalShots[slot.name] = TuningOf(slot).shots;
         const std::string& text = files[fmt::format("Levels/{}.json", slot.name)] = Compile(slot, TuningOf(slot));
         // A variant has the number of a level that is listed already.
         if (slot.number > std::ssize(targets[slot.mode]))
@@ -144,6 +188,7 @@ std::map<std::string, std::string> Workshop::CompileAll() const
     }
     files["levels_info.json"] = TargetTable(targets[LevelMode::NORMAL]);
     files["levels_info_treasure_hunt.json"] = TargetTable(targets[LevelMode::TREASURE_HUNT]);
+    files["Config/UserSegmentationConfig.json"] = Segmentation(normalShots);
     return files;
 }
 
@@ -161,17 +206,17 @@ Tuning Workshop::TuningOf(const Slot& slot) const
 bool Workshop::IsTuned(const Slot& slot) const
 {
     const Tuning tuning = TuningOf(slot);
-    return tuning.hash == HashOf(slot, tuning.take);
+    return tuning.games == TUNING_GAMES && tuning.hash == HashOf(slot, tuning.take);
 }
 
 std::string Workshop::TuningTable() const
 {
-    constexpr auto LINE = "{:<20} {:>10} {:>4} {:>5} {:>5} {:>4} {:>4} {:>6}\n";
-    std::string table = fmt::format(LINE, "level", "hash", "take", "shots", "games", "wins", "left", "score");
+    constexpr auto LINE = "{:<20} {:>10} {:>4} {:>5} {:>5} {:>4} {:>4} {:>6} {:>6}\n";
+    std::string table = fmt::format(LINE, "level", "hash", "take", "shots", "games", "wins", "left", "score", "best");
     for (const Slot& slot : AllSlots())
         if (const Tuning tuning = TuningOf(slot); tuning.games > 0)
             table += fmt::format(LINE, slot.name, tuning.hash, tuning.take, tuning.shots, tuning.games, tuning.wins,
-                                 tuning.shotsLeft, tuning.score);
+                                 tuning.shotsLeft, tuning.score, tuning.bestScore);
     return table;
 }
 

@@ -8,7 +8,10 @@
 namespace Lumo::Levels
 {
 
-/// What the bot's games settled for one level: a line of tuning.txt.
+/// The games that tune a level: a person's, on seeds 1 to this.
+inline constexpr int TUNING_GAMES = 20;
+
+/// What a person's games settled for one level: a line of tuning.txt.
 struct Tuning
 {
     /// Of the board that was played. When it no longer fits, the level needs tuning again.
@@ -16,11 +19,13 @@ struct Tuning
     int take = 0;
     int shots = 40;
 
-    // Measured with that many shots; the last two are the medians of the wins.
+    // What those games come to with that many shots. The last three are of the wins: the median of the shots left,
+    // and of the scores with their bonus, and the score that a quarter of them reach.
     int games = 0;
     int wins = 0;
     int shotsLeft = 0;
     int score = 0;
+    int bestScore = 0;
 };
 
 /// The sources of the levels (drawings, motifs and the tuning table), and the files that they make.

@@ -6,6 +6,7 @@
 #include "cannon/CannonInput.h"
 #include "cannon/CannonManager.h"
 #include "cannon/CannonShooting.h"
+#include "cannon/aim/AimPath.h"
 #include "combo/ComboManager.h"
 #include "core/Const.h"
 #include "core/TagManager.h"
@@ -13,12 +14,17 @@
 #include "driver/Sight.h"
 #include "driver/bot/Lessons.h"
 #include "driver/bot/Planner.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "level/GameManager.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Lumo::Bot
 {
@@ -66,12 +72,32 @@ bool RefuseOffer(Driver& driver)
     return !popup.empty();
 }
 
+/// A normal deviate of the driver's dice. Both draws are made on every call, so that each turn takes as many.
+float Gaussian(Random& dice)
+{
+    const float radius = std::sqrt(-2 * std::log(1 - dice.Float()));
+    return radius * std::cos(2 * std::numbers::pi_v<float> * dice.Float());
+}
+
+/// What the person does of the best moves: each turn draws the same four numbers, whatever is chosen.
+Move AsPlayedBy(const Person& person, std::vector<Move> moves, Random& dice)
+{
+    constexpr int CHOICES = 5;
+    const bool strays = dice.Chance(person.secondBest);
+    const int pick = dice.Int(0, CHOICES);
+    Move move = std::move(moves[strays ? std::min(pick, int(moves.size()) - 1) : 0]);
+    const float error = Gaussian(dice) * person.aimError;
+    // The two aims at the cannon's limits are the widest that it still fires.
+    move.angle = std::clamp(move.angle + error, Cannon::MIN_AIM_ANGLE + 0.5f, Cannon::MAX_AIM_ANGLE - 0.5f);
+    return move;
+}
+
 } // namespace
 
-void PlayTurn(Driver& driver)
+void PlayTurn(Driver& driver, const Person& person)
 {
     const Board::BoardManager& board = *Game().board;
-    const Move move = ChooseMove(board);
+    const Move move = person.IsPerfect() ? ChooseMove(board) : AsPlayedBy(person, RankMoves(board, 5), driver.Dice());
 
     for (int swap = 0; swap < move.swaps; ++swap)
     {
@@ -115,14 +141,14 @@ void Shoot(Driver& driver, float degrees)
     DragAndRelease(driver, CannonPosition() + DirectionAt(degrees) * distance);
 }
 
-Outcome Autoplay(Driver& driver)
+Outcome Autoplay(Driver& driver, const Person& person)
 {
     int shotsFired = Game().cannon->shootedBallCount;
     double lastShotTime = Time::RealNow();
     while (!IsDecided())
     {
         if (!FollowLesson(driver) && !RefuseOffer(driver) && IsAiming())
-            PlayTurn(driver);
+            PlayTurn(driver, person);
 
         int frames = 0;
         do

@@ -24,11 +24,22 @@ struct Outcome
     int collected;
 };
 
-/// Plays the open level to a win or a loss. It buys nothing and refuses every offer. Fails if the level hangs.
-Outcome Autoplay(Driver& driver);
+/// How far a person's play falls short of the bot's. Without it the bot plays as well as it can.
+struct Person
+{
+    /// The spread of the release angle around the aim, in degrees.
+    float aimError = 0;
+    /// The chance, on each turn, of taking any one of the five best moves instead of the best.
+    float secondBest = 0;
 
-/// Chooses the best move and makes it. The level must be waiting for the player's aim.
-void PlayTurn(Driver& driver);
+    bool IsPerfect() const { return aimError == 0 && secondBest == 0; }
+};
+
+/// Plays the open level to a win or a loss. It buys nothing and refuses every offer. Fails if the level hangs.
+Outcome Autoplay(Driver& driver, const Person& person = {});
+
+/// Chooses a move and makes it: the best one, or as that person would. The level must be waiting for the player's aim.
+void PlayTurn(Driver& driver, const Person& person = {});
 /// Drags to that aim and lets go, whether or not the cannon is ready.
 void Shoot(Driver& driver, float degrees);
 /// The same, to a point of the world.

@@ -56,10 +56,12 @@ public:
                 m_Landings[aim] = {path->LandingCell(*board.logic), int(path->aimSections.size()) - 1};
     }
 
-    Choice BestShot(Judge& judge, BallType type, int subtype) const
+    /// The surest aim for each landing, in the order of the aims.
+    std::vector<Choice> Shots(Judge& judge, BallType type, int subtype) const
     {
         std::map<std::vector<int>, float> judged;
-        Choice best;
+        std::map<std::vector<int>, std::size_t> shotOf;
+        std::vector<Choice> shots;
         for (int first = 0, end = 0; first < AIM_COUNT; first = end)
         {
             // Of a run of aims that land alike, the middle one is the surest.
@@ -78,11 +80,14 @@ public:
                     shot.push_back({type, subtype, cell});
                 entry->second = judge.Worth(shot);
             }
-            const float worth = entry->second - BOUNCE_COST * float(m_Landings[first].bounces);
-            if (worth > best.worth)
-                best = {AngleOfAim(float((first + end - 1) / 2)), worth};
+            const Choice choice{AngleOfAim(float((first + end - 1) / 2)),
+                                entry->second - BOUNCE_COST * float(m_Landings[first].bounces)};
+            if (const auto [known, isFirst] = shotOf.try_emplace(cells, shots.size()); isFirst)
+                shots.push_back(choice);
+            else if (choice.worth > shots[known->second].worth)
+                shots[known->second] = choice;
         }
-        return best;
+        return shots;
     }
 
 private:
@@ -131,7 +136,7 @@ BallType Merged(std::span<const PowerUpType> mix)
 
 } // namespace
 
-Move ChooseMove(const Board::BoardManager& board)
+std::vector<Move> RankMoves(const Board::BoardManager& board, int count)
 {
     float comboCharge = 0;
     for (const auto& character : board.comboManager->characters)
@@ -140,31 +145,46 @@ Move ChooseMove(const Board::BoardManager& board)
     const CannonAmmo& ammo = *board.ammo;
     const Survey survey(board);
     Judge judge(board.logic->Rules(), board.logic->GoalHandler(), comboCharge);
-    if (const BaseBallView* powerUp = ammo.PowerUpBall())
-        return {.angle = survey.BestShot(judge, powerUp->Type(), powerUp->Subtype()).angle};
 
-    Move best;
-    float bestWorth = Choice().worth;
-    const auto consider = [&](Move move, Choice shot, float cost) {
-        if (shot.worth - cost <= bestWorth)
-            return;
-        best = std::move(move);
-        best.angle = shot.angle;
-        bestWorth = shot.worth - cost;
+    std::vector<std::pair<Move, float>> moves;
+    const auto consider = [&](const Move& move, const std::vector<Choice>& shots, float cost) {
+        for (const Choice& shot : shots)
+        {
+            moves.emplace_back(move, shot.worth - cost);
+            moves.back().first.angle = shot.angle;
+        }
     };
+    if (const BaseBallView* powerUp = ammo.PowerUpBall())
+        consider({}, survey.Shots(judge, powerUp->Type(), powerUp->Subtype()), 0);
+    else
+    {
+        for (int slot = 0; slot < std::min(ammo.QueueLength(), ammo.BallAmount()); ++slot)
+        {
+            const BaseBallView& ball = *ammo.QueuedBall(slot);
+            consider({.swaps = slot}, survey.Shots(judge, ball.Type(), ball.Subtype()), SWAP_COST * float(slot));
+        }
+        for (const std::vector<PowerUpType>& mix : PowerUpMixes(*board.comboManager))
+        {
+            // There is nothing to keep a power-up for after the last shot.
+            const float cost = ammo.BallAmount() > 1 ? POWER_UP_COST * float(mix.size()) : 0;
+            consider({.powerUps = mix}, survey.Shots(judge, Merged(mix), 0), cost);
+        }
+    }
 
-    for (int slot = 0; slot < std::min(ammo.QueueLength(), ammo.BallAmount()); ++slot)
-    {
-        const BaseBallView& ball = *ammo.QueuedBall(slot);
-        consider({.swaps = slot}, survey.BestShot(judge, ball.Type(), ball.Subtype()), SWAP_COST * float(slot));
-    }
-    for (const std::vector<PowerUpType>& mix : PowerUpMixes(*board.comboManager))
-    {
-        // There is nothing to keep a power-up for after the last shot.
-        const float cost = ammo.BallAmount() > 1 ? POWER_UP_COST * float(mix.size()) : 0;
-        consider({.powerUps = mix}, survey.BestShot(judge, Merged(mix), 0), cost);
-    }
-    return best;
+    // Of two that are worth the same, the one considered first.
+    std::ranges::stable_sort(moves, std::ranges::greater(), &std::pair<Move, float>::second);
+    std::vector<Move> ranked;
+    for (auto& [move, worth] : moves)
+        if (std::ssize(ranked) < count)
+            ranked.push_back(std::move(move));
+    if (ranked.empty())
+        ranked.emplace_back();
+    return ranked;
+}
+
+Move ChooseMove(const Board::BoardManager& board)
+{
+    return RankMoves(board, 1).front();
 }
 
 } // namespace Lumo::Bot

@@ -22,5 +22,7 @@ struct Move
 
 /// The best of all that the player could do for free on a board that is waiting for an aim.
 Move ChooseMove(const Board::BoardManager& board);
+/// The `count` best moves, the best first: each lands its ball elsewhere, or is another ball. Never empty.
+std::vector<Move> RankMoves(const Board::BoardManager& board, int count);
 
 } // namespace Lumo::Bot

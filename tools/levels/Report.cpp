@@ -1,0 +1,252 @@
+#include "levels/Report.h"
+
+#include "engine/resources/Json.h"
+#include "levels/Playtest.h"
+#include "levels/Tuner.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace Lumo::Levels
+{
+namespace
+{
+
+/// Of the four segments, the two between those who struggle most and least.
+constexpr std::array MIDDLE_SEGMENTS = {2, 3};
+
+bool IsMain(const Trial& trial)
+{
+    return trial.slot.mode == LevelMode::NORMAL && trial.slot.name == fmt::format("level_{}", trial.slot.number) &&
+           trial.segment == Playtest::NO_SEGMENT;
+}
+
+/// The shots left at which the game first offers its bag of extra balls.
+int BagShots()
+{
+    static const int shots = Json::Load("Data/Config/MoreMovesConfig")["add_10_bubbles"][0]["remain_bubbles"].Int();
+    return shots;
+}
+
+struct Tally
+{
+    int games = 0;
+    int wins = 0;
+    /// Of the shots given, in the wins.
+    double leftShare = 0;
+    /// Games that were lost for want of shots, and games in which the bag came out.
+    int outOfShots = 0;
+    int bags = 0;
+
+    void Add(const std::vector<Bot::Outcome>& outcomes, int shots)
+    {
+        for (const Bot::Outcome& outcome : outcomes)
+        {
+            ++games;
+            wins += outcome.won;
+            leftShare += outcome.won ? double(outcome.shotsLeft) / std::max(shots, 1) : 0;
+            outOfShots += !outcome.won && outcome.shotsLeft == 0;
+            bags += outcome.shotsLeft <= BagShots();
+        }
+    }
+    double WinPercent() const { return games ? 100.0 * wins / games : 0; }
+    double LeftPercent() const { return wins ? 100.0 * leftShare / wins : 0; }
+};
+
+/// A share of the games that were won, and of the shots that the wins left over.
+std::string Figures(const Tally& tally)
+{
+    return tally.games ? fmt::format("{:3.0f}% won, {:2.0f}% left", tally.WinPercent(), tally.LeftPercent()) : "";
+}
+
+struct Segment
+{
+    const char* name;
+    std::function<bool(const Trial&)> holds;
+};
+
+std::vector<Segment> Segments()
+{
+    const auto main = [](LevelClass kind) {
+        return [kind](const Trial& trial) { return IsMain(trial) && ClassOf(trial.slot) == kind; };
+    };
+    const auto side = [](std::string_view prefix) {
+        return [prefix](const Trial& trial) { return trial.slot.prefix.starts_with(prefix); };
+    };
+    return {
+        {"1-30", main(LevelClass::EARLY)},
+        {"ordinary, past 30", main(LevelClass::ORDINARY)},
+        {"hard", main(LevelClass::HARD)},
+        {"all 620 levels", IsMain},
+        {"segmented, middle groups",
+         [](const Trial& trial) {
+             return std::ranges::count(MIDDLE_SEGMENTS, trial.segment) > 0 && !trial.slot.isGentle;
+         }},
+        {"variants for who struggles",
+         [](const Trial& trial) { return trial.slot.isGentle && trial.slot.mode == LevelMode::NORMAL; }},
+        {"daily quest", side("level_daily_quest")},
+        {"tournaments", side("tourmanent")},
+        {"treasure hunt", side("treasure_hunt")},
+        {"climb tree", side("climb_tree")},
+    };
+}
+
+} // namespace
+
+void InParallel(int count, int jobs, const std::function<void(int)>& work)
+{
+    std::atomic<int> next = 0;
+    std::vector<std::jthread> workers;
+    for (int job = 0; job < jobs; ++job)
+        workers.emplace_back([&] {
+            for (int i = next++; i < count; i = next++)
+                work(i);
+        });
+}
+
+std::vector<Trial> PlayAll(const Workshop& workshop, const Seeds& seeds, const Bot::Person& person, int jobs,
+                           const std::vector<std::string>& only)
+{
+    std::vector<Trial> trials;
+    for (const Slot& slot : AllSlots())
+    {
+        if (!only.empty() && std::ranges::count(only, slot.name) == 0)
+            continue;
+        const bool isVariant = slot.mode == LevelMode::NORMAL && slot.name != fmt::format("level_{}", slot.number);
+        if (!isVariant)
+            trials.push_back({.slot = slot, .shots = workshop.TuningOf(slot).shots});
+        for (const auto& [segment, shots] : slot.segmentShots)
+            if (isVariant || std::ranges::count(MIDDLE_SEGMENTS, segment) > 0)
+                trials.push_back({.slot = slot, .segment = segment, .shots = shots});
+    }
+
+    std::mutex printing;
+    std::atomic<int> done = 0;
+    InParallel(int(trials.size()), jobs, [&](int i) {
+        Trial& trial = trials[i];
+        const Playtest bot(trial.slot, trial.segment);
+        const Playtest people(trial.slot, trial.segment, person);
+        for (int seed = seeds.first; seed < seeds.first + seeds.bot; ++seed)
+            trial.bot.push_back(bot.Play(seed));
+        for (int seed = seeds.first; seed < seeds.first + seeds.person; ++seed)
+            trial.person.push_back(people.Play(seed));
+        if (const int count = ++done; count % 50 == 0)
+        {
+            const std::scoped_lock lock(printing);
+            fmt::print(stderr, "{} of {} played\n", count, trials.size());
+        }
+    });
+    return trials;
+}
+
+std::string TableOf(const std::vector<Trial>& trials)
+{
+    std::string table =
+        fmt::format("{:<22} {:>7} {:>5}  {:<20} {}\n", "level", "segment", "shots", "perfect bot", "person");
+    for (const Trial& trial : trials)
+    {
+        Tally bot;
+        Tally person;
+        bot.Add(trial.bot, trial.shots);
+        person.Add(trial.person, trial.shots);
+        table += fmt::format("{:<22} {:>7} {:>5}  {:<20} {}\n", trial.slot.name,
+                             trial.segment == Playtest::NO_SEGMENT ? "" : std::to_string(trial.segment), trial.shots,
+                             Figures(bot), Figures(person));
+    }
+
+    table += fmt::format("\n{:<27} {:>6}  {:<20} {:<20} {:<14} {}\n", "levels", "files", "perfect bot", "person",
+                         "least, most", "person: bag shown, out of shots");
+    for (const Segment& segment : Segments())
+    {
+        Tally bot;
+        Tally person;
+        int files = 0;
+        double least = 100;
+        double most = 0;
+        for (const Trial& trial : trials)
+            if (segment.holds(trial))
+            {
+                ++files;
+                bot.Add(trial.bot, trial.shots);
+                person.Add(trial.person, trial.shots);
+                Tally one;
+                one.Add(trial.person, trial.shots);
+                least = std::min(least, one.WinPercent());
+                most = std::max(most, one.WinPercent());
+            }
+        table += fmt::format("{:<27} {:>6}  {:<20} {:<20} {:<14} {:.0f}%, {:.0f}%\n", segment.name, files, Figures(bot),
+                             Figures(person), fmt::format("{:.0f}%, {:.0f}%", least, most),
+                             100.0 * person.bags / std::max(person.games, 1),
+                             100.0 * person.outOfShots / std::max(person.games, 1));
+    }
+    return table;
+}
+
+std::string CurveOf(const std::vector<Trial>& trials, const Bot::Person& person)
+{
+    constexpr int WIDTH = 1240;
+    constexpr int HEIGHT = 420;
+    constexpr int LEFT = 60;
+    constexpr int TOP = 40;
+    constexpr int PLOT_WIDTH = WIDTH - LEFT - 20;
+    constexpr int PLOT_HEIGHT = HEIGHT - TOP - 50;
+    const auto x = [&](double level) { return LEFT + PLOT_WIDTH * (level - 1) / (MAIN_LEVEL_COUNT - 1); };
+    const auto y = [&](double percent) { return TOP + PLOT_HEIGHT * (100 - percent) / 100; };
+    const auto band = [&](double from, double to, double low, double high, const char* colour) {
+        return fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"/>)", x(from),
+                           y(high), x(to) - x(from), y(low) - y(high), colour);
+    };
+
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
+                                  R"(font-family="sans-serif" font-size="13">)"
+                                  R"(<rect width="100%" height="100%" fill="white"/>)",
+                                  WIDTH, HEIGHT);
+    svg += band(1, 30, 90, 100, "#dcefdc") + band(31, MAIN_LEVEL_COUNT, 60, 75, "#dce6f5") +
+           band(31, MAIN_LEVEL_COUNT, 30, 45, "#f8e1d8");
+    for (int percent = 0; percent <= 100; percent += 20)
+        svg += fmt::format(R"(<line x1="{}" x2="{}" y1="{:.1f}" y2="{:.1f}" stroke="#ccc"/>)"
+                           R"(<text x="{}" y="{:.1f}" text-anchor="end">{}%</text>)",
+                           LEFT, LEFT + PLOT_WIDTH, y(percent), y(percent), LEFT - 6, y(percent) + 4, percent);
+    for (int level = 100; level <= 600; level += 100)
+        svg += fmt::format(R"(<text x="{:.1f}" y="{}" text-anchor="middle">{}</text>)", x(level),
+                           TOP + PLOT_HEIGHT + 18, level);
+
+    // The mean of ten levels shows the waves.
+    std::vector<double> percents(MAIN_LEVEL_COUNT + 1, 0);
+    std::vector<bool> isHard(MAIN_LEVEL_COUNT + 1, false);
+    for (const Trial& trial : trials)
+        if (IsMain(trial))
+        {
+            Tally tally;
+            tally.Add(trial.person, trial.shots);
+            percents[trial.slot.number] = tally.WinPercent();
+            isHard[trial.slot.number] = trial.slot.isHard;
+        }
+    std::string wave;
+    for (int level = 1; level + 9 <= MAIN_LEVEL_COUNT; level += 10)
+    {
+        double sum = 0;
+        for (int i = level; i < level + 10; ++i)
+            sum += percents[i];
+        wave += fmt::format("{:.1f},{:.1f} ", x(level + 4.5), y(sum / 10));
+    }
+    svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="#555" stroke-width="1.5"/>)", wave);
+    for (int level = 1; level <= MAIN_LEVEL_COUNT; ++level)
+        svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="{}" fill="{}"/>)", x(level), y(percents[level]),
+                           isHard[level] ? 3.2 : 2, isHard[level] ? "#c8442a" : "#3a6fb5");
+
+    svg +=
+        fmt::format(R"(<text x="{}" y="24" font-size="15">A person's first tries by level, with the aim off by {}°, )"
+                    R"(and one of the five best moves on {:.0f} turns in 100</text>)",
+                    LEFT, person.aimError, person.secondBest * 100);
+    svg += fmt::format(R"(<text x="{}" y="{}">blue: ordinary, red: hard, grey: mean of ten levels; )"
+                       R"(bands: the aims for levels 1-30, ordinary and hard levels</text>)",
+                       LEFT, HEIGHT - 10);
+    return svg + "</svg>\n";
+}
+
+} // namespace Lumo::Levels
