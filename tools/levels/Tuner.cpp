@@ -44,11 +44,11 @@ struct Probe
     }
 };
 
-Probe PlayWithAmpleShots(const Workshop& workshop, const Slot& slot, int take)
+Probe PlayWithAmpleShots(const Workshop& workshop, const Slot& slot, int take, int games)
 {
     const Playtest playtest(slot, workshop.Compile(slot, {.take = take, .shots = AMPLE_SHOTS}), PERSON);
     Probe probe;
-    for (int seed = 1; seed <= TUNING_GAMES; ++seed)
+    for (int seed = 1; seed <= games; ++seed)
     {
         const Bot::Outcome outcome = playtest.Play(seed);
         probe.needs.push_back(outcome.won ? AMPLE_SHOTS - outcome.shotsLeft : AMPLE_SHOTS + 1);
@@ -61,7 +61,8 @@ Probe PlayWithAmpleShots(const Workshop& workshop, const Slot& slot, int take)
 std::optional<int> ShotsFor(const Slot& slot, const Probe& probe, int leastShots)
 {
     const LevelClass kind = ClassOf(slot);
-    const int target = (TargetPercent(kind) * TUNING_GAMES + 50) / 100;
+    const int games = int(probe.needs.size());
+    const int target = (TargetPercent(kind) * games + 50) / 100;
     if (probe.WinsWith(AMPLE_SHOTS) < target)
         return std::nullopt;
     if (kind == LevelClass::EARLY || kind == LevelClass::GENEROUS)
@@ -82,7 +83,7 @@ std::optional<int> ShotsFor(const Slot& slot, const Probe& probe, int leastShots
     for (int shots = AMPLE_SHOTS; shots >= leastShots; --shots)
     {
         const int wins = probe.WinsWith(shots);
-        if (wins * 100 >= least * TUNING_GAMES && wins * 100 <= most * TUNING_GAMES &&
+        if (wins * 100 >= least * games && wins * 100 <= most * games &&
             (!best || std::abs(wins - target) < std::abs(probe.WinsWith(*best) - target)))
             best = shots;
     }
@@ -137,7 +138,7 @@ std::pair<int, int> FairPercents(LevelClass kind)
 bool IsFair(const Slot& slot, const Tuning& tuning)
 {
     const auto [least, most] = FairPercents(ClassOf(slot));
-    return tuning.games == TUNING_GAMES && tuning.wins * 100 >= least * tuning.games &&
+    return tuning.games >= TUNING_GAMES && tuning.wins * 100 >= least * tuning.games &&
            tuning.wins * 100 <= most * tuning.games;
 }
 
@@ -145,18 +146,17 @@ Tuning Tune(const Workshop& workshop, const Slot& slot)
 {
     const int firstTake = workshop.TuningOf(slot).take;
     const int takes = workshop.IsDrawn(slot) ? 1 : MOST_TAKES;
+    const int games = std::max(TUNING_GAMES, workshop.TuningOf(slot).games);
     for (int take = firstTake; take < firstTake + takes; ++take)
     {
-        const Probe probe = PlayWithAmpleShots(workshop, slot, take);
+        const Probe probe = PlayWithAmpleShots(workshop, slot, take, games);
         const int leastShots = workshop.SketchOf(slot, take).leastShots;
         const std::optional<int> shots = ShotsFor(slot, probe, leastShots);
         if (!shots)
             continue;
 
-        Tuning tuning{.hash = workshop.HashOf(slot, take),
-                      .take = take,
-                      .shots = std::max(*shots, leastShots),
-                      .games = TUNING_GAMES};
+        Tuning tuning{
+            .hash = workshop.HashOf(slot, take), .take = take, .shots = std::max(*shots, leastShots), .games = games};
         std::vector<int> left;
         std::vector<int> scores;
         for (std::size_t game = 0; game < probe.needs.size(); ++game)

@@ -206,7 +206,7 @@ Tuning Workshop::TuningOf(const Slot& slot) const
 bool Workshop::IsTuned(const Slot& slot) const
 {
     const Tuning tuning = TuningOf(slot);
-    return tuning.games == TUNING_GAMES && tuning.hash == HashOf(slot, tuning.take);
+    return tuning.games >= TUNING_GAMES && tuning.hash == HashOf(slot, tuning.take);
 }
 
 std::string Workshop::TuningTable() const
