@@ -16,6 +16,8 @@ constexpr int MOST_TAKES = 40;
 /// most often because only a narrow shot reaches a baby, is composed or drawn again.
 constexpr int AMPLE_SHOTS = 70;
 constexpr int BEGINNER_LEAST = 20;
+/// Shots past the slowest win that counts, so that one unlucky game more is not yet a loss.
+constexpr int SPARE = 2;
 /// The upper one of an even number.
 int Median(std::vector<int> values)
 {
@@ -68,7 +70,6 @@ std::optional<int> ShotsFor(const Slot& slot, const Probe& probe, int leastShots
     if (kind == LevelClass::EARLY || kind == LevelClass::GENEROUS)
     {
         // Enough for the slowest win, and then some: a beginner's bad day must not end the game.
-        constexpr int SPARE = 2;
         int slowest = 0;
         for (const int needed : probe.needs)
             if (needed <= AMPLE_SHOTS)
@@ -87,7 +88,14 @@ std::optional<int> ShotsFor(const Slot& slot, const Probe& probe, int leastShots
             (!best || std::abs(wins - target) < std::abs(probe.WinsWith(*best) - target)))
             best = shots;
     }
-    return best;
+    if (!best)
+        return best;
+    // Where the same games are won over a long run of counts, the others are won late or not at all: a few spare
+    // shots past the start of that run are enough, and more would only be left over.
+    int fewest = *best;
+    while (fewest > leastShots && probe.WinsWith(fewest - 1) == probe.WinsWith(*best))
+        --fewest;
+    return std::min(*best, fewest + SPARE);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace Lumo::Levels
 
 /// The games that tune a level: a person's, on seeds 1 to this. A level whose count of shots these leave unsettled
 /// asks for more in its line of tuning.txt.
-inline constexpr int TUNING_GAMES = 20;
+inline constexpr int TUNING_GAMES = 80;
 
 /// What a person's games settled for one level: a line of tuning.txt.
 struct Tuning
