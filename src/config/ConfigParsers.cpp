@@ -51,13 +51,9 @@ OOMConfig ReadOutOfMoveGroup(const Json& group)
 
 std::vector<BuyBoosterPrice> ReadBoosterPrices(const Json& packs, std::string_view booster)
 {
-    RequireRewardCount(packs);
-    std::vector<BuyBoosterPrice> prices;
-    ForEachObject(packs, [&](const Json& pack) {
-        if (const int amount = pack["number"].Int(); IsGivingAmount(booster, amount))
-            prices.push_back({.amount = amount, .price = pack["coins"].Int()});
-    });
-    return prices;
+    return ReadGiving(
+        packs, [&](const Json&) { return booster; },
+        [](const Json& pack, int amount) { return BuyBoosterPrice{.amount = amount, .price = pack["coins"].Int()}; });
 }
 
 IAPShopConfigures_ItemData ReadDeal(const Json& deal)
@@ -75,12 +71,9 @@ IAPShopConfigures_ItemData ReadDeal(const Json& deal)
 
 DailyGiftDay ReadGiftDay(const Json& day)
 {
-    RequireRewardCount(day["items"]);
-    std::vector<std::string> items;
-    ForEachObject(day["items"], [&](const Json& item) {
-        if (IsGivingAmount(item["type"].Text(), item["number"].Int()))
-            items.push_back(item["type"].Text() + "|" + item["number"].Text());
-    });
+    const auto type = [](const Json& item) { return item["type"].Text(); };
+    auto items =
+        ReadGiving(day["items"], type, [&](const Json& item, int) { return type(item) + "|" + item["number"].Text(); });
     return {day["day"].Int(), day["double_reward"].Int(), std::move(items)};
 }
 

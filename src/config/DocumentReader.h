@@ -48,17 +48,26 @@ void RequireRewardCount(const Json& array);
 /// A reward cannot take anything away: one below zero is logged, and false.
 bool IsGivingAmount(std::string_view id, int amount);
 
+/// What `read(entry, amount)` makes of each entry of a list of rewards and its "number", leaving out one below zero,
+/// which is logged under the name `what(entry)` gives it. Throws for more than `MAX_REWARDS`.
+template <class What, class Read>
+auto ReadGiving(const Json& array, What what, Read read)
+{
+    RequireRewardCount(array);
+    std::vector<decltype(read(array, 0))> records;
+    ForEachObject(array, [&](const Json& entry) {
+        if (const int amount = entry["number"].Int(); IsGivingAmount(what(entry), amount))
+            records.push_back(read(entry, amount));
+    });
+    return records;
+}
+
 /// Rewards are written `{"type": "coin", "number": 5}`, except that events say "name" for "type".
 template <class Reward>
 std::vector<Reward> ReadRewards(const Json& array, std::string_view idKey = "type")
 {
-    RequireRewardCount(array);
-    std::vector<Reward> rewards;
-    ForEachObject(array, [&](const Json& reward) {
-        if (const int amount = reward["number"].Int(); IsGivingAmount(reward[idKey].Text(), amount))
-            rewards.push_back(Reward{reward[idKey].Text(), amount});
-    });
-    return rewards;
+    const auto id = [=](const Json& reward) { return reward[idKey].Text(); };
+    return ReadGiving(array, id, [&](const Json& reward, int amount) { return Reward{id(reward), amount}; });
 }
 
 /// The value as it is written, without the quotes, asterisks and blanks around it. A missing one is "null".
