@@ -5,6 +5,7 @@
 
 #include "Files.h"
 #include "Packer.h"
+#include "support/Parallel.h"
 
 #include <fmt/core.h>
 
@@ -49,17 +50,6 @@ fs::path DefaultCache(const fs::path& output)
     if (const char* home = std::getenv("HOME"))
         return fs::path(home) / ".cache/lumo-atlas";
     return output.string() + "-cache";
-}
-
-void RunInParallel(const std::vector<std::function<void()>>& jobs)
-{
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 1u); ++i)
-        workers.emplace_back([&] {
-            for (std::size_t job = next++; job < jobs.size(); job = next++)
-                jobs[job]();
-        });
 }
 
 /// Reports a failure under the file's name.
@@ -107,7 +97,8 @@ bool Build(const Group& group, const fs::path& folder, const fs::path& cache)
     }
     fmt::print("Packing {}: {} pictures\n", folder.filename().string(), jobs.size());
     std::fflush(stdout);
-    RunInParallel(jobs);
+    Lumo::InParallel(int(jobs.size()), int(std::max(std::thread::hardware_concurrency(), 1u)),
+                     [&](int job) { jobs[job](); });
 
     fs::remove_all(folder);
     fs::create_directories(folder);

@@ -3,13 +3,13 @@
 #include "engine/resources/Json.h"
 #include "levels/Playtest.h"
 #include "levels/Tuner.h"
+#include "support/Parallel.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 namespace Lumo::Levels
 {
@@ -96,17 +96,6 @@ std::vector<Segment> Segments()
 }
 
 } // namespace
-
-void InParallel(int count, int jobs, const std::function<void(int)>& work)
-{
-    std::atomic<int> next = 0;
-    std::vector<std::jthread> workers;
-    for (int job = 0; job < jobs; ++job)
-        workers.emplace_back([&] {
-            for (int i = next++; i < count; i = next++)
-                work(i);
-        });
-}
 
 std::vector<Trial> PlayAll(const Workshop& workshop, const Seeds& seeds, const Bot::Person& person, int jobs,
                            const std::vector<std::string>& only)

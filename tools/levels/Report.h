@@ -3,13 +3,8 @@
 #include "driver/bot/Bot.h"
 #include "levels/Workshop.h"
 
-#include <functional>
-
 namespace Lumo::Levels
 {
-
-/// Runs `work(0)` to `work(count - 1)` on that many threads, each index once, in no set order.
-void InParallel(int count, int jobs, const std::function<void(int)>& work);
 
 /// One file as one kind of player gets it, played by the bot and by a person.
 struct Trial
