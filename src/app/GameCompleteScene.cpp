@@ -54,7 +54,7 @@ void AddCharacters(Object& scene, GameCompleteController& controller)
     // On a taller screen they stand higher on the hill, below the panel that comes down to meet them.
     constexpr float SHARE_OF_ROOM = 0.3f;
     constexpr float INTERFACE_UNITS_A_UNIT = 60;
-    const float rise = SHARE_OF_ROOM * GameCompleteController::TallScreenRoom() / INTERFACE_UNITS_A_UNIT;
+    const float rise = SHARE_OF_ROOM * Canvas::ExtraHeight() / INTERFACE_UNITS_A_UNIT;
     Object& group = scene.AddChild("Characters", {0, -9.6f + rise});
     group.SetLocalScale(1.15f * std::min(Display::Aspect() / ASPECT_FOR_FULL_SIZE, 1.f));
     controller.animationGroup = group;

@@ -6,6 +6,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiInput.h"
 
+#include <algorithm>
+
 namespace Lumo
 {
 namespace
@@ -35,6 +37,11 @@ void Canvas::SetMatch(Match match)
 {
     m_Match = match;
     Fit();
+}
+
+float Canvas::ExtraHeight()
+{
+    return std::max(REFERENCE_SIZE.x / Display::Aspect() - REFERENCE_SIZE.y, 0.f);
 }
 
 void Canvas::Fit()

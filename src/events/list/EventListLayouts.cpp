@@ -1,12 +1,11 @@
 #include "core/Const.h"
-#include "engine/platform/Display.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "events/EventLayouts.h"
 #include "events/list/GUIEventController.h"
 #include "events/list/GUIUpComingEvents.h"
 #include "ui/kit/Kit.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Lumo::EventLayouts
@@ -43,7 +42,7 @@ float ListHeight()
     constexpr float AT_9_16 = 1120;
     constexpr float SHARE_OF_EXTRA_HEIGHT = 0.85f;
     constexpr float GLIMPSE = 0.4f * CARD_SIZE.y;
-    const float room = AT_9_16 + (SHARE_OF_EXTRA_HEIGHT * std::max(1080 / Display::Aspect() - 1920, 0.f));
+    const float room = AT_9_16 + (SHARE_OF_EXTRA_HEIGHT * Canvas::ExtraHeight());
     const float step = CARD_SIZE.y + CARD_SPACING;
     return (std::floor((room - GLIMPSE) / step) * step) + GLIMPSE;
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/Display.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
@@ -71,13 +72,6 @@ Sequence Stamp(CanvasGroup& group, float fromScale)
 
 } // namespace
 
-float GameCompleteController::TallScreenRoom()
-{
-    constexpr float WIDTH = 1080;
-    constexpr float HEIGHT_AT_9_16 = 1920;
-    return std::max(WIDTH / Display::Aspect() - HEIGHT_AT_9_16, 0.f);
-}
-
 void GameCompleteController::OnStart()
 {
     SoundManager::Instance().PlayWin();
@@ -127,7 +121,8 @@ void GameCompleteController::ShowButtons()
 Routine GameCompleteController::DoAnimateStar(int starsGained)
 {
     StartRoutine(DoAnimateScore());
-    Tweens::AnchoredMoveY(*scoreGroup, PANEL_Y - (PANEL_SHARE_OF_ROOM * TallScreenRoom()), 0.8f).SetEase(Ease::OutBack);
+    Tweens::AnchoredMoveY(*scoreGroup, PANEL_Y - (PANEL_SHARE_OF_ROOM * Canvas::ExtraHeight()), 0.8f)
+        .SetEase(Ease::OutBack);
     co_await Seconds(1);
 
     trumpetDecor->SetEnabled(true);

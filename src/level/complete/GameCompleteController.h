@@ -19,9 +19,6 @@ class UiRect;
 class GameCompleteController : public BaseBehaviour
 {
 public:
-    /// The interface units by which the screen is taller than 9:16, which the panel and the characters share out.
-    static float TallScreenRoom();
-
     Ref<Object> camera;
     Ref<Object> animationGroup;
     Ref<Skeleton> wolf;

@@ -26,7 +26,6 @@ namespace
 constexpr float STATUS_BAR_HEIGHT = 160;
 constexpr float BOOSTER_BAR_HEIGHT = 150;
 
-/// A plank along one edge of the screen, which keeps touches from the cannon.
 GUIFocusArea& BuildFocusArea(Object& scene)
 {
     // Among the sprites: behind the balls and characters, in front of the scenery.
