@@ -2,10 +2,21 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace Lumo
@@ -13,7 +24,7 @@ namespace Lumo
 namespace
 {
 
-constexpr int BUSY_TIMEOUT_MS = 250;
+namespace fs = std::filesystem;
 
 struct DatabaseError : std::runtime_error
 {
@@ -49,6 +60,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int index, int value) { Check(m_Connection, sqlite3_bind_int(m_Handle, index, value)); }
+    void Bind(int index, sqlite3_int64 value) { Check(m_Connection, sqlite3_bind_int64(m_Handle, index, value)); }
     void Bind(int index, float value) { Check(m_Connection, sqlite3_bind_double(m_Handle, index, value)); }
     void Bind(int index, const std::string& value)
     {
@@ -62,25 +74,32 @@ public:
         Check(m_Connection, code);
         return code == SQLITE_ROW;
     }
+    void Reset() { sqlite3_reset(m_Handle); }
     void Run()
     {
         NextRow();
-        sqlite3_reset(m_Handle);
+        Reset();
     }
 
+    sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(m_Handle, column); }
     std::string Text(int column) const
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));
         return text ? std::string(text, sqlite3_column_bytes(m_Handle, column)) : std::string();
     }
+    /// A number beyond the range of its type is the nearest that it holds.
     std::optional<SettingValue> Value(int column) const
     {
         switch (sqlite3_column_type(m_Handle, column))
         {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int(m_Handle, column);
-        case SQLITE_FLOAT:
-            return float(sqlite3_column_double(m_Handle, column));
+        case SQLITE_INTEGER: {
+            using Limits = std::numeric_limits<int>;
+            return int(std::clamp<sqlite3_int64>(Integer(column), Limits::min(), Limits::max()));
+        }
+        case SQLITE_FLOAT: {
+            constexpr double LARGEST = std::numeric_limits<float>::max();
+            return float(std::clamp(sqlite3_column_double(m_Handle, column), -LARGEST, LARGEST));
+        }
         case SQLITE_TEXT:
             return Text(column);
         default:
@@ -144,6 +163,120 @@ std::string ImmutableUri(const std::string& path)
     return uri + "?immutable=1";
 }
 
+[[noreturn]] void ThrowSystemError(const std::string& what)
+{
+    throw DatabaseError(SQLITE_IOERR, fmt::format("{}: {}", what, std::strerror(errno)));
+}
+
+/// Waits until what the system holds of a file or folder is on the disk.
+void Sync(const std::string& path, int flags = O_RDONLY)
+{
+    const int file = open(path.c_str(), flags | O_CLOEXEC);
+    if (file < 0)
+        ThrowSystemError("Cannot open " + path);
+    const bool synced = fsync(file) == 0;
+    close(file);
+    if (!synced)
+        ThrowSystemError("Cannot sync " + path);
+}
+
+void SyncFolderOf(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    Sync(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY);
+}
+
+void Rename(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        ThrowSystemError(fmt::format("Cannot rename {} to {}", from, to));
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// The pages of the file format, read as plain bytes, without trusting more of them than each step needs.
+namespace Pages
+{
+
+constexpr std::size_t DEFAULT_SIZE = 4096;
+constexpr std::size_t FILE_HEADER = 100;
+constexpr std::size_t JOURNAL_HEADER = 32;
+constexpr std::size_t FRAME_HEADER = 24;
+constexpr std::uint8_t TABLE_LEAF = 13;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int length)
+{
+    std::uint32_t value = 0;
+    for (int byte = 0; byte < length; ++byte)
+        value = value << 8 | (at + byte < bytes.size() ? std::uint8_t(bytes[at + byte]) : 0);
+    return value;
+}
+
+std::size_t ValidSize(std::size_t size)
+{
+    constexpr std::size_t SMALLEST = 512;
+    constexpr std::size_t LARGEST = 65536;
+    return size >= SMALLEST && size <= LARGEST && (size & (size - 1)) == 0 ? size : DEFAULT_SIZE;
+}
+
+/// A variable-length integer of the format, or none where it runs past the end.
+std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at)
+{
+    constexpr int LONGEST = 9;
+    std::uint64_t value = 0;
+    for (int length = 1; at < bytes.size(); ++length)
+    {
+        const auto byte = std::uint8_t(bytes[at++]);
+        if (length == LONGEST)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+/// The row numbers of the cells of a table's leaf page.
+void CollectRows(std::string_view page, bool isFirst, std::set<sqlite3_int64>& rows)
+{
+    const std::size_t header = isFirst ? FILE_HEADER : 0;
+    constexpr std::size_t CELL_POINTERS = 8;
+    if (page.size() < header + CELL_POINTERS || std::uint8_t(page[header]) != TABLE_LEAF)
+        return;
+    const std::uint32_t cells = BigEndian(page, header + 3, 2);
+    for (std::uint32_t cell = 0; cell < cells && header + CELL_POINTERS + 2 * cell + 2 <= page.size(); ++cell)
+    {
+        std::size_t at = BigEndian(page, header + CELL_POINTERS + 2 * cell, 2);
+        if (Varint(page, at))
+            if (const auto row = Varint(page, at))
+                rows.insert(sqlite3_int64(*row));
+    }
+}
+
+/// Every row number that a leaf page of the file or of its write-ahead log names, and some that none holds any more.
+std::set<sqlite3_int64> RowsNamed(const std::string& path)
+{
+    std::set<sqlite3_int64> rows;
+    const std::string file = ReadBytes(path);
+    std::size_t size = BigEndian(file, 16, 2);
+    size = ValidSize(size == 1 ? 65536 : size);
+    for (std::size_t page = 0; page * size < file.size(); ++page)
+        CollectRows(std::string_view(file).substr(page * size, size), page == 0, rows);
+
+    const std::string journal = ReadBytes(path + "-wal");
+    size = ValidSize(BigEndian(journal, 8, 4));
+    for (std::size_t frame = JOURNAL_HEADER; frame + FRAME_HEADER < journal.size(); frame += FRAME_HEADER + size)
+        CollectRows(std::string_view(journal).substr(frame + FRAME_HEADER, size), BigEndian(journal, frame, 4) == 1,
+                    rows);
+    return rows;
+}
+
+} // namespace Pages
+
 } // namespace
 
 void SettingsDatabase::Closer::operator()(sqlite3* connection) const
@@ -155,48 +288,82 @@ SettingValues SettingsDatabase::Load()
 {
     try
     {
+        if (fs::exists(m_Path + ".salvaged"))
+        {
+            Log::Info("The settings salvaged from a damaged store are put in its place");
+            return Repair(m_Path + ".salvaged");
+        }
+        SettingValues values;
         try
         {
-            return OpenForWriting();
+            values = OpenForWriting();
         }
         catch (const DatabaseError& error)
         {
             if (!error.MeansDamage())
                 throw;
             Log::Error("The stored settings are damaged: {}", error.what());
+            return Repair(m_Path);
         }
-        SettingValues recovered = ReadWhatReads();
-        SetAside();
-        OpenForWriting();
-        if (recovered.empty())
-            return recovered;
-        for (const auto& [key, value] : recovered)
-            m_Owed[key] = value;
-        if (Write({}))
-            Log::Info("{} of the stored settings have been recovered", recovered.size());
-        return recovered;
+        // As a kill left the store while it was rebuilt, before now.
+        const std::optional<std::string> aside = values.empty() ? LatestSetAside() : std::nullopt;
+        if (aside && !Salvage(*aside).empty())
+        {
+            Log::Error("The stored settings are empty, so they are salvaged from {}", *aside);
+            return Repair(*aside);
+        }
+        return values;
     }
     catch (const std::runtime_error& error)
     {
         Log::Error("Failed to open the stored settings at {}, so they are only read for now: {}", m_Path, error.what());
+        m_Connection.reset();
         m_ReadInstead = ReadWithoutWriting();
         return *m_ReadInstead;
     }
 }
 
-bool SettingsDatabase::Write(const SettingChanges& changes)
+SettingValues SettingsDatabase::Repair(const std::string& source)
+{
+    m_Connection.reset();
+    m_Salvaged = Salvage(source);
+    SettingValues salvaged = *m_Salvaged;
+    if (Write({}, Durability::Full) && !salvaged.empty())
+        Log::Info("{} of the stored settings have been recovered", salvaged.size());
+    return salvaged;
+}
+
+bool SettingsDatabase::Write(const SettingChanges& changes, Durability durability)
 {
     try
     {
-        if (!m_Connection)
+        if (m_Salvaged)
+        {
+            SettingValues state = *m_Salvaged;
+            for (const auto& [key, value] : changes)
+                value ? void(state[key] = *value) : void(state.erase(key));
+            Rebuild(state);
+            m_Salvaged.reset();
+            // The rows are safe now, whether or not the file opens at once.
+            m_ReadInstead = std::move(state);
             OpenLate();
-        SettingChanges all = m_Owed;
-        for (const auto& [key, value] : changes)
-            all[key] = value;
-        Execute(m_Connection.get(), "BEGIN IMMEDIATE");
-        WriteAll(m_Connection.get(), all);
-        Execute(m_Connection.get(), "COMMIT");
-        m_Owed.clear();
+        }
+        else
+        {
+            if (!m_Connection)
+                OpenLate();
+            sqlite3* connection = m_Connection.get();
+            if (durability == Durability::Full)
+                Execute(connection, "PRAGMA synchronous = FULL");
+            Execute(connection, "BEGIN IMMEDIATE");
+            WriteAll(connection, changes);
+            Execute(connection, "COMMIT");
+            // A transaction that changes nothing is not synced, so what was written before is folded in instead.
+            if (durability == Durability::Full && changes.empty())
+                Check(connection,
+                      sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+            Execute(connection, "PRAGMA synchronous = NORMAL");
+        }
         if (std::exchange(m_Failing, false))
             Log::Info("The stored settings are saved again");
         return true;
@@ -206,8 +373,12 @@ bool SettingsDatabase::Write(const SettingChanges& changes)
         // A full disk fails every try until there is room, and once is enough to say so.
         if (!std::exchange(m_Failing, true))
             Log::Error("Failed to save the stored settings: {}", error.what());
-        if (m_Connection && !sqlite3_get_autocommit(m_Connection.get()))
-            sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (m_Connection)
+        {
+            if (!sqlite3_get_autocommit(m_Connection.get()))
+                sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_Connection.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        }
         return false;
     }
 }
@@ -223,6 +394,7 @@ void SettingsDatabase::OpenLate()
     }
     catch (const std::runtime_error& error)
     {
+        m_Connection.reset();
         throw DatabaseError(SQLITE_CANTOPEN, error.what());
     }
     // The changes were made to other values than these, and would mix the two.
@@ -238,7 +410,6 @@ SettingsDatabase::Connection SettingsDatabase::Connect(const std::string& name, 
     const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     Connection connection(handle);
     Check(handle, code);
-    sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     return connection;
 }
 
@@ -258,44 +429,132 @@ SettingValues SettingsDatabase::OpenForWriting()
 
 SettingValues SettingsDatabase::ReadWithoutWriting() const
 {
-    try
+    // With its log when that can be read; else the file alone, as a read-only disk gives it.
+    std::string failure;
+    for (const auto& [name, flags] : {std::pair(m_Path, SQLITE_OPEN_READONLY),
+                                      std::pair(ImmutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)})
     {
-        return ReadAll(Connect(ImmutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get());
+        try
+        {
+            const Connection connection = Connect(name, flags);
+            SetFoldOnClose(connection.get(), false);
+            return ReadAll(connection.get());
+        }
+        catch (const DatabaseError& error)
+        {
+            failure = error.what();
+        }
     }
-    catch (const DatabaseError& error)
-    {
-        Log::Error("Failed to read the stored settings: {}", error.what());
-        return {};
-    }
+    Log::Error("Failed to read the stored settings: {}", failure);
+    return {};
 }
 
-SettingValues SettingsDatabase::ReadWhatReads() const
+SettingValues SettingsDatabase::Salvage(const std::string& path)
 {
-    SettingValues values;
+    std::map<std::string, std::pair<sqlite3_int64, SettingValue>, std::less<>> found;
+    std::set<sqlite3_int64> read;
+    const auto keep = [&](sqlite3_int64 row, std::string key, std::optional<SettingValue> value) {
+        read.insert(row);
+        if (!value)
+            return;
+        const auto [entry, isNew] = found.try_emplace(std::move(key), row, *value);
+        if (!isNew && entry->second.first < row)
+            entry->second = {row, std::move(*value)};
+    };
     try
     {
-        const Connection connection = Connect(m_Path, SQLITE_OPEN_READONLY);
+        const Connection connection = Connect(path, SQLITE_OPEN_READONLY);
         SetFoldOnClose(connection.get(), false);
-        ReadAll(connection.get(), values);
+        // The walk through the table stops at the first page that does not read, and a lookup goes past it.
+        try
+        {
+            Statement walk(connection.get(), "SELECT rowid, key, value FROM settings NOT INDEXED");
+            while (walk.NextRow())
+                keep(walk.Integer(0), walk.Text(1), walk.Value(2));
+        }
+        catch (const DatabaseError&)
+        {
+        }
+        Statement lookUp(connection.get(), "SELECT key, value FROM settings WHERE rowid = ?");
+        for (const sqlite3_int64 row : Pages::RowsNamed(path))
+        {
+            if (read.contains(row))
+                continue;
+            try
+            {
+                lookUp.Bind(1, row);
+                if (lookUp.NextRow())
+                    keep(row, lookUp.Text(0), lookUp.Value(1));
+            }
+            catch (const DatabaseError&)
+            {
+            }
+            lookUp.Reset();
+        }
     }
     catch (const DatabaseError& error)
     {
-        if (!values.empty())
-            Log::Error("Only {} of the stored settings still read: {}", values.size(), error.what());
+        Log::Error("Nothing of {} reads as stored settings: {}", path, error.what());
     }
+    SettingValues values;
+    for (auto& [key, row] : found)
+        values.emplace(key, std::move(row.second));
     return values;
 }
 
-void SettingsDatabase::SetAside() const
+void SettingsDatabase::Rebuild(const SettingValues& state)
 {
-    namespace fs = std::filesystem;
+    const std::string building = m_Path + ".salvaging";
+    const std::string built = m_Path + ".salvaged";
+    std::error_code ignored;
+    fs::remove(building, ignored);
+    try
+    {
+        {
+            const Connection connection = Connect(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            // A kill while it is built leaves a file that nothing reads, so it needs no journal.
+            Execute(connection.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL;"
+                                      "CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
+            WriteAll(connection.get(), SettingChanges(state.begin(), state.end()));
+            Execute(connection.get(), "COMMIT");
+        }
+        Sync(building);
+    }
+    catch (const DatabaseError&)
+    {
+        fs::remove(building, ignored);
+        throw;
+    }
+    Rename(building, built);
+    SyncFolderOf(m_Path);
+    PutInPlace();
+}
+
+void SettingsDatabase::PutInPlace()
+{
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.corrupt-{}", m_Path, number);
+    // The file itself last: until it has gone, a start finds the rest of it where it was.
+    bool setAside = false;
     for (const char* suffix : {"-wal", "-shm", ""})
         if (fs::exists(m_Path + suffix))
-            fs::rename(m_Path + suffix, aside + suffix);
-    Log::Error("They have been set aside as {}", aside);
+        {
+            Rename(m_Path + suffix, aside + suffix);
+            setAside = true;
+        }
+    Rename(m_Path + ".salvaged", m_Path);
+    SyncFolderOf(m_Path);
+    if (setAside)
+        Log::Error("The store that this replaces has been set aside as {}", aside);
+}
+
+std::optional<std::string> SettingsDatabase::LatestSetAside() const
+{
+    std::optional<std::string> latest;
+    for (int number = 1; fs::exists(fmt::format("{}.corrupt-{}", m_Path, number)); ++number)
+        latest = fmt::format("{}.corrupt-{}", m_Path, number);
+    return latest;
 }
 
 } // namespace Lumo

@@ -12,16 +12,25 @@ namespace Lumo
 
 /// Keeps the settings in an SQLite file, one transaction for each write.
 ///
-/// A damaged file is renamed, and a new one begun with every row of it that still reads. A file that is sound but
-/// cannot be opened is left alone for the whole run: writing to it later would put a beginner's progress over the
-/// player's.
+/// Of a damaged file, every row that still reads is salvaged. The salvaged rows are built into a new file beside it,
+/// and only once they are safe there is the damaged file set aside and the new one put in its place; until then they
+/// are owed, as unsaved changes are. A start that finds such a new file finishes putting it in place, and one that
+/// finds the store empty beside a set-aside file salvages that file. A file that is sound but cannot be opened is left
+/// alone for the whole run: writing to it later would put a beginner's progress over the player's.
+///
+/// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
 {
 public:
     explicit SettingsDatabase(std::string path) : m_Path(std::move(path)) {}
 
     SettingValues Load() override;
-    bool Write(const SettingChanges& changes) override;
+    bool Write(const SettingChanges& changes, Durability durability) override;
+    bool Owes() const override { return m_Salvaged.has_value(); }
+
+    /// Every row of a file that a lookup by its row number, or a walk through the table, still reads; of two rows
+    /// with one key, the later.
+    static SettingValues Salvage(const std::string& path);
 
 private:
     struct Closer
@@ -35,14 +44,19 @@ private:
     /// Throws, leaving it closed, when the file cannot be opened or no longer holds what was read instead.
     void OpenLate();
     SettingValues ReadWithoutWriting() const;
-    /// The rows of a damaged file, as far as they read.
-    SettingValues ReadWhatReads() const;
-    void SetAside() const;
+    /// Salvages `source`, and tries to put what it holds in the place of the store.
+    SettingValues Repair(const std::string& source);
+    /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
+    void Rebuild(const SettingValues& state);
+    /// The rebuilt file in place of the store.
+    void PutInPlace();
+    /// The latest file that a damaged store was set aside as, if there is one.
+    std::optional<std::string> LatestSetAside() const;
 
     std::string m_Path;
     Connection m_Connection;
-    /// Rows that belong in the file and could not be written yet: they go with the next write.
-    SettingChanges m_Owed;
+    /// The rows salvaged from a damaged file, while no sound file holds them yet.
+    std::optional<SettingValues> m_Salvaged;
     /// What was read without writing, while the file is not open.
     std::optional<SettingValues> m_ReadInstead;
     bool m_Failing = false;

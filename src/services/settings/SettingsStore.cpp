@@ -15,6 +15,7 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : m_Backe
 {
     if (m_Backend)
         m_Values = m_Backend->Load();
+    m_Behind = m_Backend && m_Backend->Owes();
 }
 
 void SettingsStore::Set(std::string_view key, SettingValue value)
@@ -46,11 +47,12 @@ void SettingsStore::WriteIfSaved()
         Flush();
 }
 
-bool SettingsStore::Flush()
+bool SettingsStore::Flush(Durability durability)
 {
     m_SaveWanted = false;
     m_FramesBehind = 0;
-    m_Behind = m_Backend && !m_Changes.empty() && !m_Backend->Write(m_Changes);
+    const bool pending = !m_Changes.empty() || durability == Durability::Full || (m_Backend && m_Backend->Owes());
+    m_Behind = m_Backend && pending && !m_Backend->Write(m_Changes, durability);
     if (!m_Behind)
         m_Changes.clear();
     return !m_Behind;
