@@ -318,8 +318,16 @@ SettingValues SettingsDatabase::Load()
     {
         Log::Error("Failed to open the stored settings at {}, so they are only read for now: {}", m_Path, error.what());
         m_Connection.reset();
+    }
+    try
+    {
         m_ReadInstead = ReadWithoutWriting();
         return *m_ReadInstead;
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("The stored settings are damaged: {}", error.what());
+        return Repair(m_Path);
     }
 }
 
@@ -368,7 +376,7 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             Log::Info("The stored settings are saved again");
         return true;
     }
-    catch (const DatabaseError& error)
+    catch (const std::runtime_error& error)
     {
         // A full disk fails every try until there is room, and once is enough to say so.
         if (!std::exchange(m_Failing, true))
@@ -438,10 +446,13 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
         {
             const Connection connection = Connect(name, flags);
             SetFoldOnClose(connection.get(), false);
+            CheckIntegrity(connection.get());
             return ReadAll(connection.get());
         }
         catch (const DatabaseError& error)
         {
+            if (error.MeansDamage())
+                throw;
             failure = error.what();
         }
     }
@@ -461,40 +472,52 @@ SettingValues SettingsDatabase::Salvage(const std::string& path)
         if (!isNew && entry->second.first < row)
             entry->second = {row, std::move(*value)};
     };
-    try
+    // With its log where it can be read; else, as on a full or read-only disk, the file alone.
+    for (const auto& [name, flags] :
+         {std::pair(path, SQLITE_OPEN_READONLY), std::pair(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)})
     {
-        const Connection connection = Connect(path, SQLITE_OPEN_READONLY);
-        SetFoldOnClose(connection.get(), false);
-        // The walk through the table stops at the first page that does not read, and a lookup goes past it.
         try
         {
-            Statement walk(connection.get(), "SELECT rowid, key, value FROM settings NOT INDEXED");
-            while (walk.NextRow())
-                keep(walk.Integer(0), walk.Text(1), walk.Value(2));
-        }
-        catch (const DatabaseError&)
-        {
-        }
-        Statement lookUp(connection.get(), "SELECT key, value FROM settings WHERE rowid = ?");
-        for (const sqlite3_int64 row : Pages::RowsNamed(path))
-        {
-            if (read.contains(row))
-                continue;
+            const Connection connection = Connect(name, flags);
+            SetFoldOnClose(connection.get(), false);
+            Statement lookUp(connection.get(), "SELECT key, value FROM settings WHERE rowid = ?");
+            // The walk through the table stops at the first page that does not read, and a lookup goes past it.
             try
             {
-                lookUp.Bind(1, row);
-                if (lookUp.NextRow())
-                    keep(row, lookUp.Text(0), lookUp.Value(1));
+                Statement walk(connection.get(), "SELECT rowid, key, value FROM settings NOT INDEXED");
+                while (walk.NextRow())
+                    keep(walk.Integer(0), walk.Text(1), walk.Value(2));
             }
-            catch (const DatabaseError&)
+            catch (const DatabaseError& error)
             {
+                if (!error.MeansDamage() && read.empty())
+                    throw;
             }
-            lookUp.Reset();
+            for (const sqlite3_int64 row : Pages::RowsNamed(path))
+            {
+                if (read.contains(row))
+                    continue;
+                try
+                {
+                    lookUp.Bind(1, row);
+                    if (lookUp.NextRow())
+                        keep(row, lookUp.Text(0), lookUp.Value(1));
+                }
+                catch (const DatabaseError&)
+                {
+                }
+                lookUp.Reset();
+            }
+            break;
         }
-    }
-    catch (const DatabaseError& error)
-    {
-        Log::Error("Nothing of {} reads as stored settings: {}", path, error.what());
+        catch (const DatabaseError& error)
+        {
+            if (error.MeansDamage())
+            {
+                Log::Error("Nothing of {} reads as stored settings: {}", path, error.what());
+                break;
+            }
+        }
     }
     SettingValues values;
     for (auto& [key, row] : found)

@@ -43,6 +43,7 @@ private:
     SettingValues OpenForWriting();
     /// Throws, leaving it closed, when the file cannot be opened or no longer holds what was read instead.
     void OpenLate();
+    /// Throws if the file is damaged.
     SettingValues ReadWithoutWriting() const;
     /// Salvages `source`, and tries to put what it holds in the place of the store.
     SettingValues Repair(const std::string& source);

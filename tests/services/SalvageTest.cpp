@@ -1,0 +1,259 @@
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "services/settings/SettingsDatabase.h"
+#include "services/settings/SettingsStore.h"
+#include "support/EngineTest.h"
+#include "support/FullDisk.h"
+#include "support/OtherProgram.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Lumo
+{
+namespace
+{
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+/// A player's store of 629 rows: 5000 coins, 600 level results and what else a long game saves.
+class DamagedStore : public EngineTest
+{
+protected:
+    static constexpr std::size_t PAGE = 4096;
+    static constexpr std::uint8_t TABLE_LEAF = 13;
+    static constexpr std::uint8_t TABLE_INTERIOR = 5;
+    static constexpr std::int64_t ROWS = 629;
+
+    static SettingValues Progress()
+    {
+        SettingValues progress{{"gold", 5000}};
+        for (int level = 1; level <= 600; ++level)
+            progress["SAVE_LEVEL_" + std::to_string(level)] = fmt::format("{}|{}", level % 3 + 1, level * 137);
+        for (int key = 0; key < 28; ++key)
+            progress["event_" + std::to_string(key)] =
+                key % 2 ? SettingValue(key) : SettingValue(fmt::format("{}", key));
+        return progress;
+    }
+    SettingsStore Open() const { return SettingsStore(std::make_unique<SettingsDatabase>(path)); }
+    /// The sound file's bytes.
+    std::string Create() const
+    {
+        {
+            SettingsStore store = Open();
+            for (const auto& [key, value] : Progress())
+                store.Set(key, value);
+            EXPECT_TRUE(store.Flush());
+        }
+        return *Resources::ReadFile(path);
+    }
+    /// The rows that a lookup by number reads in those bytes, which is what the game must keep at least.
+    SettingValues Readable(const std::string& bytes) const
+    {
+        const std::string copy = scratch.Write("readable.db", bytes);
+        SettingValues rows = OtherProgram(copy, true).RowsUpTo(ROWS);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(copy + suffix);
+        return rows;
+    }
+    /// The first byte of each page of that kind.
+    static std::vector<std::size_t> PagesOf(const std::string& bytes, std::uint8_t kind)
+    {
+        std::vector<std::size_t> pages;
+        for (std::size_t page = PAGE; page < bytes.size(); page += PAGE)
+            if (std::uint8_t(bytes[page]) == kind)
+                pages.push_back(page);
+        return pages;
+    }
+    static std::string Flipped(std::string bytes, std::size_t bit)
+    {
+        bytes[bit / 8] = char(bytes[bit / 8] ^ (1 << bit % 8));
+        return bytes;
+    }
+    /// How many of the rows that it kept are those that the player had.
+    static std::size_t Kept(const SettingValues& found)
+    {
+        const SettingValues progress = Progress();
+        return std::ranges::count_if(found, [&](const auto& row) {
+            const auto had = progress.find(row.first);
+            return had != progress.end() && had->second == row.second;
+        });
+    }
+    static bool HoldsAll(const SettingValues& found, const SettingValues& readable)
+    {
+        return std::ranges::all_of(readable, [&](const auto& row) {
+            const auto kept = found.find(row.first);
+            return kept != found.end() && kept->second == row.second;
+        });
+    }
+
+    TempFolder folder;
+    TempFolder scratch;
+    std::string path = folder.Path() + "/settings.db";
+};
+
+TEST_F(DamagedStore, EveryRowThatALookupStillReadsComesBack)
+{
+    const std::string sound = Create();
+    const std::vector<std::size_t> leaves = PagesOf(sound, TABLE_LEAF);
+    const std::vector<std::size_t> interiors = PagesOf(sound, TABLE_INTERIOR);
+    ASSERT_GE(leaves.size(), 3u);
+    ASSERT_FALSE(interiors.empty());
+    struct Case
+    {
+        const char* damage;
+        std::size_t bit;
+    };
+    const Case cases[] = {
+        {"the kind of the first page of rows", leaves.front() * 8},
+        {"the count of cells of a page in the middle", (leaves[leaves.size() / 2] + 3) * 8 + 7},
+        {"the first cell of the last page", (leaves.back() + 8) * 8 + 6},
+        {"a child of the table's root", (interiors.front() + 12) * 8 + 5},
+    };
+    for (const auto& [damage, bit] : cases)
+    {
+        const std::string bytes = Flipped(sound, bit);
+        const SettingValues readable = Readable(bytes);
+        for (const char* suffix : {"", "-wal", "-shm", ".corrupt-1"})
+            fs::remove(path + suffix);
+        folder.Write("settings.db", bytes);
+
+        const SettingValues found = Open().All();
+        EXPECT_GE(readable.size(), std::size_t(ROWS) / 2) << damage;
+        EXPECT_TRUE(HoldsAll(found, readable)) << damage << ": " << found.size() << " of " << readable.size();
+        EXPECT_EQ(Kept(found), found.size()) << damage << ": nothing that the player did not have";
+        EXPECT_TRUE(Resources::ReadFile(path + ".corrupt-1") == bytes) << damage;
+        EXPECT_EQ(Open().All(), found) << damage << ": the new store is sound";
+    }
+}
+
+// Over a store of 600 level results, the rows that a lookup reads after each of 300 flips of one bit, against those
+// that the game keeps.
+TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
+{
+    const std::string sound = Create();
+    Random random(24);
+    constexpr int FLIPS = 300;
+    int damaged = 0;
+    std::size_t readableRows = 0;
+    std::size_t keptRows = 0;
+    std::size_t leastKept = ROWS;
+    for (int flip = 0; flip < FLIPS; ++flip)
+    {
+        const std::size_t bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
+        const std::string bytes = Flipped(sound, bit);
+        const SettingValues readable = Readable(bytes);
+        for (int number = 1; fs::exists(path + ".corrupt-" + std::to_string(number)); ++number)
+            fs::remove(path + ".corrupt-" + std::to_string(number));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(path + suffix);
+        folder.Write("settings.db", bytes);
+
+        const SettingValues found = Open().All();
+        damaged += fs::exists(path + ".corrupt-1");
+        readableRows += readable.size();
+        keptRows += Kept(found);
+        leastKept = std::min(leastKept, Kept(found));
+        EXPECT_TRUE(HoldsAll(found, readable))
+            << "bit " << bit << ": kept " << found.size() << " of the " << readable.size() << " that read";
+    }
+    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each\n", FLIPS,
+                damaged, readableRows, keptRows, leastKept);
+}
+
+TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
+{
+    const std::string sound = Create();
+    const std::string bytes = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    const SettingValues readable = Readable(bytes);
+    for (const bool killedBeforeRoom : {true, false})
+    {
+        for (const char* suffix : {"", "-wal", "-shm", ".corrupt-1"})
+            fs::remove(path + suffix);
+        folder.Write("settings.db", bytes);
+        std::optional<FullDisk> full(std::in_place);
+        std::optional<SettingsStore> store = Open();
+        EXPECT_TRUE(HoldsAll(store->All(), readable));
+        EXPECT_TRUE(store->IsBehind());
+        EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << "nothing is set aside before its rows are safe";
+        store->Set("gold", 5050);
+        EXPECT_FALSE(store->Flush());
+        if (killedBeforeRoom)
+            store.reset();
+        full.reset();
+
+        if (killedBeforeRoom)
+        {
+            // What the run did is lost, as at any kill before a save, and what was salvaged is not.
+            EXPECT_TRUE(HoldsAll(Open().All(), readable));
+            continue;
+        }
+        EXPECT_TRUE(store->Flush());
+        EXPECT_FALSE(store->IsBehind());
+        store.reset();
+        SettingValues expected = readable;
+        expected["gold"] = 5050;
+        EXPECT_TRUE(HoldsAll(Open().All(), expected));
+        EXPECT_TRUE(Resources::ReadFile(path + ".corrupt-1") == bytes);
+    }
+}
+
+TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
+{
+    const std::string sound = Create();
+    const std::string bytes = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    folder.Write("settings.db", bytes);
+    std::optional<FullDisk> full(std::in_place);
+    SettingsStore store = Open();
+    const SettingValues salvaged = store.All();
+    full.reset();
+    for (int frame = 0; frame < 2 * FRAME_RATE; ++frame)
+        store.WriteIfSaved();
+    EXPECT_FALSE(store.IsBehind());
+    EXPECT_EQ(OtherProgram(path, true).RowsUpTo(ROWS), salvaged);
+    EXPECT_TRUE(HoldsAll(salvaged, Readable(bytes)));
+    EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+}
+
+// What a kill leaves at each moment of a repair, and a start after it.
+TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
+{
+    const std::string sound = Create();
+    const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    const SettingValues readable = Readable(damaged);
+    const std::string empty = [&] {
+        fs::remove(path);
+        Open();
+        return *Resources::ReadFile(path);
+    }();
+    struct Case
+    {
+        const char* moment;
+        std::vector<std::pair<std::string, std::string>> files;
+    };
+    const Case cases[] = {
+        {"the old way, with the rows set aside and an empty store made", {{"", empty}, {".corrupt-1", damaged}}},
+        {"the old way, with no store made yet", {{".corrupt-1", damaged}}},
+        {"while the new file was written", {{"", damaged}, {".salvaging", sound.substr(0, PAGE * 3)}}},
+        {"once it was written", {{"", damaged}, {".salvaged", sound}}},
+        {"once the damaged store was set aside", {{".corrupt-1", damaged}, {".salvaged", sound}}},
+    };
+    for (const auto& [moment, files] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        for (const auto& [suffix, bytes] : files)
+            folder.Write("settings.db" + suffix, bytes);
+        for (int start = 0; start < 2; ++start)
+            EXPECT_TRUE(HoldsAll(Open().All(), readable)) << moment << ", start " << start;
+        EXPECT_FALSE(fs::exists(path + ".salvaging") || fs::exists(path + ".salvaged")) << moment;
+        EXPECT_TRUE(Resources::ReadFile(path + ".corrupt-1") == damaged) << moment;
+    }
+}
+
+} // namespace
+} // namespace Lumo

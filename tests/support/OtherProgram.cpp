@@ -1,0 +1,68 @@
+#include "support/OtherProgram.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Lumo
+{
+
+OtherProgram::OtherProgram(const std::string& path, bool readOnly)
+{
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &m_Connection, flags, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_Connection));
+}
+
+OtherProgram::~OtherProgram()
+{
+    sqlite3_close(m_Connection);
+}
+
+void OtherProgram::Run(const std::string& sql)
+{
+    if (sqlite3_exec(m_Connection, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_Connection));
+}
+
+std::optional<std::pair<std::string, SettingValue>> OtherProgram::Row(std::int64_t number)
+{
+    sqlite3_stmt* lookUp = nullptr;
+    if (sqlite3_prepare_v2(m_Connection, "SELECT key, value FROM settings WHERE rowid = ?", -1, &lookUp, nullptr) !=
+        SQLITE_OK)
+        return std::nullopt;
+    sqlite3_bind_int64(lookUp, 1, number);
+    std::optional<std::pair<std::string, SettingValue>> row;
+    if (sqlite3_step(lookUp) == SQLITE_ROW && sqlite3_column_type(lookUp, 0) == SQLITE_TEXT)
+    {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(lookUp, 0)), sqlite3_column_bytes(lookUp, 0));
+        switch (sqlite3_column_type(lookUp, 1))
+        {
+        case SQLITE_INTEGER:
+            row.emplace(std::move(key), sqlite3_column_int(lookUp, 1));
+            break;
+        case SQLITE_FLOAT:
+            row.emplace(std::move(key), float(sqlite3_column_double(lookUp, 1)));
+            break;
+        case SQLITE_TEXT:
+            row.emplace(std::move(key), std::string(reinterpret_cast<const char*>(sqlite3_column_text(lookUp, 1)),
+                                                    sqlite3_column_bytes(lookUp, 1)));
+            break;
+        default:
+            break;
+        }
+    }
+    sqlite3_finalize(lookUp);
+    return row;
+}
+
+SettingValues OtherProgram::RowsUpTo(std::int64_t last)
+{
+    SettingValues rows;
+    for (std::int64_t number = 1; number <= last; ++number)
+        if (auto row = Row(number))
+            rows[row->first] = std::move(row->second);
+    return rows;
+}
+
+} // namespace Lumo

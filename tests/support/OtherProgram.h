@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/settings/SettingsBackend.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+struct sqlite3;
+
+namespace Lumo
+{
+
+/// The settings file as another program sees it: one that writes rows in forms that the game never uses, looks rows
+/// up by their number, and holds locks.
+class OtherProgram
+{
+public:
+    explicit OtherProgram(const std::string& path, bool readOnly = false);
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    /// Throws if it fails.
+    void Run(const std::string& sql);
+    /// The row of that number, if a lookup reads it.
+    std::optional<std::pair<std::string, SettingValue>> Row(std::int64_t number);
+    /// Every row that a lookup of each number up to `last` reads.
+    SettingValues RowsUpTo(std::int64_t last);
+
+private:
+    sqlite3* m_Connection = nullptr;
+};
+
+} // namespace Lumo
