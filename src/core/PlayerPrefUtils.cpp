@@ -1,8 +1,11 @@
 #include "core/PlayerPrefUtils.h"
 
 #include "core/Text.h"
+#include "core/Utils.h"
 #include "services/Services.h"
 #include "services/settings/SettingsStore.h"
+
+#include <cmath>
 
 namespace Lumo::PlayerPrefUtils
 {
@@ -16,13 +19,25 @@ T Get(std::string_view key, T defaultValue)
     return value ? *value : defaultValue;
 }
 
+/// However it was stored, by this game, an earlier one or another program.
+std::optional<int> WholeNumber(const SettingValue& value)
+{
+    if (const int* number = std::get_if<int>(&value))
+        return *number;
+    const float* real = std::get_if<float>(&value);
+    const std::optional<double> number = real ? *real : Text::ParseDouble(std::get<std::string>(value));
+    if (!number || std::trunc(*number) != *number)
+        return std::nullopt;
+    return Utils::ClampToInt(*number);
+}
+
 } // namespace
 
 int GetInt(std::string_view key, int defaultValue)
 {
-    if (const auto* text = Services::Settings().Find<std::string>(key))
-        return Text::ParseInt(*text).value_or(defaultValue);
-    return Get(key, defaultValue);
+    const SettingValues& values = Services::Settings().All();
+    const auto found = values.find(key);
+    return found == values.end() ? defaultValue : WholeNumber(found->second).value_or(defaultValue);
 }
 
 float GetFloat(std::string_view key, float defaultValue)

@@ -10,7 +10,8 @@
 namespace Lumo::PlayerPrefUtils
 {
 
-/// A text that holds a whole number reads as that number.
+/// A whole number reads as that number in any form: integer, real, or decimal or exponent text. Beyond the range of an
+/// `int` it reads as the nearest limit.
 int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});

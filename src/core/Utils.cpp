@@ -24,12 +24,6 @@ constexpr std::pair<LevelMode, std::string_view> SPECIAL_MODES[] = {
     {LevelMode::TOURNAMENT, Const::KEY_TOURNAMENT_MODE},
 };
 
-int ClampToInt(double value)
-{
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : int(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
 } // namespace
 
 double GetTimeUTCInSecond()
@@ -143,6 +137,12 @@ bool CheckIfWasIOS12()
 bool CheckIfHasInternet()
 {
     return Services::Network().IsOnline();
+}
+
+int ClampToInt(double value)
+{
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : int(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 int SaturatingAdd(int a, int b)

@@ -51,6 +51,8 @@ bool CheckIfHasInternet();
 
 /// Held within the range of `int`, for totals that come from documents and saved values.
 int SaturatingAdd(int a, int b);
+/// The nearest `int`; 0 for what is not a number.
+int ClampToInt(double value);
 /// The result has the sign of `b`.
 float ModulusFloat(float a, float b);
 /// (-y, x): clockwise as seen with y down.

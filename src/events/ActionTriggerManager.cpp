@@ -2,11 +2,10 @@
 
 #include "config/RemoteConfigManager.h"
 #include "core/DataManager.h"
-#include "core/PlayerPrefConsts.h"
-#include "core/PlayerPrefUtils.h"
 #include "events/EventRemoteConfigures.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
 #include "events/piggy_bank/PiggyBankConfigures.h"
+#include "inventory/Inventory.h"
 #include "shop/PurchaseTotals.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ void ActionTriggerManager::UpdateGameProperties()
     const PurchaseTotals purchases = PurchaseTotals::Load();
     m_totalPurchased = purchases.totalCost;
     m_averagePurchased = purchases.Average();
-    m_totalCoin = PlayerPrefUtils::GetInt(PlayerPrefConsts::SAVE_TOTAL_GOLD);
+    m_totalCoin = Inventory::Instance().GetAmount(InventoryItemType::Coin);
     m_highestPlayedLevel = DataManager::GetHighestLevel();
 
     const RemoteConfigManager& config = RemoteConfigManager::Instance();

@@ -51,12 +51,13 @@ void Store(InventoryItemType item, int count)
 int Inventory::GetAmount(InventoryItemType item) const
 {
     const std::string_view key = ItemOf(item).storedKey;
-    return key.empty() ? 0 : PlayerPrefUtils::GetInt(key);
+    // A count that some other hand stored below zero is none, and is not owed back out of what comes in.
+    return key.empty() ? 0 : std::max(PlayerPrefUtils::GetInt(key), 0);
 }
 
 void Inventory::AddItem(InventoryItemType item, int amount)
 {
-    Store(item, Utils::SaturatingAdd(GetAmount(item), amount));
+    Store(item, std::max(Utils::SaturatingAdd(GetAmount(item), amount), 0));
 }
 
 void Inventory::UseItem(InventoryItemType item, int amount)

@@ -30,8 +30,9 @@ enum class InventoryItemType
 class Inventory : public PersistentSingleton<Inventory>
 {
 public:
+    /// Never below 0, whatever is stored.
     int GetAmount(InventoryItemType item) const;
-    /// The amount may be negative.
+    /// The amount may be negative; the count stops at 0.
     void AddItem(InventoryItemType item, int amount);
     /// Never takes the count below 0.
     void UseItem(InventoryItemType item, int amount = 1);

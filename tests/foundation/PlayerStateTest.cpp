@@ -4,6 +4,7 @@
 #include "core/PlayerPrefUtils.h"
 #include "inventory/Inventory.h"
 #include "support/ConfiguredTest.h"
+#include "support/OtherProgram.h"
 
 #include <fmt/format.h>
 
@@ -37,34 +38,64 @@ TEST_F(Progress, OnlyABetterScoreReplacesALevelsResult)
     EXPECT_EQ(DataManager::GetHighestScoreByLevel(5), 1200);
 }
 
-// A number that some earlier version, or a hand, stored as text is still the player's.
-TEST_F(Progress, AWholeNumberStoredAsTextReadsAsThatNumber)
+// A number that some earlier version, another program or a hand stored in another form is still the player's.
+TEST_F(Progress, AWholeNumberInAnyFormReadsAsThatNumber)
 {
     struct Case
     {
         const char* stored;
         int read;
     };
-    for (const auto& [stored, read] : {Case{"540", 540},
-                                       {"-3", -3},
-                                       {" 12 ", 12},
-                                       {"007", 7},
-                                       {"5.0", -1},
-                                       {"12abc", -1},
-                                       {"", -1},
-                                       {"99999999999", -1},
-                                       {"lots", -1}})
+    // As SQL: a text is quoted.
+    const Case cases[] = {{"540", 540},
+                          {"-3", -3},
+                          {"'540'", 540},
+                          {"' 12 '", 12},
+                          {"'007'", 7},
+                          {"40.0", 40},
+                          {"'40.0'", 40},
+                          {"'4e1'", 40},
+                          {"2147483648", INT_MAX},
+                          {"-2147483649", INT_MIN},
+                          {"'99999999999'", INT_MAX},
+                          {"1e300", INT_MAX},
+                          {"40.5", -1},
+                          {"'5.5'", -1},
+                          {"'12abc'", -1},
+                          {"''", -1},
+                          {"'lots'", -1},
+                          {"x'3430'", -1}};
     {
-        PlayerPrefUtils::SetString("gold", stored);
-        EXPECT_EQ(PlayerPrefUtils::GetInt("gold", -1), read) << '"' << stored << '"';
+        OtherProgram other(profile.Path() + "/settings.db");
+        for (std::size_t number = 0; number < std::size(cases); ++number)
+            other.Run(fmt::format("INSERT INTO settings VALUES ('n{}', {})", number, cases[number].stored));
     }
+    Restart();
+    for (std::size_t number = 0; number < std::size(cases); ++number)
+        EXPECT_EQ(PlayerPrefUtils::GetInt(fmt::format("n{}", number), -1), cases[number].read) << cases[number].stored;
+}
 
-    PlayerPrefUtils::SetString("SAVE_HIGHEST_LEVEL", "31");
-    DataManager::SetHighestPlayedLevel(30);
-    EXPECT_EQ(DataManager::GetHighestLevel(), 31);
-    PlayerPrefUtils::SetString("gold", "540");
-    Inventory::Instance().AddItem(InventoryItemType::Coin, 20);
-    EXPECT_EQ(PlayerPrefUtils::GetInt("gold"), 560);
+TEST_F(Progress, NoStoredFormOfANumberCostsTheProgressOrTheCoins)
+{
+    using enum InventoryItemType;
+    {
+        OtherProgram other(profile.Path() + "/settings.db");
+        other.Run("INSERT INTO settings VALUES ('SAVE_HIGHEST_LEVEL', 40.0), ('gold', '540.0'), "
+                  "('booster_amount_rainbow', 2147483648), ('booster_amount_giraffe', -5)");
+    }
+    Restart();
+    Inventory& inventory = Inventory::Instance();
+    DataManager::SetHighestPlayedLevel(5);
+    EXPECT_EQ(DataManager::GetHighestLevel(), 40);
+    inventory.AddItem(Coin, 50);
+    EXPECT_EQ(inventory.GetAmount(Coin), 590);
+    inventory.AddItem(Rainbow, 50);
+    EXPECT_EQ(inventory.GetAmount(Rainbow), INT_MAX);
+    EXPECT_EQ(inventory.GetAmount(Giraffe), 0);
+    inventory.AddItem(Giraffe, 2);
+    EXPECT_EQ(inventory.GetAmount(Giraffe), 2);
+    inventory.AddItem(Giraffe, -7);
+    EXPECT_EQ(PlayerPrefUtils::GetInt("booster_amount_giraffe"), 0);
 }
 
 TEST_F(Progress, TheStoredLevelIsReadOnceARunAndChoosingOneDoesNotStoreIt)
