@@ -5,15 +5,19 @@
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
 #include "support/FullDisk.h"
+#include "support/OtherProgram.h"
 #include "support/ServicesTest.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace Lumo
 {
@@ -117,6 +121,21 @@ protected:
     {
         SettingsStore store = OpenStore(folder.Path());
         ASSERT_TRUE(Write(store, n));
+    }
+    /// Ends without closing, so that the state is in the journal alone.
+    void SaveAndDie(int n) const
+    {
+        if (const pid_t child = fork(); child == 0)
+        {
+            SettingsStore store = OpenStore(folder.Path());
+            _exit(Write(store, n) ? 0 : 1);
+        }
+        else
+        {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
     }
     /// Tells the pipe of each state as soon as it has been written.
     [[noreturn]] void SaveForEver(int pipe) const
@@ -255,6 +274,62 @@ TEST_F(SettingsFile, AFileThatCouldNotBeOpenedIsWrittenOnceThereIsRoomUnlessItHa
         EXPECT_TRUE(OpenStore(folder.Path()).All() == State(changedMeanwhile ? 3 : 2));
     }
     EXPECT_EQ(LogCount("not what was read"), 1);
+}
+
+// A backup, or someone looking into the file by hand, may hold it for a while: what the game does meanwhile is saved
+// once it lets go, also when the last save of a killed run is still in the journal, which such a lock keeps from being
+// read.
+TEST_F(SettingsFile, AFileThatAnotherProgramHoldsIsWrittenOnceItLetsGo)
+{
+    struct Case
+    {
+        const char* lock;
+        bool killedWithTheLastSaveInTheJournal;
+    };
+    for (const auto& [lock, killed] : {Case{"BEGIN IMMEDIATE", false},
+                                       {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", false},
+                                       {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", true}})
+    {
+        Create(1);
+        if (killed)
+            SaveAndDie(2);
+        const int had = killed ? 2 : 1;
+        std::optional<OtherProgram> other(std::in_place, path);
+        other->Run(lock);
+        SettingsStore store = OpenStore(folder.Path());
+        EXPECT_TRUE(store.All() == State(had)) << lock;
+        EXPECT_FALSE(Write(store, 3)) << lock;
+        EXPECT_FALSE(store.Flush(Durability::Full)) << lock;
+        EXPECT_TRUE(store.IsBehind()) << lock;
+        other->Run("COMMIT");
+        other.reset();
+
+        EXPECT_TRUE(store.Flush(Durability::Full)) << lock;
+        EXPECT_TRUE(OpenStore(folder.Path()).All() == State(3)) << lock;
+        EXPECT_FALSE(fs::exists(path + ".reading")) << lock;
+    }
+    EXPECT_EQ(LogCount("will not be saved"), 0);
+}
+
+// The frame that tries to write must not wait for the lock to go, however soon it would.
+TEST_F(SettingsFile, AWriteNeverWaitsForAnotherProgramsLock)
+{
+    Create(1);
+    SettingsStore store = OpenStore(folder.Path());
+    OtherProgram other(path);
+    other.Run("BEGIN IMMEDIATE");
+    std::atomic<bool> trying = false;
+    std::thread letGo([&] {
+        while (!trying)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        other.Run("COMMIT");
+    });
+    trying = true;
+    EXPECT_FALSE(Write(store, 2));
+    letGo.join();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
 }
 
 TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)

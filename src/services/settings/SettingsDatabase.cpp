@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -437,22 +438,50 @@ SettingValues SettingsDatabase::OpenForWriting()
 
 SettingValues SettingsDatabase::ReadWithoutWriting() const
 {
-    // With its log when that can be read; else the file alone, as a read-only disk gives it.
+    // A copy holds what the journal does while another program's lock keeps it from being read. On a full or
+    // read-only disk, where neither of those can be read, the file alone is what there is.
+    const std::string copy = m_Path + ".reading";
+    const auto readCopy = [&] {
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(m_Path + suffix))
+                fs::copy_file(m_Path + suffix, copy + suffix, fs::copy_options::overwrite_existing);
+        return copy;
+    };
+    const auto removeCopy = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(copy + suffix, ignored);
+    };
+    struct Way
+    {
+        std::function<std::string()> name;
+        /// A copy that reads as damaged may only have been taken halfway through a write.
+        bool tellsDamage;
+    };
+    const Way ways[] = {
+        {[&] { return m_Path; }, true}, {readCopy, false}, {[&] { return ImmutableUri(m_Path); }, true}};
     std::string failure;
-    for (const auto& [name, flags] : {std::pair(m_Path, SQLITE_OPEN_READONLY),
-                                      std::pair(ImmutableUri(m_Path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)})
+    for (const auto& [name, tellsDamage] : ways)
     {
         try
         {
-            const Connection connection = Connect(name, flags);
+            const Connection connection = Connect(name(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             SetFoldOnClose(connection.get(), false);
             CheckIntegrity(connection.get());
-            return ReadAll(connection.get());
+            SettingValues values = ReadAll(connection.get());
+            removeCopy();
+            return values;
         }
         catch (const DatabaseError& error)
         {
-            if (error.MeansDamage())
+            removeCopy();
+            if (error.MeansDamage() && tellsDamage)
                 throw;
+            failure = error.what();
+        }
+        catch (const fs::filesystem_error& error)
+        {
+            removeCopy();
             failure = error.what();
         }
     }
