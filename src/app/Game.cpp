@@ -40,13 +40,17 @@ void RegisterContent()
     Scenes::Register(SceneNames::SPLASH, BuildSplashScene);
     Scenes::Register(SceneNames::STORY, BuildStoryScene);
     Scenes::Register(SceneNames::GAME_COMPLETE, BuildGameCompleteScene);
+    Scenes::Register(SceneNames::ALREADY_RUNNING, BuildAlreadyRunningScene);
     RegisterSideMapGrounds();
 }
 
 void StartGame()
 {
-    Log::OpenFile(Application::ProfileFolder() + "/lumo.log");
     RegisterContent();
+    // Not even the log is opened, which would be turned over beneath the other game.
+    if (!Services::HaveProfile())
+        return Scenes::Load(SceneNames::ALREADY_RUNNING);
+    Log::OpenFile(Application::ProfileFolder() + "/lumo.log");
     Scenes::Load(SceneNames::SPLASH);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
+#include "services/Services.h"
 
 #include <cstdlib>
 #include <random>
@@ -15,7 +16,8 @@ try
     const Lumo::GameSession session(Lumo::Application::ProfileFolder());
     Lumo::StartGame();
     window.Run();
-    return EXIT_SUCCESS;
+    // A game that another one kept from the profile has done nothing.
+    return Lumo::Services::HaveProfile() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 catch (const std::exception& error)
 {

@@ -11,6 +11,7 @@ inline constexpr auto DUNGEON = "Dungeon";
 inline constexpr auto GLOBAL = "Global";
 inline constexpr auto STORY = "Story";
 inline constexpr auto GAME_COMPLETE = "GameComplete";
+inline constexpr auto ALREADY_RUNNING = "AlreadyRunning";
 
 // The grounds of the side maps, loaded under "Dungeon".
 inline constexpr auto MAP_TREASURE_HUNT = "Map_Dungeon_Treasure_Hunt";

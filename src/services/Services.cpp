@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/resources/Json.h"
 #include "engine/scene/FrameLoop.h"
 #include "services/Reachability.h"
@@ -16,6 +17,7 @@
 #include "services/store/SimulatedStore.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Lumo::Services
 {
@@ -25,6 +27,7 @@ namespace
 struct ServiceSet : Tracked
 {
     Json setup;
+    std::optional<ProfileLock> profile;
     std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>();
     std::unique_ptr<RemoteConfigService> remoteConfig = std::make_unique<ShippedRemoteConfig>();
     std::unique_ptr<AnalyticsService> analytics = std::make_unique<FileAnalytics>();
@@ -45,7 +48,7 @@ std::unique_ptr<ServiceSet>& Current()
 
 } // namespace
 
-void Start(const std::string& profileFolder)
+bool Start(const std::string& profileFolder)
 {
     Stop();
     std::error_code error;
@@ -54,6 +57,14 @@ void Start(const std::string& profileFolder)
         Log::Error("Cannot make the profile folder {}: {}", profileFolder, error.message());
 
     ServiceSet& services = *Current();
+    services.profile = ProfileLock::Take(profileFolder);
+    if (!services.profile)
+    {
+        Log::Error("Lumo is already running with the profile in {}. Play on in that window: this one ends, and has "
+                   "changed nothing",
+                   profileFolder);
+        return false;
+    }
     services.setup = Json::Load("Data/services");
     services.settings =
         std::make_unique<SettingsStore>(std::make_unique<SettingsDatabase>(profileFolder + "/settings.db"));
@@ -69,6 +80,12 @@ void Start(const std::string& profileFolder)
         if (!hasFocus)
             Settings().Flush();
     });
+    return true;
+}
+
+bool HaveProfile()
+{
+    return Current()->profile.has_value();
 }
 
 void Stop()

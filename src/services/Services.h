@@ -21,8 +21,12 @@ class Store;
 namespace Services
 {
 
-/// Opens the stored settings and the logs in that folder, which is made if need be. "Data/" must be mounted.
-void Start(const std::string& profileFolder);
+/// Opens the stored settings and the logs in that folder, which is made if need be. "Data/" must be mounted. While
+/// another game has the folder, none of them is opened there, so that nothing of it is written over, and this answers
+/// false.
+bool Start(const std::string& profileFolder);
+/// Whether a `Start` has the folder, until `Stop`.
+bool HaveProfile();
 /// Writes what is pending and closes everything.
 void Stop();
 

@@ -1,5 +1,4 @@
 #include "scenario/ScenarioTest.h"
-#include "support/Programs.h"
 #include "support/Snapshot.h"
 
 namespace Lumo
@@ -7,14 +6,7 @@ namespace Lumo
 namespace
 {
 
-class DriverTest : public ScenarioTest
-{
-protected:
-    static ProgramResult Drive(std::string_view script, std::string_view options = {})
-    {
-        return RunShell(fmt::format("echo '{}' | {} {}", script, BuiltProgram("lumo-drive"), options));
-    }
-};
+using DriverTest = ScenarioTest;
 
 TEST_F(DriverTest, AnswersEveryLineAndKeepsTheProfileBetweenRuns)
 {

@@ -13,6 +13,11 @@ Driver& ScenarioTest::Player()
     return m_Driver ? *m_Driver : m_Driver.emplace(options);
 }
 
+ProgramResult ScenarioTest::Drive(std::string_view script, std::string_view options)
+{
+    return RunShell(fmt::format("echo '{}' | {} {}", script, BuiltProgram("lumo-drive"), options));
+}
+
 Json ScenarioTest::Do(std::string_view command)
 {
     const Json answer = Player().Execute(command);

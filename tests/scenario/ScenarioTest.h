@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "support/EngineTest.h"
+#include "support/Programs.h"
 #include "support/TempFolder.h"
 
 #include <optional>
@@ -27,6 +28,9 @@ protected:
     Driver& Player();
     /// As a player would. This process cannot start the game again.
     void Quit() { m_Driver.reset(); }
+    /// Another game of this build, in a process of its own, played by the lines of `script`. The output is its
+    /// answers; its log goes where the options send it.
+    static ProgramResult Drive(std::string_view script, std::string_view options = {});
 
     /// Whether a visible text contains `part`, as "until text" waits for.
     static bool Shows(std::string_view part);
