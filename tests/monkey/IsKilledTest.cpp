@@ -42,9 +42,10 @@ struct Savings
 
     explicit Savings(const Json& saved)
         : gold(saved["gold"].Int()), purchases(saved["total_purchases_cost_and_count"].Text("0_0")),
-          treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool()),
-          owed(saved["paid_purchases"].Text().find(R"("granted":false)") != std::string::npos)
+          treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool())
     {
+        for (const auto& [key, value] : saved.Members())
+            owed = owed || (key.starts_with("paid_purchase_") && !Json::Parse(value.Text())["granted"].Bool());
         for (const std::string& event : Text::Split(saved["active_events"].Text(), '|'))
             if (event.starts_with("piggy_bank:"))
                 bank = Text::ParseInt(Text::Split(event.substr(event.find(':') + 1), '_').at(5)).value_or(-1);

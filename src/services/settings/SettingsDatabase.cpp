@@ -172,7 +172,7 @@ SettingValues SettingsDatabase::Load()
             return recovered;
         for (const auto& [key, value] : recovered)
             m_Owed[key] = value;
-        if (Write({}))
+        if (Write({}, Durability::Normal))
             Log::Info("{} of the stored settings have been recovered", recovered.size());
         return recovered;
     }
@@ -184,7 +184,7 @@ SettingValues SettingsDatabase::Load()
     }
 }
 
-bool SettingsDatabase::Write(const SettingChanges& changes)
+bool SettingsDatabase::Write(const SettingChanges& changes, Durability durability)
 {
     try
     {
@@ -193,9 +193,21 @@ bool SettingsDatabase::Write(const SettingChanges& changes)
         SettingChanges all = m_Owed;
         for (const auto& [key, value] : changes)
             all[key] = value;
-        Execute(m_Connection.get(), "BEGIN IMMEDIATE");
-        WriteAll(m_Connection.get(), all);
-        Execute(m_Connection.get(), "COMMIT");
+        // A full write syncs the log at its commit, and with it every transaction before. One that has nothing to
+        // commit folds the log into the file, which syncs both.
+        const bool full = durability == Durability::Full;
+        if (full && all.empty())
+            Execute(m_Connection.get(), "PRAGMA wal_checkpoint(FULL)");
+        else
+        {
+            if (full)
+                Execute(m_Connection.get(), "PRAGMA synchronous = FULL");
+            Execute(m_Connection.get(), "BEGIN IMMEDIATE");
+            WriteAll(m_Connection.get(), all);
+            Execute(m_Connection.get(), "COMMIT");
+            if (full)
+                Execute(m_Connection.get(), "PRAGMA synchronous = NORMAL");
+        }
         m_Owed.clear();
         if (std::exchange(m_Failing, false))
             Log::Info("The stored settings are saved again");
@@ -208,6 +220,8 @@ bool SettingsDatabase::Write(const SettingChanges& changes)
             Log::Error("Failed to save the stored settings: {}", error.what());
         if (m_Connection && !sqlite3_get_autocommit(m_Connection.get()))
             sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (m_Connection)
+            sqlite3_exec(m_Connection.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         return false;
     }
 }

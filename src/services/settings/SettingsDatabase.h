@@ -21,7 +21,7 @@ public:
     explicit SettingsDatabase(std::string path) : m_Path(std::move(path)) {}
 
     SettingValues Load() override;
-    bool Write(const SettingChanges& changes) override;
+    bool Write(const SettingChanges& changes, Durability durability) override;
 
 private:
     struct Closer

@@ -46,11 +46,13 @@ void SettingsStore::WriteIfSaved()
         Flush();
 }
 
-bool SettingsStore::Flush()
+bool SettingsStore::Flush(Durability durability)
 {
     m_SaveWanted = false;
     m_FramesBehind = 0;
-    m_Behind = m_Backend && !m_Changes.empty() && !m_Backend->Write(m_Changes);
+    // With nothing to write, a full write still makes sure of what was written before.
+    const bool writes = !m_Changes.empty() || durability == Durability::Full;
+    m_Behind = m_Backend && writes && !m_Backend->Write(m_Changes, durability);
     if (!m_Behind)
         m_Changes.clear();
     return !m_Behind;

@@ -33,8 +33,9 @@ public:
     void Save() { m_SaveWanted = true; }
     /// Also tries again, every so often, to write what could not be written.
     void WriteIfSaved();
-    /// Writes the changes now. Those that cannot be written stay pending, and go with the next write.
-    bool Flush();
+    /// Writes the changes now. Those that cannot be written stay pending, and go with the next write. With `Full`, true
+    /// only once this transaction, and every one before it, is on the disk with full durability.
+    bool Flush(Durability durability = Durability::Normal);
     /// A write has failed, and none has succeeded since: what the player did since then is kept in memory alone.
     bool IsBehind() const { return m_Behind; }
 
