@@ -90,12 +90,14 @@ void PaidPurchases::MoveOnFromOneList()
     const std::optional<Json> saved = Json::TryParse(text);
     if (!saved || !saved->IsArray())
         return Logger::e("The saved paid purchases are unreadable: {}", text);
-    int order = 0;
-    for (const Json& purchase : saved->Items())
-        if (const std::string transactionId = purchase["transaction"].Text();
+    // Before any of this run, in the order that they were paid for.
+    const std::vector<Json> purchases = saved->Items();
+    for (std::size_t order = 0; order < purchases.size(); ++order)
+        if (const std::string transactionId = purchases[order]["transaction"].Text();
             !transactionId.empty() && !PlayerPrefUtils::HasKey(KeyOf(transactionId)))
-            Write(transactionId, {purchase["product"].Text(), purchase["granted"].Bool() ? Stage::Given : Stage::Owed,
-                                  double(--order)});
+            Write(transactionId,
+                  {purchases[order]["product"].Text(), purchases[order]["granted"].Bool() ? Stage::Given : Stage::Owed,
+                   double(order) - double(purchases.size())});
 }
 
 bool PaidPurchases::Pay(const std::string& transactionId, const std::string& productId)
