@@ -14,11 +14,12 @@ namespace Lumo
 
 /// Every purchase that the store has reported, from its payment to its goods, and the only moves between its states:
 ///
-///     reported --Pay--> paid --Secure--> saved       on disk with full durability, and only then confirmed to the
-///     store paid | saved --Give--> given | settled         marked before the goods are given; "not yet" moves it back
+///     reported --Pay--> paid --Secure--> saved
+///     paid | saved --Give--> given | settled
 ///
-/// A purchase that is paid and not saved stays with the store, which reports it again after the next start; one that
-/// is given or settled is never given again, from within its own giving or after any report.
+/// Saved is on disk with full durability, and only then confirmed to the store; until then the store keeps it, and
+/// reports it again after the next start. Given or settled is marked before the goods are given, and their answer
+/// "not yet" moves it back: it is never given again, from within its own giving or after any report.
 class PaidPurchases
 {
 public:
