@@ -226,6 +226,28 @@ TEST_F(BuysWithMoney, ARestoreSaysThatPurchasesAreBackOnlyForThoseThatWereOwedAn
     EXPECT_THAT(this->answers, ElementsAre("bought special_offer"));
 }
 
+// Those given in earlier runs are forgotten once the store has had its say, past the last twenty; none that is owed.
+TEST_F(BuysWithMoney, OnlyTheLastFewPurchasesThatWereGivenAreRemembered)
+{
+    Json saved = Json::NewObject();
+    for (int paid = 1; paid <= 30; ++paid)
+        saved.Set(fmt::format("paid_purchase_{}", paid),
+                  Json().Set("product", PRODUCT).Set("paid", paid).Set("granted", paid != 3).Dump());
+    Do(fmt::format("set {}", saved.Dump()));
+    ReachHome();
+    Do("wait 0.5");
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : Do("get")["settings"].Members())
+        if (key.starts_with("paid_purchase_") && Json::Parse(value.Text())["granted"].Bool())
+            kept.push_back(key.substr(key.find_last_of('_') + 1));
+    std::ranges::sort(kept, {}, [](const std::string& paid) { return std::stoi(paid); });
+    std::vector<std::string> lastTwentyAndTheOneGivenNow{"3"};
+    for (int paid = 11; paid <= 30; ++paid)
+        lastTwentyAndTheOneGivenNow.push_back(std::to_string(paid));
+    EXPECT_EQ(kept, lastTwentyAndTheOneGivenNow);
+    EXPECT_EQ(Setting("gold").Int(), 90) << "the one that was owed is given";
+}
+
 TEST_F(BuysWithMoney, AStoreThatBreaksDownFailsThePurchaseInALaterFrame)
 {
     ReachHome();
