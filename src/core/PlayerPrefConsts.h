@@ -37,7 +37,9 @@ inline constexpr auto SAVE_ACTIVE_EVENTS = "active_events";
 inline constexpr auto SAVE_SHOWN_UNLOCK_LEVEL_TUTORIAL = "shown_unlock_level_tutorial";
 inline constexpr auto SAVE_TOTAL_PURCHASES_COST = "total_purchases_cost";
 inline constexpr auto SAVE_TOTAL_COST_AND_COUNT = "total_purchases_cost_and_count";
+/// The list that older runs kept; each purchase now has a key of its own, this followed by its transaction id.
 inline constexpr auto SAVE_PAID_PURCHASES = "paid_purchases";
+inline constexpr auto SAVE_PAID_PURCHASE = "paid_purchase_";
 inline constexpr auto SAVE_HAS_SHOWN_MORE_MOVES_BEFORE = "save_has_shows_more_moves_before";
 inline constexpr auto SAVE_CONTINUE_WINS_COUNT_FOR_SALE_OFF = "save_continue_wins_count_for_sale_off";
 inline constexpr auto SAVE_CONTINUE_WINS_COUNT_FOR_REMOVE_ADS = "save_continue_wins_count_for_remove_ads";
@@ -80,6 +82,7 @@ inline constexpr const char* ALL[] = {PREFS_EDITOR_CURRENT_LEVEL,
                                       SAVE_TOTAL_PURCHASES_COST,
                                       SAVE_TOTAL_COST_AND_COUNT,
                                       SAVE_PAID_PURCHASES,
+                                      SAVE_PAID_PURCHASE,
                                       SAVE_HAS_SHOWN_MORE_MOVES_BEFORE,
                                       SAVE_CONTINUE_WINS_COUNT_FOR_SALE_OFF,
                                       SAVE_CONTINUE_WINS_COUNT_FOR_REMOVE_ADS,

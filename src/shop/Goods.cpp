@@ -33,22 +33,20 @@ std::string Join(std::span<const InventoryReward> rewards, T InventoryReward::* 
     return Text::Join(values, ",");
 }
 
-bool SellsTreeOrBank(const RemoteConfigManager& config, std::string_view productId)
+template <class Package>
+bool Sells(const std::vector<Package>& packages, std::string_view productId)
 {
-    const auto sells = [productId](const auto& packages) {
-        return std::ranges::any_of(packages,
-                                   [productId](const auto& package) { return package->productId == productId; });
-    };
+    return std::ranges::any_of(packages, [productId](const auto& package) { return package->productId == productId; });
+}
+
+/// The money tree and the piggy bank have packs as well, but those only name their price.
+bool PacksSell(const RemoteConfigManager& config, std::string_view kind, std::string_view productId)
+{
     const auto& packs = config.IAPPacks().configures;
-    const auto packsSell = [&](std::string_view kind) {
-        const auto found = packs.find(kind);
-        return found != packs.end() && std::ranges::any_of(found->second, [productId](const IAPPack_Data& pack) {
-                   return pack.productId == productId;
-               });
-    };
-    return sells(config.MoneyTree().configures) || sells(config.PiggyBank().configures) ||
-           packsSell(IAPScriptConst::SCRIPT_NAME_RENEW_MONEY_TREE) ||
-           packsSell(IAPScriptConst::SCRIPT_NAME_COLLECT_PIGGY_BANK);
+    const auto found = packs.find(kind);
+    return found != packs.end() && std::ranges::any_of(found->second, [productId](const IAPPack_Data& pack) {
+               return pack.productId == productId;
+           });
 }
 
 } // namespace
@@ -70,37 +68,51 @@ void Grant(std::span<const InventoryReward> rewards)
             Inventory::Instance().AddItem(Inventory::GetTypeById(reward.id), reward.amount);
 }
 
-bool Deliver(std::string_view productId)
+PaidPurchases::Outcome Deliver(std::string_view productId)
 {
+    using enum PaidPurchases::Outcome;
     Logger::d("Granting {}, which no popup waits for", productId);
     const RemoteConfigManager& config = RemoteConfigManager::Instance();
     if (const IAPShopConfigures_ItemData* deal = config.ShopConfigures().GetDataByProductId(productId))
     {
         Grant(deal->Rewards());
-        return true;
+        return Given;
     }
-    if (const auto& tree = config.MoneyTree().currentData; tree && tree->productId == productId)
+    MoneyTreeConfigures& tree = config.MoneyTree();
+    if (tree.currentData && tree.currentData->productId == productId)
     {
-        config.MoneyTree().RenewTree();
-        return true;
+        tree.RenewTree();
+        return Given;
     }
-    if (const auto& bank = config.PiggyBank().currentData;
-        bank && bank->productId == productId && LiveEvents().GetPiggyBankEvent())
+    const auto& bank = config.PiggyBank().currentData;
+    const EventInstance bankEvent = LiveEvents().GetPiggyBankEvent();
+    if (bank && bank->productId == productId && bankEvent)
     {
         EmptyPiggyBank();
-        return true;
+        return Given;
     }
     if (const EventInstance event = UpComingEventSoldAs(productId))
     {
         UnlockEarly(event);
-        return true;
+        return Given;
     }
-    // The money tree and the piggy bank have packs as well, but those only name their price: what they sell is a
-    // renewal or the bank's coins, which wait until the map has given the tree or the bank a package.
-    if (SellsTreeOrBank(config, productId))
+    // What a renewal or a bank's coins are waits until the map has given the tree or the bank a package.
+    if (Sells(config.PiggyBank().configures, productId) ||
+        PacksSell(config, IAPScriptConst::SCRIPT_NAME_COLLECT_PIGGY_BANK, productId))
     {
-        Logger::d("{} is for a money tree or a piggy bank that has no package yet", productId);
-        return false;
+        if (bankEvent && !bank)
+            return NotYet;
+        // A bank pays what it holds, whether its event runs or not.
+        EmptyPiggyBank();
+        return bankEvent ? Given : Never;
+    }
+    if (Sells(config.MoneyTree().configures, productId) ||
+        PacksSell(config, IAPScriptConst::SCRIPT_NAME_RENEW_MONEY_TREE, productId))
+    {
+        if (LiveEvents().GetMoneyTreeEvent())
+            return tree.currentData ? (tree.RenewTree(), Given) : NotYet;
+        Logger::e("{} renews a money tree, whose event does not run", productId);
+        return Never;
     }
     for (const auto& [kind, packs] : config.IAPPacks().configures)
         for (const IAPPack_Data& pack : packs)
@@ -114,10 +126,10 @@ bool Deliver(std::string_view productId)
                 for (const IAPScript& script : std::vector(IAPScriptsManager::Instance().ActivingScripts()))
                     if (script.name == kind && script.refId == pack.refId)
                         EndSaleOff(script);
-                return true;
+                return Given;
             }
     Logger::e("Nothing is for sale as {}, so its purchase grants nothing", productId);
-    return false;
+    return Never;
 }
 
 void EndSaleOff(const IAPScript& script)

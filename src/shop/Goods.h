@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/InventoryReward.h"
+#include "shop/PaidPurchases.h"
 
 #include <span>
 #include <string_view>
@@ -23,9 +24,9 @@ void RemoveAds();
 /// "noads" to the switch, everything else to the inventory.
 void Grant(std::span<const InventoryReward> rewards);
 /// What the product sells, for a purchase that no popup is waiting for: one that was approved late, or paid for in a
-/// run that ended before it was granted. False when nothing can be given yet, as for a bank that has no package; an
-/// error is logged for a product that sells nothing at all.
-bool Deliver(std::string_view productId);
+/// run that ended before it was granted. Not yet for a bank or a tree whose event runs and has no package yet; never,
+/// with a log line, for one whose event does not run, or for a product that nothing is for sale as.
+PaidPurchases::Outcome Deliver(std::string_view productId);
 /// A sale-off offer is over once its pack is bought, whether its popup or `Deliver` grants it.
 void EndSaleOff(const IAPScript& script);
 

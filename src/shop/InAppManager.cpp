@@ -12,7 +12,6 @@
 #include "services/Services.h"
 #include "services/settings/SettingsStore.h"
 #include "shop/Goods.h"
-#include "shop/PaidPurchases.h"
 #include "shop/PurchaseTotals.h"
 #include "ui/overlay/GlobalUIManager.h"
 
@@ -63,6 +62,8 @@ void InAppManager::OnInitialized()
 {
     Logger::d("OnInitialized: PASS");
     m_storeReady = true;
+    // After what the store reports again with this answer.
+    Tasks::OnMainThread(Guarded(*this, [this] { m_paid.ForgetOld(); }));
 }
 
 void InAppManager::OnInitializeFailed(std::string_view reason)
@@ -128,51 +129,60 @@ void InAppManager::StopWaitingFor(const std::string& productId)
     LeaveStore();
 }
 
-void InAppManager::ProcessPurchase(const std::string& productId, const std::string& transactionId)
+PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId, const std::string& transactionId)
 {
-    if (m_restoredCount)
-        ++*m_restoredCount;
     StopWaitingFor(productId);
-    if (PaidPurchases::Load().Knows(transactionId))
-        return Logger::d("Purchase {} of {} is in hand already", transactionId, productId);
-    PurchaseSuccess(productId, transactionId);
+    if (m_paid.Pay(transactionId, productId))
+    {
+        if (m_restore)
+            m_restore->reported.insert(transactionId);
+        PurchaseSuccess(productId, transactionId);
+    }
+    else
+        Logger::d("Purchase {} of {} is in hand already", transactionId, productId);
+    return m_paid.Processing(transactionId);
 }
 
 void InAppManager::PurchaseSuccess(const std::string& productId, const std::string& transactionId)
 {
     Logger::d("Purchase success with Product ID: {}", productId);
-    PurchaseTotals totals = PurchaseTotals::Load();
-    totals.Add(RemoteConfigManager::Instance().GetProductPrice(productId));
-    totals.Save();
-    PaidPurchases paid = PaidPurchases::Load();
-    paid.Add(transactionId, productId);
-    paid.Save();
-    // The store forgets the purchase once this returns, so the debt is written first.
-    if (!Services::Settings().Flush())
-        Logger::e("Purchase {} of {} is not saved yet", transactionId, productId);
+    const PurchaseTotals totals = PurchaseTotals::Load();
     Analytics::AnalyticsHelper::SetUserProperty(Const::KEY_TOTAL_PURCHASE, totals.totalCost);
     Logger::d("Current Total Purchase $: {}", totals.totalCost);
-
+    // The store hears of it once it is on disk, at the end of this frame if it can be.
+    m_secureNow = true;
     Tasks::OnMainThread(Guarded(*this, [this, productId, transactionId] { Grant(productId, transactionId); }));
+}
+
+void InAppManager::OnUpdate()
+{
+    // One or two seconds, by the frame rate, as for the other settings.
+    constexpr int FRAMES_BETWEEN_TRIES = 60;
+    if (!m_paid.HasUnsaved() || !(std::exchange(m_secureNow, false) || ++m_framesSinceSecuring >= FRAMES_BETWEEN_TRIES))
+        return;
+    m_framesSinceSecuring = 0;
+    if (!m_paid.Secure(Services::Purchases()))
+        Logger::d("What was paid for is not saved yet, so the store keeps it");
 }
 
 void InAppManager::Grant(const std::string& productId, const std::string& transactionId)
 {
-    // Leftovers may be granted while a purchase of this run still waits for its frame.
-    if (!PaidPurchases::Load().Owes(transactionId))
-        return;
-    if (const PurchaseAnswer answer = TakeAnswer(productId))
-        answer(true, productId);
-    else if (!Goods::Deliver(productId))
-        return Logger::d("Purchase {} of {} is kept until its goods can be given", transactionId, productId);
-    PaidPurchases paid = PaidPurchases::Load();
-    paid.MarkGranted(transactionId);
-    paid.Save();
+    m_paid.Give(transactionId, [&] {
+        if (const PurchaseAnswer answer = TakeAnswer(productId))
+        {
+            answer(true, productId);
+            return PaidPurchases::Outcome::Given;
+        }
+        const PaidPurchases::Outcome outcome = Goods::Deliver(productId);
+        if (m_restore && m_restore->reported.contains(transactionId) && outcome == PaidPurchases::Outcome::Given)
+            ++m_restore->given;
+        return outcome;
+    });
 }
 
 void InAppManager::GrantLeftovers()
 {
-    for (const PaidPurchases::Purchase& purchase : PaidPurchases::Load().Ungranted())
+    for (const PaidPurchases::Purchase& purchase : m_paid.Owed())
     {
         Logger::d("Granting purchase {} of {}, which is still owed", purchase.transactionId, purchase.productId);
         Grant(purchase.productId, purchase.transactionId);
@@ -208,6 +218,8 @@ void InAppManager::RestorePurchases(RestoreAnswer onDone)
         Logger::d("RestorePurchases FAIL. Not initialized.");
         return Invoke(onDone, RestoreResult::Unavailable);
     }
+    if (m_restore)
+        return m_restore->answers.push_back(std::move(onDone));
     EnterStore();
     if (!Services::Purchases().CanRestore())
     {
@@ -217,16 +229,24 @@ void InAppManager::RestorePurchases(RestoreAnswer onDone)
     }
 
     Logger::d("RestorePurchases started ...");
-    m_restoredCount = 0;
-    Services::Purchases().Restore(Guarded(*this, [this, onDone = std::move(onDone)](bool succeeded) {
+    m_restore = Restore{.answers = {std::move(onDone)}};
+    Services::Purchases().Restore(Guarded(*this, [this](bool succeeded) {
         Logger::d("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
                   succeeded ? "True" : "False");
-        LeaveStore();
-        const int restored = std::exchange(m_restoredCount, std::nullopt).value_or(0);
-        Invoke(onDone, restored > 0 ? RestoreResult::Restored
-                       : succeeded  ? RestoreResult::NothingToRestore
-                                    : RestoreResult::Unavailable);
+        // After the goods of what it has reported, which are given in the next frame.
+        Tasks::OnMainThread(Guarded(*this, [this, succeeded] { FinishRestore(succeeded); }));
     }));
+}
+
+void InAppManager::FinishRestore(bool succeeded)
+{
+    LeaveStore();
+    const Restore restore = std::exchange(m_restore, std::nullopt).value_or(Restore{});
+    const RestoreResult result = restore.given > 0 ? RestoreResult::Restored
+                                 : succeeded       ? RestoreResult::NothingToRestore
+                                                   : RestoreResult::Unavailable;
+    for (const RestoreAnswer& answer : restore.answers)
+        Invoke(answer, result);
 }
 
 } // namespace Lumo

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "services/store/Store.h"
+#include "shop/PaidPurchases.h"
 
 #include <deque>
 #include <functional>
@@ -9,12 +10,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace Lumo
 {
 
-/// The purchase manager: all buying with money goes through it. It keeps the purchase totals; the caller grants what
-/// was bought when it hears of success.
+/// The purchase manager: all buying with money goes through it. What the store reports is settled by `PaidPurchases`:
+/// counted, saved, confirmed to the store once it is on disk, and given once, by the buyer who waits for it or else by
+/// `Goods::Deliver`.
 class InAppManager : public PersistentSingleton<InAppManager>, public StoreListener
 {
 public:
@@ -33,7 +37,7 @@ public:
     std::string GetProductPrice(std::string_view productId) const;
     enum class RestoreResult
     {
-        /// The store gave back at least one purchase, which is granted as it comes.
+        /// At least one purchase that the game owed came back, and its goods are given.
         Restored,
         NothingToRestore,
         /// The store is not ready, or failed to answer.
@@ -46,11 +50,14 @@ public:
 
     void OnInitialized() override;
     void OnInitializeFailed(std::string_view reason) override;
-    void ProcessPurchase(const std::string& productId, const std::string& transactionId) override;
+    PurchaseProcessing ProcessPurchase(const std::string& productId, const std::string& transactionId) override;
     void OnPurchaseFailed(const std::string& productId, std::string_view reason) override;
     void OnDeferred(const std::string& productId) override;
 
     void OnDestroy() override;
+    /// Confirms to the store what is paid, once it is saved; a disk that cannot take it yet is tried again every so
+    /// often.
+    void OnUpdate() override;
 
     /// What was paid for and is still owed: from a run that ended before it was granted, or goods that could not be
     /// given when they were paid for. Each is granted once.
@@ -64,6 +71,7 @@ private:
     /// To the buyer who waits for it, or here when none does; in one write with the end of the debt. Goods that cannot
     /// be given yet stay owed.
     void Grant(const std::string& productId, const std::string& transactionId);
+    void FinishRestore(bool succeeded);
     /// The answer of the earliest unanswered purchase of this product; empty when there is none.
     PurchaseAnswer TakeAnswer(const std::string& productId);
 
@@ -71,8 +79,20 @@ private:
     bool m_storeReady = false;
     /// The product whose purchase is at the store, while the loading screen waits for it.
     std::string m_atStore;
-    /// Purchases that the store has reported during the restore under way; none when none is.
-    std::optional<int> m_restoredCount;
+    PaidPurchases m_paid;
+    bool m_secureNow = false;
+    int m_framesSinceSecuring = 0;
+    /// The restore under way, if one is.
+    struct Restore
+    {
+        /// New to the game, and reported while the store restores.
+        std::unordered_set<std::string> reported;
+        /// Of those, given with no buyer waiting for them.
+        int given = 0;
+        /// Each tap's, which all hear the one answer.
+        std::vector<RestoreAnswer> answers;
+    };
+    std::optional<Restore> m_restore;
     /// By product, in the order that the purchases started.
     std::map<std::string, std::deque<PurchaseAnswer>, std::less<>> m_onPurchase;
 };

@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
 #include "levels/LevelText.h"
 #include "support/Programs.h"
 #include "support/TempFolder.h"
@@ -42,9 +43,10 @@ struct Savings
 
     explicit Savings(const Json& saved)
         : gold(saved["gold"].Int()), purchases(saved["total_purchases_cost_and_count"].Text("0_0")),
-          treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool()),
-          owed(saved["paid_purchases"].Text().find(R"("granted":false)") != std::string::npos)
+          treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool())
     {
+        for (const auto& [key, value] : saved.Members())
+            owed = owed || (key.starts_with("paid_purchase_") && !Json::Parse(value.Text())["granted"].Bool());
         for (const std::string& event : Text::Split(saved["active_events"].Text(), '|'))
             if (event.starts_with("piggy_bank:"))
                 bank = Text::ParseInt(Text::Split(event.substr(event.find(':') + 1), '_').at(5)).value_or(-1);
@@ -92,6 +94,8 @@ protected:
         std::string answers;
         for (int launch = 0; launch < launches; ++launch)
             answers = RunShell(fmt::format("printf '{}get\\n' | {}", onRestart, driver)).output;
+        const std::optional<std::string> ledger = Resources::ReadFile(profile.Path() + "/store.json");
+        unconfirmed = ledger ? Json::Parse(*ledger)["undelivered"].Size() : 0;
         const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
         return Json::Parse(answers.substr(lastLine == std::string::npos ? 0 : lastLine + 1))["settings"];
     }
@@ -130,6 +134,8 @@ protected:
     std::string opening = fmt::format("level {}\nuntil aiming", LEVEL);
     /// Each runs `onRestart` in the profile that the kill left.
     int launches = 1;
+    /// What the store still keeps for the game after the last of them.
+    int unconfirmed = 0;
 };
 
 TEST_F(TheGameIsKilled, WhileABoosterIsBought)
@@ -165,16 +171,19 @@ TEST_F(TheGameIsKilled, WhileCoinsAreBoughtWithMoney)
     };
 
     EXPECT_EQ(held(SettingsAfterKill(atTheStore, {}, home)), std::pair(GOLD, std::string("0_0")));
-    // Once Buy is pressed the money is gone: frame by frame, while the store confirms, the coins are granted, and
-    // they fly to the counter.
+    // Once Buy is pressed the money is gone: frame by frame, while the store charges, the game saves and gives the
+    // coins, the store hears that it may forget them and writes that down, and the coins fly to the counter.
     std::vector<double> kills;
-    for (int frame = 0; frame < 30; ++frame)
+    for (int frame = 0; frame < 60; ++frame)
         kills.push_back(frame / 60.);
-    kills.insert(kills.end(), {1., 1.5, 2., 3.});
+    kills.insert(kills.end(), {1.5, 2., 3.});
     for (const double seconds : kills)
+    {
         EXPECT_EQ(held(SettingsAfterKill(fmt::format("{}\npress Buy\nwait {}", atTheStore, seconds), {}, home)),
                   std::pair(GOLD + BOUGHT, std::string("1_1")))
             << "killed " << seconds << " s after Buy";
+        EXPECT_EQ(unconfirmed, 0) << "killed " << seconds << " s after Buy";
+    }
 }
 
 // Not killed: the simulated store's own file of transactions is lost between two runs, and it counts them afresh.

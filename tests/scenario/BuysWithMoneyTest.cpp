@@ -158,6 +158,96 @@ TEST_F(BuysWithMoney, APurchaseThatNoPopupWaitsForGrantsItsOwnGoodsOncePerTransa
     EXPECT_THAT(answers, IsEmpty());
 }
 
+// The popup's answer may set off the grant of what is owed, as the upcoming events' does through the map, or fail
+// after it has given: either way only the buyer gives the goods, once.
+TEST_F(BuysWithMoney, APurchaseIsMarkedGivenBeforeItsBuyerAnswersAndIsNeverGivenAgain)
+{
+    struct Case
+    {
+        const char* answer;
+        bool grantsWhatIsOwed;
+        bool fails;
+    };
+    const Case cases[] = {{"grants what is owed", true, false}, {"fails after giving", false, true}};
+    ReachHome();
+    for (const auto& [answer, grantsWhatIsOwed, fails] : cases)
+    {
+        const int gold = Setting("gold").Int();
+        int answered = 0;
+        Purchases().BuyConsumable("coins_handful", [&](bool, const std::string&) {
+            ++answered;
+            if (grantsWhatIsOwed)
+                Purchases().GrantLeftovers();
+            if (fails)
+                throw std::runtime_error("the popup has gone");
+        });
+        Answer("press Buy");
+        Purchases().GrantLeftovers();
+        Do("wait 0.5");
+        EXPECT_EQ(answered, 1) << answer;
+        EXPECT_EQ(Setting("gold").Int(), gold) << answer << ": nobody but the buyer gives the goods";
+    }
+}
+
+TEST_F(BuysWithMoney, ARestoreSaysThatPurchasesAreBackOnlyForThoseThatWereOwedAndAreGiven)
+{
+    using Result = InAppManager::RestoreResult;
+    struct Case
+    {
+        const char* reported;
+        const char* productId;
+        const char* transactionId;
+        Result result;
+    };
+    const Case cases[] = {{"nothing", "", "", Result::NothingToRestore},
+                          {"a purchase in hand already", "coins_handful", "in-hand", Result::NothingToRestore},
+                          {"an approval that its buyer waits for", PRODUCT, "approved", Result::NothingToRestore},
+                          {"a purchase that was owed", "coins_handful", "owed", Result::Restored}};
+    ReachHome();
+    auto& store = dynamic_cast<SimulatedStore&>(Services::Purchases());
+    store.restoresOnRequest = true;
+    Purchases().ProcessPurchase("coins_handful", "in-hand");
+    store.defersPurchases = true;
+    Buy(PRODUCT);
+    Answer("press Buy");
+    Do("wait 0.5");
+
+    for (const auto& [reported, productId, transactionId, result] : cases)
+    {
+        std::vector<Result> answers;
+        const auto tap = [&] { Purchases().RestorePurchases([&](Result answer) { answers.push_back(answer); }); };
+        tap();
+        if (*transactionId)
+            Purchases().ProcessPurchase(productId, transactionId);
+        tap();
+        Do("wait 1");
+        EXPECT_THAT(answers, ElementsAre(result, result)) << reported << ", and a second tap meanwhile";
+    }
+    EXPECT_THAT(this->answers, ElementsAre("bought special_offer"));
+}
+
+// Those given in earlier runs are forgotten once the store has had its say, past the last twenty; none that is owed.
+TEST_F(BuysWithMoney, OnlyTheLastFewPurchasesThatWereGivenAreRemembered)
+{
+    Json saved = Json::NewObject();
+    for (int paid = 1; paid <= 30; ++paid)
+        saved.Set(fmt::format("paid_purchase_{}", paid),
+                  Json().Set("product", PRODUCT).Set("paid", paid).Set("granted", paid != 3).Dump());
+    Do(fmt::format("set {}", saved.Dump()));
+    ReachHome();
+    Do("wait 0.5");
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : Do("get")["settings"].Members())
+        if (key.starts_with("paid_purchase_") && Json::Parse(value.Text())["granted"].Bool())
+            kept.push_back(key.substr(key.find_last_of('_') + 1));
+    std::ranges::sort(kept, {}, [](const std::string& paid) { return std::stoi(paid); });
+    std::vector<std::string> lastTwentyAndTheOneGivenNow{"3"};
+    for (int paid = 11; paid <= 30; ++paid)
+        lastTwentyAndTheOneGivenNow.push_back(std::to_string(paid));
+    EXPECT_EQ(kept, lastTwentyAndTheOneGivenNow);
+    EXPECT_EQ(Setting("gold").Int(), 90) << "the one that was owed is given";
+}
+
 TEST_F(BuysWithMoney, AStoreThatBreaksDownFailsThePurchaseInALaterFrame)
 {
     ReachHome();

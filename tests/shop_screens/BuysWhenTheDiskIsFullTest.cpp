@@ -4,6 +4,7 @@
 #include "services/settings/SettingsStore.h"
 #include "shop_screens/ShopScenario.h"
 #include "support/FullDisk.h"
+#include "support/HeldSettings.h"
 #include "support/Programs.h"
 
 #include <optional>
@@ -32,71 +33,131 @@ protected:
         LetRewardsLand();
         OpenPopup("OK", "IAP Shop Popup");
     }
+    /// With 100 coins, one deal bought and the shop open again.
+    void BuyOneDeal()
+    {
+        Do(R"(set {"gold": 100})");
+        VisitMap();
+        OpenPopup("Buy Coins", "IAP Shop Popup");
+        BuyTheDeal();
+        BackToTheShop();
+    }
+
+    std::string SettingsFile() const { return profile.Path() + "/settings.db"; }
+    std::string Ledger() const { return *Resources::ReadFile(profile.Path() + "/store.json"); }
+    /// Charged by the store, and not yet confirmed to it.
+    int Unconfirmed() const { return Json::Parse(Ledger())["undelivered"].Size(); }
 
     /// As the file holds them, while the game runs.
-    SettingValues OnDisk() const
+    Json OnDisk() const
     {
-        return SettingsStore(std::make_unique<SettingsDatabase>(profile.Path() + "/settings.db")).All();
+        Json settings = Json::NewObject();
+        const SettingsStore store(std::make_unique<SettingsDatabase>(SettingsFile()));
+        for (const auto& [key, value] : store.All())
+            std::visit([&settings, &key](const auto& held) { settings.Set(key, held); }, value);
+        return settings;
     }
     /// As the next start finds them.
     Json AtTheNextStart() const
     {
-        const std::string answers = RunShell(fmt::format("printf 'until text Play\\nget\\n' | {} --profile '{}' "
-                                                         "--data '{}' 2>/dev/null | tail -n 1",
+        const std::string answers = RunShell(fmt::format("printf 'until text Play\\nwait 1\\nget\\n' | {} --profile "
+                                                         "'{}' --data '{}' 2>/dev/null | tail -n 1",
                                                          BuiltProgram("lumo-drive"), profile.Path(), data.Path()))
                                         .output;
         return Json::Parse(answers)["settings"];
     }
-    static int Granted(const std::string& paidPurchases)
+    static int Granted(const Json& settings)
     {
         int granted = 0;
-        for (const Json& purchase : Json::Parse(paidPurchases).Items())
-            granted += purchase["product"].Text() == "deal" && purchase["granted"].Bool();
+        for (const auto& [key, value] : settings.Members())
+            if (key.starts_with("paid_purchase_"))
+            {
+                const Json purchase = Json::Parse(value.Text());
+                granted += purchase["product"].Text() == "deal" && purchase["granted"].Bool();
+            }
         return granted;
+    }
+    /// Two deals, each once, and nothing that the store still waits for.
+    void ExpectTwoDeals(const Json& saved, std::string_view when)
+    {
+        EXPECT_EQ(saved["gold"].Int(), 100 + 2 * COINS) << when;
+        EXPECT_EQ(saved["total_purchases_cost_and_count"].Text(), fmt::format("{}_2", 2 * PRICE)) << when;
+        EXPECT_EQ(Granted(saved), 2) << when;
+        EXPECT_EQ(Unconfirmed(), 0) << when;
     }
 };
 
-TEST_F(BuysWhenTheDiskIsFull, IsToldOnceAndOnceThereIsRoomHasEverythingExactlyOnce)
+TEST_F(BuysWhenTheDiskIsFull, IsChargedNothingAndOnceThereIsRoomHasEverythingExactlyOnce)
 {
-    Do(R"(set {"gold": 100})");
-    VisitMap();
+    BuyOneDeal();
     const int rainbows = Rainbows();
-    OpenPopup("Buy Coins", "IAP Shop Popup");
-    BuyTheDeal();
-    BackToTheShop();
-    const std::string ledger = *Resources::ReadFile(profile.Path() + "/store.json");
+    const std::string ledger = Ledger();
+    {
+        const FullDisk full;
+        Purchase(DEAL);
+        Do("until popup Purchased Failed Popup");
+        EXPECT_EQ(Gold(), 100 + COINS);
+        EXPECT_EQ(Ledger(), ledger) << "the store's file is whole, and holds no charge";
+    }
+    EXPECT_EQ(LogCount("PaymentNotRecorded"), 1);
+    OpenPopup("OK", "IAP Shop Popup");
+    EXPECT_TRUE(ShowsExactly("Retry"));
 
-    std::optional<FullDisk> full(std::in_place);
-    BuyTheDeal();
-    EXPECT_EQ(Gold(), 100 + 2 * COINS);
-    Do(fmt::format("until popup {}", NOTICE));
-    EXPECT_TRUE(Shows("cannot be saved"));
-    LetRewardsLand();
-    Do("press OK");
+    Purchase("Retry");
     Do("until popup Purchased Success Popup");
     BackToTheShop();
-    BuyTheDeal();
-    BackToTheShop();
-    Do("wait 5");
-    EXPECT_EQ(Popup(), "IAP Shop Popup") << "told once";
-    EXPECT_EQ(Resources::ReadFile(profile.Path() + "/store.json"), ledger) << "the store's file is whole";
-    full.reset();
-
     Do("wait 3");
-    const SettingValues saved = OnDisk();
-    EXPECT_EQ(std::get<int>(saved.at("gold")), 100 + 3 * COINS);
-    EXPECT_EQ(std::get<int>(saved.at("booster_amount_rainbow")), rainbows + 3 * RAINBOWS);
-    EXPECT_EQ(std::get<std::string>(saved.at("total_purchases_cost_and_count")), fmt::format("{}_3", 3 * PRICE));
-    EXPECT_EQ(Granted(std::get<std::string>(saved.at("paid_purchases"))), 3);
-    EXPECT_EQ(LogCount("Failed to save"), 1);
-
+    ExpectTwoDeals(OnDisk(), "while it runs");
+    EXPECT_EQ(Rainbows(), rainbows + RAINBOWS);
     Quit();
-    for (int start = 0; start < 2; ++start)
+    for (const char* start : {"first start", "second start"})
+        ExpectTwoDeals(AtTheNextStart(), start);
+}
+
+/// Another program holds the settings: the store charges, and the game cannot save what it was paid.
+class BuysWhileTheSettingsAreHeld : public BuysWhenTheDiskIsFull
+{
+protected:
+    void BuyWhileHeld(std::optional<HeldSettings>& held)
     {
-        const Json next = AtTheNextStart();
-        EXPECT_EQ(next["gold"].Int(), 100 + 3 * COINS) << "start " << start;
-        EXPECT_EQ(Granted(next["paid_purchases"].Text()), 3) << "start " << start;
+        BuyOneDeal();
+        held.emplace(SettingsFile());
+        BuyTheDeal();
+        EXPECT_EQ(Gold(), 100 + 2 * COINS) << "the goods come at once";
+        Do(fmt::format("until popup {}", NOTICE));
+        EXPECT_TRUE(Shows("cannot be saved"));
+        LetRewardsLand();
+        Do("press OK");
+        Do("until popup Purchased Success Popup");
+        BackToTheShop();
+        Do("wait 3");
+        EXPECT_EQ(Popup(), "IAP Shop Popup") << "told once";
+        EXPECT_EQ(Unconfirmed(), 1) << "the store keeps it until it is saved";
     }
+};
+
+TEST_F(BuysWhileTheSettingsAreHeld, TheStoreKeepsThePurchaseUntilTheyAreLetGo)
+{
+    std::optional<HeldSettings> held;
+    BuyWhileHeld(held);
+    held.reset();
+    Do("wait 3");
+    ExpectTwoDeals(OnDisk(), "while it runs");
+    Quit();
+    for (const char* start : {"first start", "second start"})
+        ExpectTwoDeals(AtTheNextStart(), start);
+}
+
+// What the game gave is lost with it, and what the store kept is given again, once.
+TEST_F(BuysWhileTheSettingsAreHeld, AndTheGameEndsTheNextStartHasThePurchaseOnce)
+{
+    std::optional<HeldSettings> held;
+    BuyWhileHeld(held);
+    Quit();
+    held.reset();
+    EXPECT_EQ(OnDisk()["gold"].Int(), 100 + COINS);
+    for (const char* start : {"first start", "second start"})
+        ExpectTwoDeals(AtTheNextStart(), start);
 }
 
 } // namespace

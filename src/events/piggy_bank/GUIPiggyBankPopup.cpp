@@ -2,6 +2,7 @@
 
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
+#include "core/Logger.h"
 #include "engine/routine/Latch.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,8 @@ Tween Spring(Object& object)
 int EmptyPiggyBank()
 {
     const EventInstance event = LiveEvents().GetPiggyBankEvent();
+    if (!event)
+        Logger::e("The piggy bank's event does not run, so the bank holds no coins to pay");
     const int coins = event ? std::max(std::exchange(event->progressPoint, 0), 0) : 0;
     Inventory::Instance().AddItem(InventoryItemType::Coin, coins);
     LiveEvents().SaveActivedEvents();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tasks.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
 #include "services/store/PurchaseSheet.h"
@@ -12,8 +13,10 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Lumo
 {
@@ -29,6 +32,28 @@ std::string TitleOf(std::string productId)
     for (char& letter : productId)
         previous = letter = previous == ' ' ? char(std::toupper(static_cast<unsigned char>(letter))) : letter;
     return productId;
+}
+
+/// What is charged and not yet in the game's keeping: a handful, and never near these.
+constexpr JsonLimits LEDGER_LIMITS{.bytes = 4 * 1024 * 1024, .entries = 50'000};
+
+std::error_code WriteDurably(const std::string& path, std::string_view text)
+{
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = file >= 0;
+    for (std::size_t done = 0; written && done < text.size();)
+    {
+        const ssize_t wrote = ::write(file, text.data() + done, text.size() - done);
+        written = wrote > 0 || (wrote < 0 && errno == EINTR);
+        done += std::size_t(std::max<ssize_t>(wrote, 0));
+    }
+    written = written && ::fsync(file) == 0;
+    std::error_code error;
+    if (!written)
+        error.assign(errno, std::generic_category());
+    if (file >= 0 && ::close(file) != 0 && !error)
+        error.assign(errno, std::generic_category());
+    return error;
 }
 
 } // namespace
@@ -48,8 +73,9 @@ void SimulatedStore::Connect(std::vector<StoreProduct> products, StoreListener& 
         if (condition != Condition::Working)
             return m_Listener->OnInitializeFailed("PurchasingUnavailable");
         m_Listener->OnInitialized();
+        // A copy, which the answers cannot shorten: however many there are, each is reported once.
         for (const Transaction& transaction : std::vector(m_Undelivered))
-            Deliver(transaction.id);
+            Deliver(transaction);
     });
 }
 
@@ -98,7 +124,14 @@ void SimulatedStore::Charge(const std::string& productId)
     constexpr double MILLISECONDS = 1000;
     const auto chargedAt = static_cast<long long>(Clock::UtcSeconds() * MILLISECONDS);
     m_Undelivered.push_back({fmt::format("{}-{}", chargedAt, ++m_TransactionCount), productId});
-    WriteLedger();
+    if (!WriteLedger())
+    {
+        // What the store cannot remember, it must not charge.
+        m_Undelivered.pop_back();
+        if (m_Listener)
+            m_Listener->OnPurchaseFailed(productId, "PaymentNotRecorded");
+        return;
+    }
     // The store's own word comes a moment after the player's.
     Answer([this, id = m_Undelivered.back().id] { Deliver(id); });
 }
@@ -106,21 +139,57 @@ void SimulatedStore::Charge(const std::string& productId)
 void SimulatedStore::Deliver(const std::string& transactionId)
 {
     const auto found = std::ranges::find(m_Undelivered, transactionId, &Transaction::id);
-    if (!m_Listener || found == m_Undelivered.end())
+    if (found != m_Undelivered.end())
+        // A copy: the game's answer may have the list written, and shortened.
+        Deliver(Transaction(*found));
+}
+
+void SimulatedStore::Deliver(const Transaction& transaction)
+{
+    if (m_Listener && !m_Confirmed.contains(transaction.id) &&
+        m_Listener->ProcessPurchase(transaction.productId, transaction.id) == PurchaseProcessing::Complete)
+        ConfirmPendingPurchase(transaction.id);
+}
+
+void SimulatedStore::ConfirmPendingPurchase(const std::string& transactionId)
+{
+    m_Confirmed.insert(transactionId);
+    WriteLedgerSoon();
+}
+
+void SimulatedStore::WriteLedgerSoon()
+{
+    if (std::exchange(m_WriteDue, true))
         return;
-    // A copy: erasing it from the list below moves the elements that a reference would read.
-    const Transaction delivering = *found; // NOLINT(performance-unnecessary-copy-initialization)
-    m_Listener->ProcessPurchase(delivering.productId, delivering.id);
-    std::erase_if(m_Undelivered, [&](const Transaction& kept) { return kept.id == delivering.id; });
-    WriteLedger();
+    // A confirmation that is not written yet is only reported again, and the game knows it by then.
+    Tasks::OnMainThread(Guarded(*this, [this] {
+        m_WriteDue = false;
+        WriteLedger();
+    }));
+}
+
+SimulatedStore::~SimulatedStore()
+{
+    if (m_WriteDue)
+        WriteLedger();
 }
 
 void SimulatedStore::ReadLedger()
 {
-    if (m_LedgerPath.empty())
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(m_LedgerPath, error);
+    if (m_LedgerPath.empty() || !fs::exists(status))
         return;
+    // Anything else, a pipe above all, could keep the start waiting for ever.
+    if (!fs::is_regular_file(status))
+        return Log::Error("The simulated store's ledger {} is not a file, and is not read", m_LedgerPath);
+    if (const std::uintmax_t size = fs::file_size(m_LedgerPath, error); error || size > LEDGER_LIMITS.bytes)
+        return Log::Error("The simulated store's ledger {} is larger than {} bytes, and is not read", m_LedgerPath,
+                          LEDGER_LIMITS.bytes);
+
     const std::optional<std::string> text = Resources::ReadFile(m_LedgerPath);
-    const std::optional<Json> ledger = text ? Json::TryParse(*text) : std::nullopt;
+    const std::optional<Json> ledger = text ? Json::TryParse(*text, LEDGER_LIMITS) : std::nullopt;
     if (text && !ledger)
         Log::Error("The simulated store's ledger is unreadable: {}", m_LedgerPath);
     if (!ledger)
@@ -130,31 +199,29 @@ void SimulatedStore::ReadLedger()
         m_Undelivered.push_back({transaction["id"].Text(), transaction["product"].Text()});
 }
 
-void SimulatedStore::WriteLedger() const
+bool SimulatedStore::WriteLedger()
 {
+    std::erase_if(m_Undelivered, [this](const Transaction& kept) { return m_Confirmed.contains(kept.id); });
+    m_Confirmed.clear();
     if (m_LedgerPath.empty())
-        return;
+        return true;
     Json undelivered = Json::NewArray();
     for (const Transaction& transaction : m_Undelivered)
         undelivered.Add(Json::NewObject().Set("id", transaction.id).Set("product", transaction.productId));
     const std::string text =
         Json::NewObject().Set("transactions", m_TransactionCount).Set("undelivered", undelivered).Dump();
 
-    // A new file in the old one's place once it is whole, so that a write cut short, by a kill or a full disk, leaves
-    // the old one as it was.
+    // A new file in the old one's place once it is whole and on the disk, so that a write cut short, by a kill or a
+    // full disk, leaves the old one as it was.
     const std::string draft = m_LedgerPath + ".new";
-    std::ofstream file(draft, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    std::error_code error;
-    if (!file)
-        error.assign(errno, std::generic_category());
-    else
+    std::error_code error = WriteDurably(draft, text);
+    if (!error)
         std::filesystem::rename(draft, m_LedgerPath, error);
     if (!error)
-        return;
+        return true;
     Log::Error("Cannot write the simulated store's ledger {}: {}", m_LedgerPath, error.message());
     std::filesystem::remove(draft, error);
+    return false;
 }
 
 void SimulatedStore::ApproveDeferred()

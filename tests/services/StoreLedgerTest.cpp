@@ -1,0 +1,103 @@
+#include "engine/resources/Json.h"
+#include "services/store/SimulatedStore.h"
+#include "support/ServicesTest.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
+namespace Lumo
+{
+namespace
+{
+
+/// Answers as the game does: pending for the first `pending` of what is reported, complete for the rest.
+struct Listener : StoreListener
+{
+    void OnInitialized() override { ready = true; }
+    void OnInitializeFailed(std::string_view) override {}
+    PurchaseProcessing ProcessPurchase(const std::string&, const std::string& transactionId) override
+    {
+        reported.push_back(transactionId);
+        return int(reported.size()) <= pending ? PurchaseProcessing::Pending : PurchaseProcessing::Complete;
+    }
+    void OnPurchaseFailed(const std::string&, std::string_view) override {}
+    void OnDeferred(const std::string&) override {}
+
+    int pending = 0;
+    bool ready = false;
+    std::vector<std::string> reported;
+};
+
+class TheStoresLedger : public ServicesTest
+{
+protected:
+    std::string Path() const { return profile.Path() + "/ledger.json"; }
+    void WriteUndelivered(int count) const
+    {
+        Json undelivered = Json::NewArray();
+        for (int i = 0; i < count; ++i)
+            undelivered.Add(Json().Set("id", fmt::format("t{}", i)).Set("product", "coins_handful"));
+        std::ofstream(Path()) << Json().Set("transactions", count).Set("undelivered", undelivered).Dump();
+    }
+    /// What a store on the ledger reports once it is ready.
+    std::vector<std::string> Reported(int pending = 0)
+    {
+        Listener listener;
+        listener.pending = pending;
+        SimulatedStore store(Path());
+        store.Connect({}, listener);
+        EXPECT_TRUE(RunUntil([&] { return listener.ready; }));
+        RunFrames(2);
+        for (int i = 0; i < pending / 2; ++i)
+            store.ConfirmPendingPurchase(listener.reported.at(i));
+        store.Disconnect();
+        return listener.reported;
+    }
+};
+
+TEST_F(TheStoresLedger, IsReadOnlyWhenItIsAFileWithinItsLimits)
+{
+    namespace fs = std::filesystem;
+    struct Case
+    {
+        const char* ledger;
+        std::function<void()> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a pipe", [this] { mkfifo(Path().c_str(), 0600); }, "is not a file"},
+        {"a folder", [this] { fs::create_directory(Path()); }, "is not a file"},
+        {"a huge file with holes", [this] { fs::resize_file((std::ofstream(Path()), Path()), 64 << 20); },
+         "larger than"},
+        {"one past its entries", [this] { WriteUndelivered(50'001); }, "unreadable"},
+    };
+    for (const auto& [ledger, make, logged] : cases)
+    {
+        fs::remove_all(Path());
+        make();
+        const int before = LogCount(logged);
+        EXPECT_THAT(Reported(), testing::IsEmpty()) << ledger;
+        EXPECT_EQ(LogCount(logged), before + 1) << ledger;
+    }
+}
+
+TEST_F(TheStoresLedger, ReportsEveryPurchaseOnceUntilItIsConfirmed)
+{
+    constexpr int UNDELIVERED = 20'000;
+    constexpr int PENDING = 10;
+    WriteUndelivered(UNDELIVERED);
+    const std::vector<std::string> reported = Reported(PENDING);
+    ASSERT_EQ(reported.size(), std::size_t(UNDELIVERED));
+    for (int i = 0; i < UNDELIVERED; ++i)
+        ASSERT_EQ(reported[i], fmt::format("t{}", i));
+    // Half of the pending ones have been confirmed since.
+    EXPECT_THAT(Reported(), testing::ElementsAre("t5", "t6", "t7", "t8", "t9"));
+}
+
+} // namespace
+} // namespace Lumo
