@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiRect.h"
 #include "map/chapters/LevelSelectButton.h"
 #include "map/terrain/BaseLevelNode.h"
 #include "scenario/LevelScenario.h"
@@ -64,6 +65,22 @@ TEST_P(SeesTheCurrentNode, WithItsNumberAndTheNextNodeInSight)
 }
 
 INSTANTIATE_TEST_SUITE_P(WalksTheMap, SeesTheCurrentNode, testing::ValuesIn(NEXT_LEVELS));
+
+class SeesTheMapsBar : public LevelScenario
+{
+};
+
+// Home and Settings are as easy to hit as the purse's button beside them.
+TEST_F(SeesTheMapsBar, WithItsRoundButtonsAllOfOneSize)
+{
+    VisitMap();
+    const auto width = [](std::string_view name) { return UiRect::Of(*Scenes::FindByName(name)).WorldRect().Size().x; };
+    EXPECT_NEAR(width("Home"), width("Buy Coins"), 0.001f);
+    EXPECT_NEAR(width("Settings"), width("Buy Coins"), 0.001f);
+    EXPECT_FALSE(UiRect::Of(*Scenes::FindByName("Home"))
+                     .WorldRect()
+                     .Overlaps(UiRect::Of(*Scenes::FindByName("Settings")).WorldRect()));
+}
 
 } // namespace
 } // namespace Lumo

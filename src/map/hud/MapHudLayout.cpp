@@ -133,9 +133,10 @@ void BuildMapInterface(Object& scene, MapController& map)
     EventLayouts::BuildSavingsIcons(right, manager);
     map.upComingEventController = EventLayouts::BuildUpComingStrip(right);
 
-    Button& home =
-        Kit::RoundButton(canvas, Tone::Blue, "icons/home", {-230, -85}).OnClick(MapGUIManager::HandleOnPressedBack);
-    Button& settings = Kit::RoundButton(canvas, Tone::Blue, "icons/settings", {-90, -85})
+    // As large as the purse's button beside them.
+    Button& home = Kit::RoundButton(canvas, Tone::Blue, "icons/home", {-235, -85}, Kit::SMALL_ROUND_BUTTON_SIZE)
+                       .OnClick(MapGUIManager::HandleOnPressedBack);
+    Button& settings = Kit::RoundButton(canvas, Tone::Blue, "icons/settings", {-90, -85}, Kit::SMALL_ROUND_BUTTON_SIZE)
                            .OnClick(*map.sideMenu, &GUISideMenu::OpenSettings);
     for (const auto& [button, name] : {std::pair{&home, "Home"}, {&settings, "Settings"}})
     {
