@@ -117,11 +117,7 @@ void BuildEventIcons(Object& column, MapGUIManager& manager)
         manager.eventIcons[name] = icon;
         // A countdown is broken only where it says so: before the hours, minutes and seconds, whatever the days.
         if (name != std::string_view(RM_EVENT_NAME_UNLOCK_LEVEL))
-        {
-            TextStyle style = parts.caption.Style();
-            style.wrap = false;
-            parts.caption.SetStyle(style);
-        }
+            Kit::Unwrapped(parts.caption);
     }
 }
 

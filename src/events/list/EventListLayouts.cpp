@@ -28,7 +28,8 @@ void BuildCard(Object& object)
     Kit::Panel(face, "ui/card", {0, 0}, size);
     card.contentImage = Kit::Icon(face, "", {-290, 4}, 200);
     card.titleText = Kit::Heading(face, "", {50, 45}, 54, 460);
-    card.descriptionText = Kit::Body(face, "", {50, -42}, {460, 100}, 36);
+    // On one line, between the picture and the arrow.
+    card.descriptionText = Kit::Unwrapped(Kit::Body(face, "", {45, -42}, {460, 100}, 36));
     card.informationObject =
         Kit::Icon(Kit::Icon(face, "ui/round/green", {335, 2}, 100).Owner(), "icons/right", {2, 4}, 56).Owner().Parent();
     card.comingSoonObject = Kit::Group(face, "Coming Soon");

@@ -231,6 +231,14 @@ Label& Body(Object& parent, std::string text, Vec2 at, Vec2 box, float fontSize)
     return Group(parent, "Text", at, box).Add<Label>(std::move(text), style);
 }
 
+Label& Unwrapped(Label& label)
+{
+    TextStyle style = label.Style();
+    style.wrap = false;
+    label.SetStyle(style);
+    return label;
+}
+
 Label& Ribbon(Object& parent, std::string title, Vec2 at, float width, Tone tone)
 {
     Object& ribbon = Panel(parent, PictureOf("ribbon", tone), at, {width, RIBBON_HEIGHT}).Owner();

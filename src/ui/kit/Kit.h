@@ -123,6 +123,8 @@ Label& Heading(Object& parent, std::string text, Vec2 at, float fontSize = 64, f
                Color outline = Ink::DARK_WOOD);
 /// Brown, wrapped: for paper.
 Label& Body(Object& parent, std::string text, Vec2 at, Vec2 box = {700, 160}, float fontSize = 50);
+/// From now on the label breaks its text only where the text says so, and shrinks it to fit.
+Label& Unwrapped(Label& label);
 /// A ribbon; gives the title on it.
 Label& Ribbon(Object& parent, std::string title, Vec2 at, float width = 780, Tone tone = Tone::Red);
 
