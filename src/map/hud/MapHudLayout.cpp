@@ -1,5 +1,7 @@
 #include "map/hud/MapHudLayout.h"
 
+#include "map/terrain/TerrainLayout.h"
+
 #include "core/Const.h"
 #include "events/EventLayouts.h"
 #include "events/list/GUIUpComingEvents.h"
@@ -7,6 +9,7 @@
 #include "map/hud/GUISideMenu.h"
 #include "map/hud/MapGUIManager.h"
 #include "map/hud/MapPopups.h"
+#include "map/terrain/TerrainLayout.h"
 #include "shop/ShopPopups.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/NoticePopups.h"
@@ -124,7 +127,7 @@ void BuildMapInterface(Object& scene, MapController& map)
 {
     Object& canvas = Kit::SceneCanvas(scene, "Map Canvas");
     // The counters and the buttons sit on it, and the map scrolls under it.
-    Kit::Plank(canvas, "Top Bar", "map/bar", Anchor::TOP, 175);
+    BuildTopBar(canvas);
     auto& manager = canvas.Add<MapGUIManager>();
     EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), manager);
 
