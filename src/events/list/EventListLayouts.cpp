@@ -53,16 +53,15 @@ void BuildList(Object& parent)
     constexpr float FRAME_AROUND_LIST = 180;
     const float list = ListHeight();
     auto [popup, content, title, close] = Kit::Popup<Map::GUIEventController>(
-        parent, Const::POPUP_EVENT_CONTAINER,
-        {.title = "Events", .size = {940, list + FRAME_AROUND_LIST}, .ribbon = Tone::Blue});
+        parent, Const::POPUP_EVENT_CONTAINER, {.title = "Events", .size = {940, list + FRAME_AROUND_LIST}});
     popup.list = Kit::ScrollList(content, {0, -38}, {840, list}, CARD_SPACING);
     popup.cardTemplate = Template("Event Card", BuildCard);
 }
 
 void BuildUpComingPopup(Object& parent, const char* name, std::string_view backdrop)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIUpComingEventPopup>(
-        parent, name, {.title = "Event", .size = {920, 1060}, .ribbon = Tone::Violet});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIUpComingEventPopup>(parent, name, {.title = "Event", .size = {920, 1060}});
     popup.titleText = title;
     AddBackdrop(content, backdrop, {0, 215});
     popup.frameImage = Kit::Icon(content, "", {0, 215}, 360);

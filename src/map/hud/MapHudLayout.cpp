@@ -73,8 +73,8 @@ Image& AddSwitch(Object& content, const std::string& name, float x, Callback onC
 
 void BuildSettingsPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUISettingPopup>(
-        parent, Const::POPUP_SETTINGS, {.title = "Settings", .size = {880, 1120}, .ribbon = Tone::Blue});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUISettingPopup>(parent, Const::POPUP_SETTINGS, {.title = "Settings", .size = {880, 1120}});
     GUISettingPopup& settings = popup;
     popup.switches.soundImage = AddSwitch(content, "Sound", -240, [&settings] { settings.OnSoundPressed(); });
     popup.switches.musicImage = AddSwitch(content, "Music", 0, [&settings] { settings.OnMusicPressed(); });
@@ -95,7 +95,7 @@ void BuildRestoreNoticePopup(Object& parent)
 {
     using Map::GUIRestoreNoticePopup;
     auto [popup, content, title, close] = Kit::Popup<GUIRestoreNoticePopup>(
-        parent, GUIRestoreNoticePopup::NAME, {.title = "Restore Purchases", .size = {860, 900}, .ribbon = Tone::Blue});
+        parent, GUIRestoreNoticePopup::NAME, {.title = "Restore Purchases", .size = {860, 900}});
     Kit::Icon(Kit::Inset(content, {0, 160}, {660, 320}), "icons/shop", {0, 0}, 270);
     popup.messageText = Kit::Body(content, "", {0, -100}, {700, 160});
     Kit::TextButton(content, Tone::Green, "OK", {0, -290}).OnClick(popup, &GUIRestoreNoticePopup::Close);
@@ -113,8 +113,8 @@ void BuildUpdatePopup(Object& parent)
 
 void BuildUpdateRewardsPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIUpdateRewardsPopup>(
-        parent, Const::POPUP_UPDATE_VERSION_REWARDS, {.title = "Thank You!", .ribbon = Tone::Green});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIUpdateRewardsPopup>(parent, Const::POPUP_UPDATE_VERSION_REWARDS, {.title = "Thank You!"});
     Kit::Glow(content, {0, 150}, 480);
     popup.rewardsContainer = Kit::RewardRow(content, {0, 140}, 190);
     popup.messageText = Kit::Body(content, "", {0, -95}, {720, 170}, 46);

@@ -148,7 +148,7 @@ Frame Dress(GUIBasePopup& popup, const PopupStyle& style)
     if (!style.title.empty())
     {
         const float width = std::min(style.size.x - 150, 800.f);
-        frame.title = &Ribbon(frame.content, style.title, {0, -10}, width, style.ribbon);
+        frame.title = &Ribbon(frame.content, style.title, {0, -10}, width);
         UiRect::Of(*frame.title->Owner().Parent()).SetAnchor(Anchor::TOP);
     }
     if (style.closeButton)
