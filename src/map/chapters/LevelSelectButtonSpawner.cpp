@@ -41,6 +41,7 @@ constexpr float GIFT_MIDDLE_HEIGHT = 0.45f;
 /// A node's number at the height of its jump, from the node's middle, and the disc around it.
 const Rect NUMBER = Rect::FromCenter({0, 0.1f}, {1.6f, 0.9f});
 constexpr float NODE_RADIUS = 1.43f;
+/// How deep into the rim of a node other than the next one a spot may reach, when there is no better.
 constexpr float RIM_TO_SPARE = 0.3f;
 /// How far on each side of a node the road is looked along for nodes to keep clear of.
 constexpr int NEIGHBOURS = 2;
