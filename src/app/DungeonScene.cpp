@@ -74,6 +74,7 @@ void BuildDungeonScene(Object& scene)
     EquipSpawner(scene, *map.mapSpawner, NODE_SCALE);
 
     Object& canvas = Kit::SceneCanvas(scene, "Side Map Canvas");
+    Object& bar = BuildTopBar(canvas);
     const Button& back = Kit::RoundButton(canvas, Kit::Tone::Red, "icons/left", {100, 100}, 140)
                              .OnClick(map, &DungeonMapController::BackToNormalMap);
     back.Owner().SetName("Back");
@@ -84,8 +85,9 @@ void BuildDungeonScene(Object& scene)
     const Label& ribbon = Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 600);
 
     const GUIRewardCollector& counters = *GlobalUIManager::Instance().rewardCollector;
-    map.mapSpawner->coveringInterface = {UiRect::Of(*ribbon.Owner().Parent()), UiRect::Of(back.Owner()),
-                                         UiRect::Of(counters.coin.item->Owner()), UiRect::Of(*counters.coinPlusButton)};
+    map.mapSpawner->coveringInterface = {UiRect::Of(bar), UiRect::Of(*ribbon.Owner().Parent()),
+                                         UiRect::Of(back.Owner()), UiRect::Of(counters.coin.item->Owner()),
+                                         UiRect::Of(*counters.coinPlusButton)};
 
     EventLayouts::BuildQuestRewardPopup(Kit::PopupCanvas(scene).Owner());
 }

@@ -102,19 +102,28 @@ void AddScorePanel(Object& canvas, GameCompleteController& controller)
 
 void AddButtons(Object& canvas, GameCompleteController& controller)
 {
-    Object& row = UiRect::Create(canvas, "Buttons", {0, 200}).SetAnchor(Anchor::BOTTOM).Owner();
-    controller.buttons = row.Add<CanvasGroup>();
-    row.SetActive(false);
+    constexpr float SPACING = 55;
+    constexpr float HEIGHT = 200;
+    // On a taller screen they come up the hill towards the characters, who stand higher too, so that no wide band
+    // of empty grass parts them.
+    constexpr float SHARE_OF_ROOM = 0.45f;
+    Object& group = UiRect::Create(canvas, "Buttons", {0, HEIGHT + (SHARE_OF_ROOM * Canvas::ExtraHeight())})
+                        .SetAnchor(Anchor::BOTTOM)
+                        .Owner();
+    controller.buttons = group.Add<CanvasGroup>();
+    group.SetActive(false);
 
-    Kit::TextButton(row, Tone::Green, "Next", {0, 0}, {440, 160})
-        .OnClick(controller, &GameCompleteController::GoToNextLevel);
-    Kit::RoundButton(row, Tone::Blue, "icons/home", {-350, 0}, 150)
+    // Centred, however many there are.
+    Object& row = Kit::Row(group, {0, 0}, SPACING);
+    Kit::RoundButton(row, Tone::Blue, "icons/home", {0, 0}, 150)
         .OnClick(controller, &GameCompleteController::BackToMap)
         .Owner()
         .SetName("Back To Map");
+    Kit::TextButton(row, Tone::Green, "Next", {0, 0}, {440, 160})
+        .OnClick(controller, &GameCompleteController::GoToNextLevel);
     // The other modes move on with every win.
     if (DataManager::SelectedLevelMode == LevelMode::NORMAL)
-        Kit::RoundButton(row, Tone::Blue, "icons/replay", {350, 0}, 150)
+        Kit::RoundButton(row, Tone::Blue, "icons/replay", {0, 0}, 150)
             .OnClick(controller, &GameCompleteController::Replay)
             .Owner()
             .SetName("Replay");

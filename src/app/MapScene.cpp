@@ -34,8 +34,10 @@ void BuildNode(Object& object)
 
 void BuildGiftBox(Object& object)
 {
-    // Beside the number, not on it, though it has three digits.
-    auto& skeleton = object.AddChild("Present", {1.1f, -0.25f}).Add<Skeleton>("map_gift");
+    // The spawner puts it beside the number.
+    Object& present = object.AddChild("Present", {1.1f, -0.25f});
+    present.SetLocalScale(0.8f);
+    auto& skeleton = present.Add<Skeleton>("map_gift");
     skeleton.SetOrder(MapOrder::GIFTS);
     object.Add<GiftBoxButton>().characterAnimation = skeleton;
 }

@@ -115,6 +115,9 @@ void BuildEventIcons(Object& column, MapGUIManager& manager)
         auto& icon = parts.object.Add<GUIEventIcon>();
         icon.timeLeftText = parts.caption;
         manager.eventIcons[name] = icon;
+        // A countdown is broken only where it says so: before the hours, minutes and seconds, whatever the days.
+        if (name != std::string_view(RM_EVENT_NAME_UNLOCK_LEVEL))
+            Kit::Unwrapped(parts.caption);
     }
 }
 

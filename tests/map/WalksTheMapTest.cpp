@@ -330,8 +330,8 @@ protected:
     OpensASideMap() { options.size = GetParam().size; }
 };
 
-// The number of every node that is on the screen can be read, none under the title or the coins; and the avatar's node
-// and the next are seen whole.
+// The number of every node that is on the screen below its bar can be read, none under the title or the coins; and the
+// avatar's node and the next are seen whole.
 TEST_P(OpensASideMap, WithEveryNumberOnItClearOfTheTitleAndTheCoins)
 {
     std::string steps;
@@ -350,7 +350,9 @@ TEST_P(OpensASideMap, WithEveryNumberOnItClearOfTheTitleAndTheCoins)
     Do("until scene Dungeon");
     Do("wait 2");
 
-    const Rect view = Camera::MainView();
+    // Under the bar is no part of the map.
+    Rect view = Camera::MainView();
+    view.max.y = UiRect::Of(*Scenes::FindByName("Side Map Canvas")->Find("Top Bar")).WorldRect().min.y;
     const Rect title = UiRect::Of(*Scenes::FindByName("Side Map Canvas")->Find("Ribbon")).WorldRect();
     const Rect coins = UiRect::Of(GlobalUIManager::Instance().rewardCollector->coin.item->Owner()).WorldRect();
     int nodes = 0;

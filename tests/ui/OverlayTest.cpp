@@ -130,7 +130,7 @@ TEST_F(RewardCollectorTest, CountersCountTheIconsInAndThenSettleOnTheInventory)
     collector.Collect({0, 0}, Rewards{{"coin", 3}, {"rainbow", 2}}, [&] { textsThen = UiSurvey::Texts(); });
     ASSERT_TRUE(RunUntil([&] { return !textsThen.empty(); }));
 
-    EXPECT_NEAR(Time::Now() - start, 2.25, FRAME);
+    EXPECT_LT(Time::Now() - start, 1.2) << "as soon as the last icon has landed";
     EXPECT_THAT(textsThen, testing::IsSupersetOf({"3", "2"}));
     EXPECT_EQ(Coins(), "40");
     Settle();
@@ -142,7 +142,7 @@ TEST_F(RewardCollectorTest, OverlappingCollectionsTakeTurnsAndLoseNoIcon)
     std::vector<std::string> totals;
     const auto note = [&] { totals.push_back(Coins()); };
     collector.Collect({0, 0}, Rewards{{"coin", 5}}, note);
-    RunSeconds(1);
+    RunSeconds(0.5f);
     collector.Collect({0, 0}, Rewards{{"coin", 60}}, note);
     collector.Collect({0, 0}, Rewards{{"coin", 1'000'001}, {"coin", -4}}, note);
     ASSERT_TRUE(RunUntil([&] { return !collector.IsCollecting(); }));
@@ -165,7 +165,7 @@ TEST_F(RewardCollectorTest, EachRewardFliesToItsOwnCounterWhichComesAbovePopupsW
     {
         std::string coinsAtTheEnd;
         collector.Collect({0, 0}, Rewards{{id, 2}}, [&] { coinsAtTheEnd = Coins(); });
-        RunSeconds(1);
+        RunSeconds(0.5f);
         EXPECT_EQ(shown(collector.coin), coins) << id;
         EXPECT_EQ(shown(collector.live), lives) << id;
         EXPECT_EQ(collector.boosterBar->Owner().IsActive(), boosters) << id;
@@ -205,7 +205,7 @@ TEST_F(RewardCollectorTest, APurchaseCountsUpFromTheOldTotalAsItsFewIconsLand)
     EXPECT_EQ(coins.front(), "850");
     EXPECT_EQ(coins.back(), "945");
     EXPECT_LE(coins.size(), 21u) << "a few icons carry the whole amount";
-    EXPECT_LT(Time::Now() - start, 4) << "and land in a moment";
+    EXPECT_LT(Time::Now() - start, 1.5) << "and land in a moment";
     collector.UpdateCoin();
     EXPECT_EQ(Coins(), "945");
 }

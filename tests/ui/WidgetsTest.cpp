@@ -1,7 +1,10 @@
+#include "core/Utils.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/widgets/GUIEventIcon.h"
 #include "support/EngineTest.h"
 #include "ui/kit/CanvasResize.h"
 #include "ui/kit/Kit.h"
@@ -181,6 +184,27 @@ TEST_F(WidgetsTest, CombinedTexturesBlendWhereTheirAreasOverlap)
     tool.Combine();
     EXPECT_THAT(tool.Result().pixels,
                 ElementsAre(Color{1, 0, 0, 0.5f}, Color{0.5f, 0, 0.5f, 0.75f}, Color{0, 0, 1, 1}));
+}
+
+// On a map plate the hours, minutes and seconds always make the second line, with or without days or a prefix.
+TEST_F(WidgetsTest, AnEventsCountdownKeepsItsClockOnALineOfItsOwn)
+{
+    constexpr double HOUR = 3600;
+    auto& icon = parent.Add<GUIEventIcon>();
+    icon.timeLeftText = Kit::Heading(parent, "", {});
+    const std::tuple<double, bool, std::string> cases[] = {
+        {30 * HOUR, true, "End in 1D\n06h:00m:00s"},
+        {HOUR, true, "End in\n01h:00m:00s"},
+        {50 * HOUR, false, "2D\n02h:00m:00s"},
+        {HOUR, false, "01h:00m:00s"},
+    };
+    for (const auto& [duration, described, text] : cases)
+    {
+        // Half a second more, so that the whole second shows however the clock has moved.
+        icon.Configure(Utils::GetTimeUTCInSecond(), duration + 0.5, described);
+        RunFrames();
+        EXPECT_EQ(icon.timeLeftText->Text(), text);
+    }
 }
 
 } // namespace

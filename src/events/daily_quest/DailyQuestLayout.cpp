@@ -63,8 +63,8 @@ void BuildFooters(GUIDailyQuestPopup& popup, Object& content)
 
 void BuildDailyQuestPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIDailyQuestPopup>(
-        parent, Const::POPUP_DAILY_QUEST_EVENT, {.title = "Daily Quest", .size = {960, 1380}, .ribbon = Tone::Green});
+    auto [popup, content, title, close] = Kit::Popup<GUIDailyQuestPopup>(parent, Const::POPUP_DAILY_QUEST_EVENT,
+                                                                         {.title = "Daily Quest", .size = {960, 1380}});
     Kit::Panel(content, "events/daily_meadow", {0, 80}, {840, 960});
     Object& path = Kit::Group(content, "Path", {0, 20});
     popup.questContainer = Kit::Group(path, "Steps");

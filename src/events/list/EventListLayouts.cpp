@@ -28,7 +28,8 @@ void BuildCard(Object& object)
     Kit::Panel(face, "ui/card", {0, 0}, size);
     card.contentImage = Kit::Icon(face, "", {-290, 4}, 200);
     card.titleText = Kit::Heading(face, "", {50, 45}, 54, 460);
-    card.descriptionText = Kit::Body(face, "", {50, -42}, {460, 100}, 36);
+    // On one line, between the picture and the arrow.
+    card.descriptionText = Kit::Unwrapped(Kit::Body(face, "", {45, -42}, {460, 100}, 36));
     card.informationObject =
         Kit::Icon(Kit::Icon(face, "ui/round/green", {335, 2}, 100).Owner(), "icons/right", {2, 4}, 56).Owner().Parent();
     card.comingSoonObject = Kit::Group(face, "Coming Soon");
@@ -52,16 +53,15 @@ void BuildList(Object& parent)
     constexpr float FRAME_AROUND_LIST = 180;
     const float list = ListHeight();
     auto [popup, content, title, close] = Kit::Popup<Map::GUIEventController>(
-        parent, Const::POPUP_EVENT_CONTAINER,
-        {.title = "Events", .size = {940, list + FRAME_AROUND_LIST}, .ribbon = Tone::Blue});
+        parent, Const::POPUP_EVENT_CONTAINER, {.title = "Events", .size = {940, list + FRAME_AROUND_LIST}});
     popup.list = Kit::ScrollList(content, {0, -38}, {840, list}, CARD_SPACING);
     popup.cardTemplate = Template("Event Card", BuildCard);
 }
 
 void BuildUpComingPopup(Object& parent, const char* name, std::string_view backdrop)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIUpComingEventPopup>(
-        parent, name, {.title = "Event", .size = {920, 1060}, .ribbon = Tone::Violet});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIUpComingEventPopup>(parent, name, {.title = "Event", .size = {920, 1060}});
     popup.titleText = title;
     AddBackdrop(content, backdrop, {0, 215});
     popup.frameImage = Kit::Icon(content, "", {0, 215}, 360);

@@ -21,8 +21,8 @@ Skeleton& AddTree(Object& content, Vec2 at, float scale)
 
 void BuildTreePopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIMoneyTreePopup>(
-        parent, Const::POPUP_MONEY_TREE, {.title = "Money Tree", .size = {900, 1220}, .ribbon = Tone::Green});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIMoneyTreePopup>(parent, Const::POPUP_MONEY_TREE, {.title = "Money Tree", .size = {900, 1220}});
     popup.treeAnimation = AddTree(content, {0, 205}, 1.45f);
     popup.collectedCoinText =
         Kit::Heading(Kit::Group(content, "Gain", {250, -20}), "", {0, 0}, 120, 280, Ink::DARK_GOLD);
@@ -39,8 +39,7 @@ void BuildTreePopup(Object& parent)
 void BuildAnnouncement(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<GUIMoneyTreeAnnouncementPopup>(
-        parent, Const::POPUP_MONEY_TREE_ANNOUNCEMENT,
-        {.title = "A Money Tree!", .size = {860, 1040}, .ribbon = Tone::Green});
+        parent, Const::POPUP_MONEY_TREE_ANNOUNCEMENT, {.title = "A Money Tree!", .size = {860, 1040}});
     AddTree(content, {0, 175}, 1.15f);
     popup.descriptionText = Kit::Body(content, "", {0, -170}, {700, 150});
     Kit::TextButton(content, Tone::Green, "Continue", {0, -360}).OnClick(popup, &GUIBasePopup::Close);
@@ -48,8 +47,8 @@ void BuildAnnouncement(Object& parent)
 
 void BuildRenewal(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIRenewMoneyTree>(
-        parent, Const::POPUP_RENEW_MONEY_TREE, {.title = "Money Tree", .size = {860, 1040}, .ribbon = Tone::Gold});
+    auto [popup, content, title, close] = Kit::Popup<GUIRenewMoneyTree>(parent, Const::POPUP_RENEW_MONEY_TREE,
+                                                                        {.title = "Money Tree", .size = {860, 1040}});
     popup.titleText = title;
     AddTree(content, {0, 175}, 1.15f);
     popup.bannerText = Kit::Tag(content, "", {230, -20}, 270);

@@ -19,8 +19,8 @@ using Kit::Tone;
 
 void BuildIntroPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIQuestEventPopup>(
-        parent, Const::POPUP_QUEST_EVENT, {.title = "Event", .size = {920, 1300}, .ribbon = Tone::Blue});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIQuestEventPopup>(parent, Const::POPUP_QUEST_EVENT, {.title = "Event", .size = {920, 1300}});
     popup.titleText = title;
     popup.backgroundImage = AddBackdrop(content, "blue", {0, 335});
     popup.frameImage = Kit::Icon(content, "", {0, 350}, 360);
@@ -32,8 +32,8 @@ void BuildIntroPopup(Object& parent)
 
 void BuildSideMapPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIDungeonEventPopup>(
-        parent, Const::POPUP_DUNGEON_EVENT, {.title = "Event", .size = {920, 1000}, .ribbon = Tone::Violet});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIDungeonEventPopup>(parent, Const::POPUP_DUNGEON_EVENT, {.title = "Event", .size = {920, 1000}});
     popup.titleText = title;
     popup.background = AddBackdrop(content, "blue", {0, 185});
     popup.emblem = Kit::Icon(content, "", {0, 185}, 380);
@@ -80,8 +80,7 @@ void BuildQuestPopups(Object& parent)
 void BuildQuestRewardPopup(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<GUIQuestRewardPopup>(
-        parent, Const::POPUP_QUEST_REWARD_EVENT,
-        {.title = "Reward", .size = {920, 1160}, .closeButton = false, .ribbon = Tone::Gold});
+        parent, Const::POPUP_QUEST_REWARD_EVENT, {.title = "Reward", .size = {920, 1160}, .closeButton = false});
     popup.titleText = title;
     Kit::Glow(content, {0, 290}, 520);
     popup.emblem = Kit::Icon(content, "", {0, 290}, 360);

@@ -16,9 +16,8 @@ using Kit::Tone;
 void BuildStepsPopup(Object& parent)
 {
     constexpr int PAGE_STEPS = 4;
-    auto [popup, content, title, close] =
-        Kit::Popup<Map::GUIUnlockLevelPopup>(parent, Const::POPUP_UNLOCK_LEVEL_EVENT,
-                                             {.title = "Unlock Chapter", .size = {920, 1360}, .ribbon = Tone::Gold});
+    auto [popup, content, title, close] = Kit::Popup<Map::GUIUnlockLevelPopup>(
+        parent, Const::POPUP_UNLOCK_LEVEL_EVENT, {.title = "Unlock Chapter", .size = {920, 1360}});
     Object& stage = AddBackdrop(content, "orange", {0, 365}).Owner();
     popup.character = stage.Add<Map::GUIUnlockLevelCharacter>();
     popup.character->characterAnimation = Kit::Rig(stage, "bear", {0, -170}, 0.85f);
@@ -35,7 +34,7 @@ void BuildStepsPopup(Object& parent)
 void BuildSummaryPopup(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<UnlockLevel_Rewared_Popup>(
-        parent, Const::POPUP_UNLOCK_REWARDED, {.title = "Rewards", .size = {860, 800}, .ribbon = Tone::Gold});
+        parent, Const::POPUP_UNLOCK_REWARDED, {.title = "Rewards", .size = {860, 800}});
     Kit::Body(content, "Win the next chapter to get", {0, 230}, {720, 80});
     popup.rewardContainer = Kit::RewardRow(Kit::Inset(content, {0, 30}, {720, 280}), {0, 0}, 190, 680);
     Kit::TextButton(content, Tone::Green, "Play", {0, -240}).OnClick(popup, &UnlockLevel_Rewared_Popup::Play);

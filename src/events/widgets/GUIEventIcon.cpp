@@ -11,12 +11,12 @@ void GUIEventIcon::Configure(double startTime, double duration, bool showDescrit
 {
     StopAllRoutines();
     if (timeLeftText && duration >= 0)
-        StartRoutine(RunOut(startTime, duration, showDescrition ? "End in " : " "));
+        StartRoutine(RunOut(startTime, duration, showDescrition ? "End in " : ""));
 }
 
 Routine GUIEventIcon::RunOut(double startTime, double duration, std::string prefix)
 {
-    co_await CountDown(timeLeftText, startTime, duration, std::move(prefix));
+    co_await CountDown(timeLeftText, startTime, duration, std::move(prefix), ClockLine::OwnLine);
     // The scheduler makes its instances anew, so not under a popup that shows one.
     co_await NextFrame();
     co_await Until(IsFreeOfPopups);

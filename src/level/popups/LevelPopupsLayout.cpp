@@ -87,8 +87,8 @@ void BuildOutOfMovePopup(Object& parent)
 
 void BuildDeathBubblePopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIDeathBubblePopup>(
-        parent, Const::POPUP_DEATH_BUBBLE, {.title = "Oh no!", .size = {920, 1020}, .ribbon = Tone::Violet});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIDeathBubblePopup>(parent, Const::POPUP_DEATH_BUBBLE, {.title = "Oh no!", .size = {920, 1020}});
     Kit::Rig(content, "death_bubble", {0, 160}, 0.8f);
     Kit::Body(content, "You popped a skull bubble!\nChase it away to play on.", {0, -150}, {760, 150});
 
@@ -156,8 +156,8 @@ void BuildQuitPopup(Object& parent)
 
 void BuildTutorialPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUITutorial>(
-        parent, "Tutorial Popup", {.title = "How to play", .size = {880, 1040}, .ribbon = Tone::Blue});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUITutorial>(parent, "Tutorial Popup", {.title = "How to play", .size = {880, 1040}});
     popup.skeletonAnimation = Kit::Rig(Kit::Inset(content, {0, 160}, {700, 440}), "cat", {0, -170});
     popup.descriptionText = Kit::Body(content, "", {0, -165});
     Kit::TextButton(content, Tone::Green, "Got it", {0, -355}).OnClick(popup, &GUITutorial::Close);

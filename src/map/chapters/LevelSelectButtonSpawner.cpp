@@ -4,11 +4,14 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "engine/core/Time.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
 #include "events/LiveEvents.h"
 #include "map/chapters/LevelSelectButton.h"
 #include "map/terrain/DraggableMap.h"
 #include "map/terrain/MapSectionController.h"
+
+#include <limits>
 
 namespace Lumo
 {
@@ -28,6 +31,32 @@ constexpr float TUTORIAL_CLIMB_SPEED = 2.5f;
 constexpr float TUTORIAL_RETURN_SPEED = 10;
 /// A box drops once its node is less than this above the camera.
 constexpr float TUTORIAL_DROP_RANGE = 2;
+
+/// The cat's figure, and how high above its feet its middle is, at the map's scale.
+constexpr Vec2 CAT_SIZE{1.8f, 2.1f};
+constexpr float CAT_MIDDLE_HEIGHT = 1;
+/// The gift box's figure, and how high above the present's pivot its middle is.
+constexpr Vec2 GIFT_SIZE{1.35f, 1.2f};
+constexpr float GIFT_MIDDLE_HEIGHT = 0.45f;
+/// A node's number at the height of its jump, from the node's middle, and the disc around it.
+const Rect NUMBER = Rect::FromCenter({0, 0.1f}, {1.6f, 0.9f});
+constexpr float NODE_RADIUS = 1.43f;
+/// How deep into the rim of a node other than the next one a spot may reach, when there is no better.
+constexpr float RIM_TO_SPARE = 0.3f;
+/// How far on each side of a node the road is looked along for nodes to keep clear of.
+constexpr int NEIGHBOURS = 2;
+
+/// How far the rectangle is from the disc; below 0 when they overlap.
+float Gap(const Rect& rect, Vec2 middle, float radius)
+{
+    const Vec2 nearest{std::clamp(middle.x, rect.min.x, rect.max.x), std::clamp(middle.y, rect.min.y, rect.max.y)};
+    return Length(middle - nearest) - radius;
+}
+
+float Gap(const Rect& a, const Rect& b)
+{
+    return std::max({a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+}
 
 } // namespace
 
@@ -99,6 +128,11 @@ void LevelSelectButtonSpawner::UpdateGiftBox(LevelSelectButton& node)
             return;
         node.AddGiftBox(**spare);
         (*spare)->Owner().SetActive(IsUnlockLevelTutorialDone());
+        // Beside the number, and out of the way of the road and of the avatar.
+        const std::optional<Rect> cat =
+            node.LevelId() == AvatarLevel() ? std::optional(SpotBeside(node.LevelId(), CAT_SIZE)) : std::nullopt;
+        const Vec2 gift = SpotBeside(node.LevelId(), GIFT_SIZE, cat).Center() - Vec2{0, GIFT_MIDDLE_HEIGHT};
+        (*spare)->characterAnimation->Owner().SetLocalPosition(gift - (*spare)->Owner().LocalPosition());
     }
 
     GiftBoxButton* box = node.GiftBox();
@@ -110,10 +144,43 @@ void LevelSelectButtonSpawner::UpdateGiftBox(LevelSelectButton& node)
     }
 }
 
-Routine LevelSelectButtonSpawner::DoMoveAvatar()
+int LevelSelectButtonSpawner::AvatarLevel() const
 {
     const int last = LastPlayedChapter().value_or(m_HighestPlayedLevel);
-    const int focus = std::min(last == m_HighestPlayedLevel ? last + 1 : last, LevelCount());
+    return std::min(last == m_HighestPlayedLevel ? last + 1 : last, LevelCount());
+}
+
+Rect LevelSelectButtonSpawner::SpotBeside(int level, Vec2 size, std::optional<Rect> taken) const
+{
+    constexpr float REACH_STEP = 0.05f;
+    const Vec2 middle = PositionOf(level);
+    Rect best = Rect::FromCenter({NUMBER.max.x + size.x / 2, 0}, size);
+    float bestGap = -std::numeric_limits<float>::infinity();
+    // Level with the node first, so that a tie leaves it there. Below the node are its stars.
+    for (const float degrees : {0.f, 180.f, 15.f, 165.f, -15.f, -165.f, 30.f, 150.f, -30.f, -150.f, 45.f, 135.f, 60.f,
+                                120.f, 75.f, 105.f, 90.f})
+    {
+        Rect spot = Rect::FromCenter({0, 0}, size);
+        for (float reach = 0; spot.Overlaps(NUMBER); reach += REACH_STEP)
+            spot = Rect::FromCenter(DirectionAt(degrees) * reach, size);
+        float gap = taken ? Gap(spot, *taken) : std::numeric_limits<float>::infinity();
+        // The next node is the one to see whole; the others may lose a little of their rims.
+        for (int other = std::max(1, level - NEIGHBOURS); other <= std::min(LevelCount(), level + NEIGHBOURS); ++other)
+            if (other != level)
+                gap = std::min(gap, Gap(spot, PositionOf(other) - middle, NODE_RADIUS) +
+                                        (other == level + 1 ? 0 : RIM_TO_SPARE));
+        if (gap > bestGap)
+            std::tie(best, bestGap) = std::pair{spot, gap};
+    }
+    return best;
+}
+
+Routine LevelSelectButtonSpawner::DoMoveAvatar()
+{
+    const int focus = AvatarLevel();
+    // The cat stands beside its node, clear of the number and of the next node.
+    Object& cat = *avatar->Find("Cat");
+    const Vec2 feet = SpotBeside(focus, CAT_SIZE).Center() - Vec2{0, CAT_MIDDLE_HEIGHT};
 
     circle->SetActive(false);
     avatar->SetLocalScale(1);
@@ -121,9 +188,11 @@ Routine LevelSelectButtonSpawner::DoMoveAvatar()
     {
         avatar->SetPosition(PositionOf(focus - 1));
         Tweens::Move(*avatar, PositionOf(focus), WALK_SECONDS);
+        Tweens::LocalMove(cat, feet, WALK_SECONDS);
         co_await Seconds(WALK_SECONDS);
     }
     avatar->SetPosition(PositionOf(focus));
+    cat.SetLocalPosition(feet);
 
     if (BaseLevelNode* node = NodeOf(focus))
     {

@@ -35,6 +35,12 @@ private:
     void UpdateGiftBox(LevelSelectButton& node);
     /// The level played last, unless that was none or on another map.
     std::optional<int> LastPlayedChapter() const;
+    /// The node that the avatar stands by.
+    int AvatarLevel() const;
+    /// Where to put something of that size beside a node, from the node's middle: clear of its number, and of the
+    /// places around it the one farthest from the nodes before and after it on the road, and from `taken`. Never
+    /// below the node, on its stars.
+    Rect SpotBeside(int level, Vec2 size, std::optional<Rect> taken = {}) const;
 
     std::vector<Ref<GiftBoxButton>> m_GiftBoxList;
     bool m_TutorialMode = false;

@@ -1,5 +1,7 @@
 #include "map/hud/MapHudLayout.h"
 
+#include "map/terrain/TerrainLayout.h"
+
 #include "core/Const.h"
 #include "events/EventLayouts.h"
 #include "events/list/GUIUpComingEvents.h"
@@ -7,6 +9,7 @@
 #include "map/hud/GUISideMenu.h"
 #include "map/hud/MapGUIManager.h"
 #include "map/hud/MapPopups.h"
+#include "map/terrain/TerrainLayout.h"
 #include "shop/ShopPopups.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/NoticePopups.h"
@@ -70,8 +73,8 @@ Image& AddSwitch(Object& content, const std::string& name, float x, Callback onC
 
 void BuildSettingsPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUISettingPopup>(
-        parent, Const::POPUP_SETTINGS, {.title = "Settings", .size = {880, 1120}, .ribbon = Tone::Blue});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUISettingPopup>(parent, Const::POPUP_SETTINGS, {.title = "Settings", .size = {880, 1120}});
     GUISettingPopup& settings = popup;
     popup.switches.soundImage = AddSwitch(content, "Sound", -240, [&settings] { settings.OnSoundPressed(); });
     popup.switches.musicImage = AddSwitch(content, "Music", 0, [&settings] { settings.OnMusicPressed(); });
@@ -92,7 +95,7 @@ void BuildRestoreNoticePopup(Object& parent)
 {
     using Map::GUIRestoreNoticePopup;
     auto [popup, content, title, close] = Kit::Popup<GUIRestoreNoticePopup>(
-        parent, GUIRestoreNoticePopup::NAME, {.title = "Restore Purchases", .size = {860, 900}, .ribbon = Tone::Blue});
+        parent, GUIRestoreNoticePopup::NAME, {.title = "Restore Purchases", .size = {860, 900}});
     Kit::Icon(Kit::Inset(content, {0, 160}, {660, 320}), "icons/shop", {0, 0}, 270);
     popup.messageText = Kit::Body(content, "", {0, -100}, {700, 160});
     Kit::TextButton(content, Tone::Green, "OK", {0, -290}).OnClick(popup, &GUIRestoreNoticePopup::Close);
@@ -110,8 +113,8 @@ void BuildUpdatePopup(Object& parent)
 
 void BuildUpdateRewardsPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUIUpdateRewardsPopup>(
-        parent, Const::POPUP_UPDATE_VERSION_REWARDS, {.title = "Thank You!", .ribbon = Tone::Green});
+    auto [popup, content, title, close] =
+        Kit::Popup<GUIUpdateRewardsPopup>(parent, Const::POPUP_UPDATE_VERSION_REWARDS, {.title = "Thank You!"});
     Kit::Glow(content, {0, 150}, 480);
     popup.rewardsContainer = Kit::RewardRow(content, {0, 140}, 190);
     popup.messageText = Kit::Body(content, "", {0, -95}, {720, 170}, 46);
@@ -124,7 +127,7 @@ void BuildMapInterface(Object& scene, MapController& map)
 {
     Object& canvas = Kit::SceneCanvas(scene, "Map Canvas");
     // The counters and the buttons sit on it, and the map scrolls under it.
-    Kit::Plank(canvas, "Top Bar", "map/bar", Anchor::TOP, 175);
+    BuildTopBar(canvas);
     auto& manager = canvas.Add<MapGUIManager>();
     EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), manager);
 
@@ -133,9 +136,10 @@ void BuildMapInterface(Object& scene, MapController& map)
     EventLayouts::BuildSavingsIcons(right, manager);
     map.upComingEventController = EventLayouts::BuildUpComingStrip(right);
 
-    Button& home =
-        Kit::RoundButton(canvas, Tone::Blue, "icons/home", {-230, -85}).OnClick(MapGUIManager::HandleOnPressedBack);
-    Button& settings = Kit::RoundButton(canvas, Tone::Blue, "icons/settings", {-90, -85})
+    // As large as the purse's button beside them.
+    Button& home = Kit::RoundButton(canvas, Tone::Blue, "icons/home", {-235, -85}, Kit::SMALL_ROUND_BUTTON_SIZE)
+                       .OnClick(MapGUIManager::HandleOnPressedBack);
+    Button& settings = Kit::RoundButton(canvas, Tone::Blue, "icons/settings", {-90, -85}, Kit::SMALL_ROUND_BUTTON_SIZE)
                            .OnClick(*map.sideMenu, &GUISideMenu::OpenSettings);
     for (const auto& [button, name] : {std::pair{&home, "Home"}, {&settings, "Settings"}})
     {

@@ -79,9 +79,11 @@ void DungeonMapController::ConfigureBackground()
                                      : mode == LevelMode::TOURNAMENT    ? "Textures/Dungeon/dungeon_bg_3"
                                                                         : "";
     mapBackground->SetPicture(picture);
+    // The treasure is on an island: past its shores there is only the sea, where a second island would look tiled.
+    const std::string_view banks = mode == LevelMode::TREASURE_HUNT ? "Textures/Dungeon/dungeon_sea" : picture;
     for (const Ref<Sprite>& bank : mapBackgroundBanks)
         if (bank)
-            bank->SetPicture(picture);
+            bank->SetPicture(banks);
 }
 
 bool DungeonMapController::ConfigureRewards()

@@ -12,10 +12,40 @@
 #include "map/terrain/DraggableMap.h"
 #include "map/terrain/MapSectionController.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 
 namespace Lumo
 {
+namespace
+{
+
+/// How much of the rectangle the others cover between them, counting once what several cover.
+float CoveredArea(const Rect& rect, std::span<const Rect> covers)
+{
+    std::vector<float> xs{rect.min.x, rect.max.x};
+    std::vector<float> ys{rect.min.y, rect.max.y};
+    for (const Rect& cover : covers)
+    {
+        const Rect part = rect.Intersection(cover);
+        xs.insert(xs.end(), {part.min.x, part.max.x});
+        ys.insert(ys.end(), {part.min.y, part.max.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    float covered = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        for (std::size_t j = 1; j < ys.size(); ++j)
+        {
+            const Vec2 middle{(xs[i - 1] + xs[i]) / 2, (ys[j - 1] + ys[j]) / 2};
+            if (std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Contains(middle); }))
+                covered += (xs[i] - xs[i - 1]) * (ys[j] - ys[j - 1]);
+        }
+    return covered;
+}
+
+} // namespace
 
 const TargetOnMap* MapSpawner::GetTargetDataByLevel(int level) const
 {
@@ -96,19 +126,25 @@ float MapSpawner::ClearestHeight(const Rect& focus) const
         // The interface moves with the camera; the nodes stay.
         const Vec2 shift{0, height - start};
         const Rect seen{view.min + shift, view.max + shift};
+        // What lies under the interface, counted once where its parts overlap.
+        std::vector<Rect> hiding;
+        for (const Rect& cover : covers)
+            hiding.push_back({cover.min + shift, cover.max + shift});
         const auto hiddenOf = [&](const Rect& bounds) {
-            float hidden = bounds.Area() - bounds.Intersection(seen).Area();
-            for (const Rect& cover : covers)
-                hidden += bounds.Intersection({cover.min + shift, cover.max + shift}).Area();
-            return std::min(hidden, bounds.Area());
+            const Rect inSight = bounds.Intersection(seen);
+            return bounds.Area() - inSight.Area() + CoveredArea(inSight, hiding);
         };
         float cost = FOCUS_WEIGHT * hiddenOf(focus);
         for (const auto& [bounds, number] : nodes)
         {
             const float hidden = hiddenOf(bounds);
             cost += std::min(hidden, bounds.Area() - hidden);
+            // A number hidden whole, under a bar, is as good as one seen whole.
             if (seen.Contains(number.Center()))
-                cost += FOCUS_WEIGHT * hiddenOf(number);
+            {
+                const float hiddenNumber = hiddenOf(number);
+                cost += FOCUS_WEIGHT * std::min(hiddenNumber, number.Area() - hiddenNumber);
+            }
         }
         const std::pair score{std::lround(cost / UNSEEN), std::abs(height - start)};
         if (score < bestScore)

@@ -12,6 +12,7 @@
 #include "map/terrain/DraggableMap.h"
 #include "map/terrain/MapSectionController.h"
 #include "map/terrain/MapSpawner.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/Theme.h"
 
 namespace Lumo
@@ -104,6 +105,12 @@ void EquipNode(BaseLevelNode& node, float scale)
     node.indexText =
         object.AddChild("Number", Vec2{0, 0.1f} * scale).Add<WorldText>("", style, Vec2{1.3f, 1.2f} * scale);
     node.indexText->SetOrder(MapOrder::NUMBERS);
+}
+
+Object& BuildTopBar(Object& canvas)
+{
+    constexpr float HEIGHT = 175;
+    return Kit::Plank(canvas, "Top Bar", "map/bar", Anchor::TOP, HEIGHT);
 }
 
 } // namespace Lumo

@@ -38,5 +38,8 @@ DraggableMap& BuildMapCamera(Object& scene);
 void EquipSpawner(Object& scene, MapSpawner& spawner, float scale);
 /// Gives a node its number and its collider.
 void EquipNode(BaseLevelNode& node, float scale);
+/// The wooden bar along the top of a map's canvas, which the purse and the map's buttons sit on and the map scrolls
+/// under.
+Object& BuildTopBar(Object& canvas);
 
 } // namespace Lumo

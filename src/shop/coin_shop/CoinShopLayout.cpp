@@ -57,8 +57,8 @@ void BuildBundleCard(Object& object)
 
 void BuildShop(Object& parent)
 {
-    auto [shop, content, title, close] = Kit::Popup<GUIShopPopup>(
-        parent, Const::POPUP_IAP_SHOP, {.title = "Shop", .size = {980, 1150}, .ribbon = Tone::Gold});
+    auto [shop, content, title, close] =
+        Kit::Popup<GUIShopPopup>(parent, Const::POPUP_IAP_SHOP, {.title = "Shop", .size = {980, 1150}});
     const ScrollView& list = Kit::ScrollList(content, {0, -35}, {CARD_WIDTH + 20, 980}, 18);
     list.content->Owner().Get<LayoutGroup>()->padding = {.top = 20, .bottom = 20};
     shop.container = list.content->Owner();
@@ -71,7 +71,7 @@ void BuildShop(Object& parent)
 void BuildSuccess(Object& parent)
 {
     auto [popup, content, title, close] = Kit::Popup<Shop::GUIPurchaseSuccess>(
-        parent, Const::POPUP_PURCHASED_COIN, {.title = "Thank You!", .size = {860, 1080}, .ribbon = Tone::Green});
+        parent, Const::POPUP_PURCHASED_COIN, {.title = "Thank You!", .size = {860, 1080}});
     Kit::Glow(content, {0, 220}, 500);
     Kit::Rig(content, "cat", {0, 40}, 0.8f, "cheer");
     Kit::Body(content, "Your purchase was successful.", {0, -22}, {700, 80}, 46);

@@ -15,8 +15,8 @@ using Kit::Tone;
 void BuildSpecialOfferPopup(Object& parent)
 {
     using namespace IAPScriptConst;
-    auto [popup, content, title, close] = Kit::Popup<GUISpecialOfferPopup>(
-        parent, Const::POPUP_SPECIAL_SALE_OFF, {.title = "Offer", .size = {920, 1320}, .ribbon = Tone::Violet});
+    auto [popup, content, title, close] = Kit::Popup<GUISpecialOfferPopup>(parent, Const::POPUP_SPECIAL_SALE_OFF,
+                                                                           {.title = "Offer", .size = {920, 1320}});
     popup.titleText = title;
     popup.frames = {{SCRIPT_NAME_SALE_OFF_1, "shop/frame/starter_pack"},
                     {SCRIPT_NAME_SALE_OFF_2, "shop/frame/special_offer"},
@@ -44,8 +44,8 @@ void BuildSpecialOfferPopup(Object& parent)
 
 void BuildRemoveAdsPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<Remove_AdsGUIPopup>(
-        parent, Const::POPUP_REMOVE_ADS, {.title = "Remove Ads", .size = {860, 1020}, .ribbon = Tone::Blue});
+    auto [popup, content, title, close] =
+        Kit::Popup<Remove_AdsGUIPopup>(parent, Const::POPUP_REMOVE_ADS, {.title = "Remove Ads", .size = {860, 1020}});
     Kit::Glow(content, {0, 190}, 520);
     Kit::Icon(content, "icons/no_ads", {0, 190}, 320);
     Kit::Body(content, "No more ad breaks, for good!\nReward videos stay.", {0, -130}, {720, 160}, 48);

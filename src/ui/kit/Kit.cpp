@@ -148,7 +148,7 @@ Frame Dress(GUIBasePopup& popup, const PopupStyle& style)
     if (!style.title.empty())
     {
         const float width = std::min(style.size.x - 150, 800.f);
-        frame.title = &Ribbon(frame.content, style.title, {0, -10}, width, style.ribbon);
+        frame.title = &Ribbon(frame.content, style.title, {0, -10}, width);
         UiRect::Of(*frame.title->Owner().Parent()).SetAnchor(Anchor::TOP);
     }
     if (style.closeButton)
@@ -229,6 +229,14 @@ Label& Body(Object& parent, std::string text, Vec2 at, Vec2 box, float fontSize)
 {
     const TextStyle style{.size = fontSize, .color = Ink::BROWN, .wrap = true};
     return Group(parent, "Text", at, box).Add<Label>(std::move(text), style);
+}
+
+Label& Unwrapped(Label& label)
+{
+    TextStyle style = label.Style();
+    style.wrap = false;
+    label.SetStyle(style);
+    return label;
 }
 
 Label& Ribbon(Object& parent, std::string title, Vec2 at, float width, Tone tone)

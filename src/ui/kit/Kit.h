@@ -54,13 +54,12 @@ Canvas& Layer(Object& parent, std::string name, int order);
 
 struct PopupStyle
 {
-    /// No ribbon without one.
+    /// No ribbon without one. Every popup's ribbon is pink, as on the style sheet.
     std::string title;
     /// Of the frame, at most 1000 by 1480. The paper is 40 smaller on each side, and the ribbon hides its top 70.
     Vec2 size{860, 900};
     /// The red button in the corner. It and the back key call the popup's `Close`.
     bool closeButton = true;
-    Tone ribbon = Tone::Red;
     /// Without a frame there is only the shadow and the content that slides.
     bool frame = true;
     float shadowOpacity = 0.7f;
@@ -123,6 +122,8 @@ Label& Heading(Object& parent, std::string text, Vec2 at, float fontSize = 64, f
                Color outline = Ink::DARK_WOOD);
 /// Brown, wrapped: for paper.
 Label& Body(Object& parent, std::string text, Vec2 at, Vec2 box = {700, 160}, float fontSize = 50);
+/// From now on the label breaks its text only where the text says so, and shrinks it to fit.
+Label& Unwrapped(Label& label);
 /// A ribbon; gives the title on it.
 Label& Ribbon(Object& parent, std::string title, Vec2 at, float width = 780, Tone tone = Tone::Red);
 

@@ -61,16 +61,19 @@ void GUIRewardCollector_Icon::UpdateIcon(std::string_view picture)
 
 void GUIRewardCollector_Icon::Move(const UiRect& target, Callback onComplete)
 {
-    constexpr float BURST_DISTANCE = 100;
-    const Vec2 burst = Owner().LocalPosition() + DirectionAt(Random::Effects().Float(0, 360)) * BURST_DISTANCE;
+    // A short hop upward, off the row that it was won on and never down onto the popup's buttons, then straight to
+    // the counter. It crosses the popup once, quickly, and stops nowhere on it.
+    constexpr float HOP_DISTANCE = 70;
+    constexpr float HOP_TIME = 0.2f;
+    const Vec2 hop = Owner().LocalPosition() + DirectionAt(Random::Effects().Float(30, 150)) * HOP_DISTANCE;
     image->SetEnabled(true);
     Sequence(Owner())
-        .Insert(0, Tweens::Fade(*image, 1, 0.3f))
-        .Insert(0, Tweens::Scale(Owner(), 1.5f, 0.5f))
-        .Insert(0, Tweens::LocalMove(Owner(), burst, 0.8f).SetEase(Ease::OutCirc))
-        .Insert(0.8f, Tweens::Scale(Owner(), 1, 1))
-        .Insert(1, HomeIn(target, 1).SetEase(Ease::InBack))
-        .Insert(1, Tweens::Resize(image->GetRect(), target.Size(), 1))
+        .Insert(0, Tweens::Fade(*image, 1, 0.1f))
+        .Insert(0, Tweens::Scale(Owner(), 1.3f, HOP_TIME))
+        .Insert(0, Tweens::LocalMove(Owner(), hop, HOP_TIME).SetEase(Ease::OutCubic))
+        .Insert(HOP_TIME, Tweens::Scale(Owner(), 1, FLIGHT_TIME - HOP_TIME))
+        .Insert(HOP_TIME, HomeIn(target, FLIGHT_TIME - HOP_TIME).SetEase(Ease::InQuad))
+        .Insert(HOP_TIME, Tweens::Resize(image->GetRect(), target.Size(), FLIGHT_TIME - HOP_TIME))
         .OnComplete([this, onComplete = std::move(onComplete)] {
             Invoke(onComplete);
             Reset();

@@ -50,12 +50,14 @@ public:
     Ref<Image> image;
 
     void UpdateIcon(std::string_view picture);
-    /// Bursts out from where it is, then homes in on the target, which may be moving, and takes its size.
+    /// Hops up from where it is, then homes in on the target, which may be moving, and takes its size.
     void Move(const UiRect& target, Callback onComplete);
     void Reset();
 
     /// Before it shrinks to its target.
     static constexpr float SIZE = 100;
+    /// From its start to its landing.
+    static constexpr float FLIGHT_TIME = 0.8f;
 
 private:
     Tween HomeIn(const UiRect& target, float duration);

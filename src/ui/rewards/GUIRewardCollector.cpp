@@ -20,8 +20,8 @@ constexpr int BASE_POOL_AMOUNT = 50;
 /// A larger reward is shared out among this many icons, so that the flight takes a moment and no more, whatever the
 /// amount.
 constexpr int MAX_ICONS_PER_REWARD = 20;
-constexpr float ICON_INTERVAL = 0.05f;
-constexpr float LANDING_WAIT = 2;
+/// Twenty icons leave in a little over half a second, and the last lands before the first second and a half is out.
+constexpr float ICON_INTERVAL = 0.03f;
 constexpr float SHADOW_OPACITY = 0.2f;
 constexpr float SHADOW_FADE_TIME = 0.2f;
 constexpr float BAR_SLIDE_TIME = 0.5f;
@@ -116,7 +116,7 @@ Routine GUIRewardCollector::DoCollect(Collection collection)
 
     darkening.Kill();
     Tweens::Fade(*shadowImage, 0, SHADOW_FADE_TIME);
-    co_await Seconds(LANDING_WAIT);
+    co_await Seconds(GUIRewardCollector_Icon::FLIGHT_TIME);
     Contain([&] { Invoke(collection.onComplete); });
 }
 
