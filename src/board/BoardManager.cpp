@@ -24,9 +24,11 @@
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Display.h"
 #include "engine/routine/Latch.h"
 #include "level/GameManager.h"
 #include "level/hud/BoardGUIManager.h"
+#include "level/hud/GUIFocusArea.h"
 #include "level/tutorial/TutorialMaskController.h"
 
 namespace Lumo::Board
@@ -77,6 +79,11 @@ bool BoardManager::IsReadyForPlayer() const
 
 void BoardManager::HandleUpdate()
 {
+    // Between turns, for nothing moves then.
+    if (IsReadyForPlayer() && cameraMover->State() == CameraMover::MovingState::IDLE &&
+        scaler->AspectRatio() != Display::Aspect())
+        FitScreen();
+
     if (m_TaskState == TaskState::Working)
         return;
 
@@ -175,6 +182,23 @@ void BoardManager::ConfigureNeighbours()
     cameraMover->Configure(Level()->Rows());
     peacock->Configure();
     giraffe->Configure();
+}
+
+void BoardManager::FitScreen()
+{
+    Logger::d("Fit the board to a screen of {} by {}", Display::Size().x, Display::Size().y);
+    scaler->Initialize(Level()->Columns());
+    spawner->FitScreen();
+    for (BaseBallView* ball : logic->BallViews())
+    {
+        const Vec2 center = scaler->GetGroupRectByHexIndex(ball->IndexGroup()).Center();
+        ball->SetPositionInBoard(center);
+        ball->Owner().SetLocalPosition(center);
+        ball->FitBoard();
+    }
+    ammo->FitBoard();
+    display->focusAreaController->Configure(scaler->FocusOffsetX());
+    tutorialController->FitScreen();
 }
 
 void BoardManager::SubscribeEvents()

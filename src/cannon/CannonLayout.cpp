@@ -49,6 +49,35 @@ float GroundScale()
     return std::min(1.f, Display::Aspect() / DESIGN_ASPECT);
 }
 
+/// Keeps its object at its full scale on a screen as wide as the design, and smaller on a narrower one, with the view
+/// of a camera that it frames; again whenever the screen changes its shape.
+class ShrinksWithTheScreen : public Component
+{
+public:
+    explicit ShrinksWithTheScreen(float fullScale = 1, Camera* framed = nullptr)
+        : m_FullScale(fullScale), m_Framed(framed), m_FramedHalfHeight(framed ? framed->HalfHeight() : 0)
+    {
+    }
+
+    void OnCreate() override
+    {
+        Fit();
+        Display::OnResized().Subscribe(*this, &ShrinksWithTheScreen::Fit);
+    }
+
+private:
+    void Fit()
+    {
+        Owner().SetLocalScale(m_FullScale * GroundScale());
+        if (m_Framed)
+            m_Framed->SetHalfHeight(m_FramedHalfHeight * GroundScale());
+    }
+
+    float m_FullScale;
+    Ref<Camera> m_Framed;
+    float m_FramedHalfHeight;
+};
+
 Sprite& AddSprite(Object& parent, std::string name, Picture picture, int order, Vec2 position = {0, 0})
 {
     return parent.AddChild(std::move(name), position).Add<Sprite>(picture, order);
@@ -108,14 +137,14 @@ void BuildScope(CannonDisplay& display, Object& parent)
     constexpr auto LAYER = "Scope";
 
     display.extendCamera = parent.AddChild("Long Aim Camera");
-    auto& camera = display.extendCamera->Add<Camera>(VIEW / 2 * GroundScale(), Camera::Role::Inset);
+    auto& camera = display.extendCamera->Add<Camera>(VIEW / 2, Camera::Role::Inset);
     camera.layers = LayerMask::All().Without({LAYER});
     camera.background = Color::Hex(0x3F62B5);
     display.extendCamera->SetActive(false);
 
     Object& frame = parent.AddChild("Long Aim Frame", {0, -2});
     frame.SetLayer(LAYER);
-    frame.SetLocalScale(GroundScale());
+    frame.Add<ShrinksWithTheScreen>(1, &camera);
     frame.Add<CameraFrame>(camera, Vec2{VIEW, VIEW}).SetOrder(SCOPE_ORDER);
     frame.Add<Sprite>("cannon/scope", SCOPE_ORDER + 1);
     frame.SetActive(false);
@@ -156,7 +185,7 @@ Board::PeacockAnimation& BuildPeacock(Object& ground)
 Board::GiraffeAnimation& BuildGiraffe(Object& parent)
 {
     Object& object = parent.AddChild("Giraffe");
-    object.SetLocalScale(1.5f * GroundScale());
+    object.Add<ShrinksWithTheScreen>(1.5f);
     auto& giraffe = object.Add<Board::GiraffeAnimation>();
     giraffe.skeleton = AddRig(object, "giraffe", GIRAFFE_ORDER);
     giraffe.skeleton->SetEnabled(false);
@@ -176,7 +205,7 @@ Object& AddGround(Object& parent, std::string name)
 {
     Object& ground = parent.AddChild(std::move(name));
     ground.SetPosition(SHOOTING_PLACE);
-    ground.SetLocalScale(GroundScale());
+    ground.Add<ShrinksWithTheScreen>();
     return ground;
 }
 
