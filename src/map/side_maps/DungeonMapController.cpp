@@ -79,9 +79,14 @@ void DungeonMapController::ConfigureBackground()
                                      : mode == LevelMode::TOURNAMENT    ? "Textures/Dungeon/dungeon_bg_3"
                                                                         : "";
     mapBackground->SetPicture(picture);
-    for (const Ref<Sprite>& bank : mapBackgroundBanks)
-        if (bank)
+    // Mirrored, each beside the picture's edge.
+    const float width = mapBackground->Size().x;
+    for (std::size_t side = 0; side < mapBackgroundBanks.size(); ++side)
+        if (const Ref<Sprite>& bank = mapBackgroundBanks[side])
+        {
             bank->SetPicture(picture);
+            bank->Owner().SetLocalPosition({side == 0 ? -width : width, 0});
+        }
 }
 
 bool DungeonMapController::ConfigureRewards()
