@@ -61,8 +61,7 @@ public:
 
     void OnCreate() override
     {
-        Fit();
-        Display::OnResized().Subscribe(*this, &ShrinksWithTheScreen::Fit);
+        Display::Follow(*this, [this] { Fit(); });
     }
 
 private:

@@ -70,6 +70,16 @@ protected:
         return seen;
     }
 
+    /// Whoever has beaten the wolf stands with him on the hill, under the score.
+    static Seen LookAtTheWinScene()
+    {
+        Seen seen;
+        for (const char* name : {"Cast", "Score Panel"})
+            if (const Object* object = Scenes::FindByName(name))
+                seen[name] = OnScreen(Rect::FromCenter(object->Position(), object->Scale()));
+        return seen;
+    }
+
     /// The nodes, which stand where the player left the camera.
     static Seen LookAtTheMap()
     {
@@ -93,7 +103,12 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, FollowsTheWindow,
                          testing::Values(Shapes{{768, 1024}, {540, 1260}}, Shapes{{540, 1260}, {768, 1024}},
-                                         Shapes{{540, 960}, {540, 1260}}));
+                                         Shapes{{540, 960}, {540, 1260}}),
+                         [](const auto& info) {
+                             const Shapes& shapes = info.param;
+                             return fmt::format("{}x{}To{}x{}", shapes.first.x, shapes.first.y, shapes.then.x,
+                                                shapes.then.y);
+                         });
 
 TEST_P(FollowsTheWindow, ALevelLooksAsIfItHadStartedAtTheNewShape)
 {
@@ -107,6 +122,27 @@ TEST_P(FollowsTheWindow, ALevelLooksAsIfItHadStartedAtTheNewShape)
     Do("level 20");
     Do("until aiming");
     ExpectSameLook(resized, LookAtTheLevel());
+    ExpectSameLook(resizedButtons, LookAtTheButtons());
+}
+
+TEST_P(FollowsTheWindow, TheWinSceneLooksAsIfItHadStartedAtTheNewShape)
+{
+    const auto win = [this] {
+        Do("autoplay");
+        Do("until scene GameComplete");
+        Do("wait 7");
+    };
+    Do("level 20");
+    win();
+    Do(SizeCommand(GetParam().then));
+    Do("wait 0.5");
+    const Seen resized = LookAtTheWinScene();
+    const Seen resizedButtons = LookAtTheButtons();
+
+    Do("press Replay");
+    Do("until scene GamePlay");
+    win();
+    ExpectSameLook(resized, LookAtTheWinScene());
     ExpectSameLook(resizedButtons, LookAtTheButtons());
 }
 
