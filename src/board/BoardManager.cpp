@@ -79,8 +79,8 @@ bool BoardManager::IsReadyForPlayer() const
 
 void BoardManager::HandleUpdate()
 {
-    // Between turns, for nothing moves then.
-    if (IsReadyForPlayer() && cameraMover->State() == CameraMover::MovingState::IDLE &&
+    // When nothing on the board moves: between turns, or while the objective is read.
+    if ((IsReadyForPlayer() || m_ShowingObjective) && cameraMover->State() == CameraMover::MovingState::IDLE &&
         scaler->AspectRatio() != Display::Aspect())
         FitScreen();
 
@@ -127,6 +127,7 @@ void BoardManager::Reset()
 {
     StopAllRoutines();
     m_TaskState = TaskState::Working;
+    m_ShowingObjective = false;
     ResetProperties();
     display->Reset();
     characterSpawner->Reset();
@@ -187,8 +188,10 @@ void BoardManager::ConfigureNeighbours()
 void BoardManager::FitScreen()
 {
     Logger::d("Fit the board to a screen of {} by {}", Display::Size().x, Display::Size().y);
+    const float oldWidth = scaler->BoardWidth();
     scaler->Initialize(Level()->Columns());
     spawner->FitScreen();
+    characterSpawner->FitBoard(scaler->BoardWidth() / oldWidth);
     for (BaseBallView* ball : logic->BallViews())
     {
         const Vec2 center = scaler->GetGroupRectByHexIndex(ball->IndexGroup()).Center();
@@ -244,11 +247,13 @@ Routine BoardManager::DoPrePlay()
     SoundManager::Instance().PlayMissionStart();
     const Latch shown;
     const Latch closed;
+    m_ShowingObjective = true;
     display->ShowObjectivePopup(shown, closed);
     co_await shown;
     Logger::d("Objective: Shown callback");
     onShownObjective.Raise();
     co_await closed;
+    m_ShowingObjective = false;
 
     Logger::d("* Show Streak Event Reward");
     co_await boosters->ShowStreakEventReward();

@@ -154,6 +154,7 @@ private:
     bool m_HasFired = false;
     bool m_HittedTheTarget = false;
     bool m_AskingToQuit = false;
+    bool m_ShowingObjective = false;
 };
 
 } // namespace Lumo::Board
