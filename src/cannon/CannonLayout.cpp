@@ -50,12 +50,13 @@ float GroundScale()
 }
 
 /// Keeps its object at its full scale on a screen as wide as the design, and smaller on a narrower one, with the view
-/// of a camera that it frames; again whenever the screen changes its shape.
+/// of a camera that it frames; again whenever the screen changes its shape. It acts once its object is first active.
 class ShrinksWithTheScreen : public Component
 {
 public:
-    explicit ShrinksWithTheScreen(float fullScale = 1, Camera* framed = nullptr)
-        : m_FullScale(fullScale), m_Framed(framed), m_FramedHalfHeight(framed ? framed->HalfHeight() : 0)
+    /// That camera's half height is `framedHalfHeight` at full scale.
+    explicit ShrinksWithTheScreen(float fullScale = 1, Camera* framed = nullptr, float framedHalfHeight = 0)
+        : m_FullScale(fullScale), m_Framed(framed), m_FramedHalfHeight(framedHalfHeight)
     {
     }
 
@@ -136,14 +137,16 @@ void BuildScope(CannonDisplay& display, Object& parent)
     constexpr auto LAYER = "Scope";
 
     display.extendCamera = parent.AddChild("Long Aim Camera");
-    auto& camera = display.extendCamera->Add<Camera>(VIEW / 2, Camera::Role::Inset);
+    auto& camera = display.extendCamera->Add<Camera>(VIEW / 2 * GroundScale(), Camera::Role::Inset);
     camera.layers = LayerMask::All().Without({LAYER});
     camera.background = Color::Hex(0x3F62B5);
     display.extendCamera->SetActive(false);
 
     Object& frame = parent.AddChild("Long Aim Frame", {0, -2});
     frame.SetLayer(LAYER);
-    frame.Add<ShrinksWithTheScreen>(1, &camera);
+    // It is first shown, and sized, after its width has been measured.
+    frame.SetLocalScale(GroundScale());
+    frame.Add<ShrinksWithTheScreen>(1, &camera, VIEW / 2);
     frame.Add<CameraFrame>(camera, Vec2{VIEW, VIEW}).SetOrder(SCOPE_ORDER);
     frame.Add<Sprite>("cannon/scope", SCOPE_ORDER + 1);
     frame.SetActive(false);
