@@ -28,8 +28,6 @@ constexpr float NODE_SCALE = 0.68f;
 /// The backgrounds reach from 10 below the origin up to here.
 constexpr float BACKGROUND_TOP = 15;
 const Vec2 BACKGROUND_CENTER{0, 2.5f};
-/// Of every side map's background.
-constexpr float BACKGROUND_WIDTH = 1066.f / 130;
 
 Sprite& AddPart(Object& node, std::string name, Vec2 at, float scale, int order)
 {
@@ -59,9 +57,7 @@ void BuildDungeonScene(Object& scene)
     map.mapBackground = background.Add<Sprite>("", MapOrder::GROUND);
     for (std::size_t side = 0; side < map.mapBackgroundBanks.size(); ++side)
     {
-        const float x = (side == 0 ? -1 : 1) * BACKGROUND_WIDTH;
-        auto& bank =
-            background.AddChild(side == 0 ? "Left Bank" : "Right Bank", {x, 0}).Add<Sprite>("", MapOrder::GROUND);
+        auto& bank = background.AddChild(side == 0 ? "Left Bank" : "Right Bank").Add<Sprite>("", MapOrder::GROUND);
         bank.SetFlip(true);
         map.mapBackgroundBanks[side] = bank;
     }

@@ -37,10 +37,15 @@ Sprite& AddSprite(Object& parent, Picture picture, int order, Vec2 at, float sca
 
 void AddCountry(Object& scene)
 {
-    const float stretch = std::max(Display::Aspect() / 0.75f, 1.f);
-    AddSprite(scene, "scenery/woodland_sky", -5, {0, 0}, 1.1f * stretch);
-    AddSprite(scene, "scenery/woodland_land", -3, {0, -7.6f}, 1.25f * stretch);
-    AddSprite(scene, "level/bunting", -2, {0, 14.5f}, stretch);
+    Object& sky = AddSprite(scene, "scenery/woodland_sky", -5, {0, 0}, 1).Owner();
+    Object& land = AddSprite(scene, "scenery/woodland_land", -3, {0, -7.6f}, 1).Owner();
+    Object& bunting = AddSprite(scene, "level/bunting", -2, {0, 14.5f}, 1).Owner();
+    Display::Follow(sky, [&sky, &land, &bunting] {
+        const float stretch = std::max(Display::Aspect() / 0.75f, 1.f);
+        sky.SetLocalScale(1.1f * stretch);
+        land.SetLocalScale(1.25f * stretch);
+        bunting.SetLocalScale(stretch);
+    });
     scene.AddChild("Confetti", {0, 17}).Add<Particles>("confetti_rain", -1);
 
     Sprite& sunburst = AddSprite(scene, "level/sunburst", -4, {0, -3}, 1.9f);
@@ -48,15 +53,20 @@ void AddCountry(Object& scene)
     Tweens::Rotate(sunburst.Owner(), -360, SUNBURST_TURN_SECONDS).SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
 }
 
-void AddCharacters(Object& scene, GameCompleteController& controller)
+void AddCharacters(Object& scene, const Camera& camera, GameCompleteController& controller)
 {
     constexpr float ASPECT_FOR_FULL_SIZE = 9.f / 16;
     // On a taller screen they stand higher on the hill, below the panel that comes down to meet them.
     constexpr float SHARE_OF_ROOM = 0.3f;
-    constexpr float INTERFACE_UNITS_A_UNIT = 60;
-    const float rise = SHARE_OF_ROOM * Canvas::ExtraHeight() / INTERFACE_UNITS_A_UNIT;
-    Object& group = scene.AddChild("Characters", {0, -9.6f + rise});
-    group.SetLocalScale(1.15f * std::min(Display::Aspect() / ASPECT_FOR_FULL_SIZE, 1.f));
+    Object& place = scene.AddChild("Characters");
+    Display::Follow(place, [&place, &camera] {
+        const float unitsAnInterfaceUnit = camera.View(Display::Aspect()).Size().y / Canvas::ExpandedSize().y;
+        const float rise = SHARE_OF_ROOM * Canvas::ExtraHeight() * unitsAnInterfaceUnit;
+        place.SetLocalPosition({0, -9.6f + rise});
+        place.SetLocalScale(1.15f * std::min(Display::Aspect() / ASPECT_FOR_FULL_SIZE, 1.f));
+    });
+    // What the scene does with them, apart from where the screen's shape puts them.
+    Object& group = place.AddChild("Cast");
     controller.animationGroup = group;
 
     controller.child = group.AddChild("Hero", {-3.2f, 0}).Add<Skeleton>();
@@ -134,9 +144,10 @@ void AddButtons(Object& canvas, GameCompleteController& controller)
 void BuildGameCompleteScene(Object& scene)
 {
     auto& controller = scene.AddChild("Game Complete").Add<GameCompleteController>();
-    controller.camera = scene.AddChild("Main Camera").Add<Camera>().Owner();
+    const auto& camera = scene.AddChild("Main Camera").Add<Camera>();
+    controller.camera = camera.Owner();
     AddCountry(scene);
-    AddCharacters(scene, controller);
+    AddCharacters(scene, camera, controller);
 
     Object& canvas = scene.AddChild("Interface");
     canvas.Add<Canvas>(CanvasOrder::SCENE);

@@ -24,9 +24,11 @@
 #include "core/Logger.h"
 #include "core/SoundManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Display.h"
 #include "engine/routine/Latch.h"
 #include "level/GameManager.h"
 #include "level/hud/BoardGUIManager.h"
+#include "level/hud/GUIFocusArea.h"
 #include "level/tutorial/TutorialMaskController.h"
 
 namespace Lumo::Board
@@ -77,6 +79,11 @@ bool BoardManager::IsReadyForPlayer() const
 
 void BoardManager::HandleUpdate()
 {
+    // When nothing on the board moves: between turns, or while the objective is read.
+    if ((IsReadyForPlayer() || m_ShowingObjective) && cameraMover->State() == CameraMover::MovingState::IDLE &&
+        scaler->AspectRatio() != Display::Aspect())
+        FitScreen();
+
     if (m_TaskState == TaskState::Working)
         return;
 
@@ -120,6 +127,7 @@ void BoardManager::Reset()
 {
     StopAllRoutines();
     m_TaskState = TaskState::Working;
+    m_ShowingObjective = false;
     ResetProperties();
     display->Reset();
     characterSpawner->Reset();
@@ -177,6 +185,25 @@ void BoardManager::ConfigureNeighbours()
     giraffe->Configure();
 }
 
+void BoardManager::FitScreen()
+{
+    Logger::d("Fit the board to a screen of {} by {}", Display::Size().x, Display::Size().y);
+    const float oldWidth = scaler->BoardWidth();
+    scaler->Initialize(Level()->Columns());
+    spawner->FitScreen();
+    characterSpawner->FitBoard(scaler->BoardWidth() / oldWidth);
+    for (BaseBallView* ball : logic->BallViews())
+    {
+        const Vec2 center = scaler->GetGroupRectByHexIndex(ball->IndexGroup()).Center();
+        ball->SetPositionInBoard(center);
+        ball->Owner().SetLocalPosition(center);
+        ball->FitBoard();
+    }
+    ammo->FitBoard();
+    display->focusAreaController->Configure(scaler->FocusOffsetX());
+    tutorialController->FitScreen();
+}
+
 void BoardManager::SubscribeEvents()
 {
     ammo->OnAmmoChanged.Subscribe(*this, [this] { offers->HandleAmmoChanged(); });
@@ -220,11 +247,13 @@ Routine BoardManager::DoPrePlay()
     SoundManager::Instance().PlayMissionStart();
     const Latch shown;
     const Latch closed;
+    m_ShowingObjective = true;
     display->ShowObjectivePopup(shown, closed);
     co_await shown;
     Logger::d("Objective: Shown callback");
     onShownObjective.Raise();
     co_await closed;
+    m_ShowingObjective = false;
 
     Logger::d("* Show Streak Event Reward");
     co_await boosters->ShowStreakEventReward();

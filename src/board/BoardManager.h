@@ -121,6 +121,8 @@ private:
     void StartTask(Routine task);
     void FinishTask(BoardState next);
     void ConfigureNeighbours();
+    /// Lays the board out again, as a start on a screen of this shape would have.
+    void FitScreen();
     void SubscribeEvents();
     void ResetProperties();
     void UnsubscribeEvents();
@@ -152,6 +154,7 @@ private:
     bool m_HasFired = false;
     bool m_HittedTheTarget = false;
     bool m_AskingToQuit = false;
+    bool m_ShowingObjective = false;
 };
 
 } // namespace Lumo::Board

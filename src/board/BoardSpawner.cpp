@@ -150,6 +150,14 @@ void BoardSpawner::Initialize(const LevelData& levelData)
     ConfigureRoofBar();
 }
 
+void BoardSpawner::FitScreen()
+{
+    ConfigureBounding();
+    background->Fit(BoardScaler::Instance());
+    PlaceRoof();
+    ballContainer->SetLocalPosition({0, BoardScaler::Instance().ContainerHeight(logic->Rows())});
+}
+
 /// The side walls stand where a ball's centre turns, because the aim is a ray of that centre.
 void BoardSpawner::ConfigureBounding()
 {
@@ -163,24 +171,36 @@ void BoardSpawner::ConfigureBounding()
 
 void BoardSpawner::ConfigureRoofCollider(int cols)
 {
-    const BoardScaler& scaler = BoardScaler::Instance();
+    m_RoofPieces.clear();
     for (int col = 1; col < cols; col += 2)
     {
         Object& piece = Spawn(PrefabManager::BallCollider, {0, 0}, 0, ballContainer);
-        piece.SetLocalPosition(scaler.GetBallPosByHexRowColumn(-1, col));
-        BaseCollider& collider = *piece.Get<BaseCollider>();
-        collider.Configure(nullptr, -col);
-        collider.ConfigureScale(scaler.GetColumnWidth() * BallCollider::WIDTH);
+        piece.Get<BaseCollider>()->Configure(nullptr, -col);
+        m_RoofPieces.emplace_back(piece);
     }
 }
 
 void BoardSpawner::ConfigureRoofBar()
 {
+    m_RoofBar = Templates::Get(ROOF_BAR).Instantiate(ballContainer);
+    PlaceRoof();
+}
+
+void BoardSpawner::PlaceRoof()
+{
     const BoardScaler& scaler = BoardScaler::Instance();
-    Object& bar = Templates::Get(ROOF_BAR).Instantiate(ballContainer);
-    bar.SetLocalPosition({0, (scaler.GetRowHeight() - scaler.GetBallRadius()) / 2});
-    if (const float width = bar.GetInChildren<Sprite>()->Size().x; width > 0)
-        bar.SetLocalScale(scaler.ScreenWidthInUnit() / width);
+    for (const Ref<Object>& piece : m_RoofPieces)
+        if (piece)
+        {
+            BaseCollider& collider = *piece->Get<BaseCollider>();
+            piece->SetLocalPosition(scaler.GetBallPosByHexRowColumn(-1, -collider.BallIndex()));
+            collider.ConfigureScale(scaler.GetColumnWidth() * BallCollider::WIDTH);
+        }
+    if (!m_RoofBar)
+        return;
+    m_RoofBar->SetLocalPosition({0, (scaler.GetRowHeight() - scaler.GetBallRadius()) / 2});
+    if (const float width = m_RoofBar->GetInChildren<Sprite>()->Size().x; width > 0)
+        m_RoofBar->SetLocalScale(scaler.ScreenWidthInUnit() / width);
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the scene owns the level.
@@ -251,6 +271,8 @@ Routine BoardSpawner::PreparePrefabPool(int targetAmount)
 void BoardSpawner::Reset()
 {
     StopAllRoutines();
+    m_RoofPieces.clear();
+    m_RoofBar = nullptr;
     pool->DespawnAll();
     pool->DestroyIdle("Prefabs/Effects/");
     pool->DestroyIdle("Prefabs/Balls/");

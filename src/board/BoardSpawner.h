@@ -56,6 +56,8 @@ public:
 
     /// Fits walls, background and roof to the screen; after the scaler has measured it.
     void Initialize(const LevelData& levelData);
+    /// Fits them again, and the board's height, after the scaler has measured a screen of a new shape.
+    void FitScreen();
     /// Lays the balls out over a few frames, then warms the pool up. The level outlives the routine.
     Routine SpawnLevel(LevelData& levelData);
     /// Takes back everything that was spawned.
@@ -65,9 +67,14 @@ private:
     void ConfigureBounding();
     void ConfigureRoofCollider(int cols);
     void ConfigureRoofBar();
+    void PlaceRoof();
     BaseBallView& SpawnOver(const BallStats& ballStats, std::span<const int> cells);
     void SpawnGroup(BallGroup& group, const LevelData& levelData);
     Routine PreparePrefabPool(int targetAmount);
+
+    /// One a column between two cells of the top row.
+    std::vector<Ref<Object>> m_RoofPieces;
+    Ref<Object> m_RoofBar;
 };
 
 } // namespace Lumo

@@ -122,6 +122,22 @@ BaseBallView* CannonAmmo::QueuedBall(int slot) const
     return slot < QueueLength() ? m_Queue[slot].ball.Get() : nullptr;
 }
 
+void CannonAmmo::FitBoard()
+{
+    const auto fit = [](BaseBallView* ball, Vec2 anchor) {
+        if (!ball)
+            return;
+        ball->Owner().SetLocalPosition(anchor);
+        ball->FitBoard();
+    };
+    for (int slot = 0; slot < QueueLength(); ++slot)
+    {
+        fit(m_Queue[slot].ball, Anchor(slot));
+        fit(m_Queue[slot].backup, Anchor(slot));
+    }
+    fit(m_PowerUpBall, Anchor(0));
+}
+
 BaseBallView* CannonAmmo::BallToFire() const
 {
     return m_PowerUpBall ? m_PowerUpBall.Get() : LoadedBall();

@@ -92,6 +92,8 @@ public:
     /// Replaces the queued balls whose colour has left the board.
     void HandleValidColorBallInQueue();
     void HideAllBalls();
+    /// Sizes and places the balls again, after the board has measured a screen of a new shape. Between turns.
+    void FitBoard();
 
     // Colours
 

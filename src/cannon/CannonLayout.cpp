@@ -49,6 +49,35 @@ float GroundScale()
     return std::min(1.f, Display::Aspect() / DESIGN_ASPECT);
 }
 
+/// Keeps its object at its full scale on a screen as wide as the design, and smaller on a narrower one, with the view
+/// of a camera that it frames; again whenever the screen changes its shape. It acts once its object is first active.
+class ShrinksWithTheScreen : public Component
+{
+public:
+    /// That camera's half height is `framedHalfHeight` at full scale.
+    explicit ShrinksWithTheScreen(float fullScale = 1, Camera* framed = nullptr, float framedHalfHeight = 0)
+        : m_FullScale(fullScale), m_Framed(framed), m_FramedHalfHeight(framedHalfHeight)
+    {
+    }
+
+    void OnCreate() override
+    {
+        Display::Follow(*this, [this] { Fit(); });
+    }
+
+private:
+    void Fit()
+    {
+        Owner().SetLocalScale(m_FullScale * GroundScale());
+        if (m_Framed)
+            m_Framed->SetHalfHeight(m_FramedHalfHeight * GroundScale());
+    }
+
+    float m_FullScale;
+    Ref<Camera> m_Framed;
+    float m_FramedHalfHeight;
+};
+
 Sprite& AddSprite(Object& parent, std::string name, Picture picture, int order, Vec2 position = {0, 0})
 {
     return parent.AddChild(std::move(name), position).Add<Sprite>(picture, order);
@@ -115,7 +144,9 @@ void BuildScope(CannonDisplay& display, Object& parent)
 
     Object& frame = parent.AddChild("Long Aim Frame", {0, -2});
     frame.SetLayer(LAYER);
+    // It is first shown, and sized, after its width has been measured.
     frame.SetLocalScale(GroundScale());
+    frame.Add<ShrinksWithTheScreen>(1, &camera, VIEW / 2);
     frame.Add<CameraFrame>(camera, Vec2{VIEW, VIEW}).SetOrder(SCOPE_ORDER);
     frame.Add<Sprite>("cannon/scope", SCOPE_ORDER + 1);
     frame.SetActive(false);
@@ -156,7 +187,7 @@ Board::PeacockAnimation& BuildPeacock(Object& ground)
 Board::GiraffeAnimation& BuildGiraffe(Object& parent)
 {
     Object& object = parent.AddChild("Giraffe");
-    object.SetLocalScale(1.5f * GroundScale());
+    object.Add<ShrinksWithTheScreen>(1.5f);
     auto& giraffe = object.Add<Board::GiraffeAnimation>();
     giraffe.skeleton = AddRig(object, "giraffe", GIRAFFE_ORDER);
     giraffe.skeleton->SetEnabled(false);
@@ -176,7 +207,7 @@ Object& AddGround(Object& parent, std::string name)
 {
     Object& ground = parent.AddChild(std::move(name));
     ground.SetPosition(SHOOTING_PLACE);
-    ground.SetLocalScale(GroundScale());
+    ground.Add<ShrinksWithTheScreen>();
     return ground;
 }
 

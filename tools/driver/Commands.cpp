@@ -100,6 +100,15 @@ void Type(Call& call)
     call.driver.Step();
 }
 
+void Resize(Call& call)
+{
+    const double width = call.words.Number();
+    const double height = call.words.Number();
+    if (width < 1 || height < 1)
+        throw DriverError(fmt::format("A window cannot be {}x{}", width, height));
+    call.driver.Resize({float(width), float(height)});
+}
+
 void ReportEvents(Call& call)
 {
     for (const auto& [key, list] : call.driver.TakeEvents().Members())
@@ -157,6 +166,7 @@ constexpr Command COMMANDS[] = {
     {"focus", [](Call& call) { call.driver.SetFocus(call.words.Switch()); }},
     {"online", [](Call& call) { Services::Network().SetOnline(call.words.Switch()); }},
     {"clock", [](Call& call) { Clock::Jump(call.words.Number()); }},
+    {"size", Resize},
     {"autoplay", Autoplay},
     {"scene", [](Call& call) { Shortcuts::OpenScene(call.driver, call.words.Rest()); }},
     {"level", OpenLevel},

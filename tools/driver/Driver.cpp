@@ -151,6 +151,13 @@ void Driver::SetFocus(bool hasFocus)
     Step();
 }
 
+void Driver::Resize(Vec2 pixels)
+{
+    Display::SetSize(pixels);
+    m_Window.reset();
+    Step();
+}
+
 void Driver::SaveScreenshot(const std::string& path)
 {
     if (!m_Window)

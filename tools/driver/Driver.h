@@ -65,6 +65,8 @@ public:
     void Press(std::string_view name);
     void Back();
     void SetFocus(bool hasFocus);
+    /// As a player who drags the window's corner: the game sees the new size in the next frame.
+    void Resize(Vec2 pixels);
 
     void SaveScreenshot(const std::string& path);
     /// The analytics "events" and the "sounds" since the last call.

@@ -95,6 +95,18 @@ Vec2 BaseBallView::Size() const
     return Vec2{1, 1} * BoardScaler::Instance().GetColumnWidth();
 }
 
+void BaseBallView::FitBoard()
+{
+    body->SetLocalScale(Size());
+    const BoardScaler& scaler = BoardScaler::Instance();
+    for (std::size_t i = 0; i < m_Colliders.size() && i < IndexGroup().size(); ++i)
+        if (BaseCollider* collider = m_Colliders[i])
+        {
+            collider->Owner().SetPosition(scaler.GetBallWorldPosByHexIndex(IndexGroup()[i]));
+            collider->ConfigureScale(Size().x * BallCollider::WIDTH);
+        }
+}
+
 bool BaseBallView::CompareTo(BallType type, int subtype, ShieldType shieldType) const
 {
     return Type() == type && Subtype() == subtype && Shield() == shieldType;

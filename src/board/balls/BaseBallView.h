@@ -48,6 +48,8 @@ public:
     Vec2 PositionInBoard() const { return m_PositionInBoard; }
     void SetPositionInBoard(Vec2 position) { m_PositionInBoard = position; }
     Vec2 Size() const;
+    /// Takes the board's size again, on a screen of a new shape, and lays its colliders over its cells again.
+    void FitBoard();
     bool CompareTo(BallType type, int subtype, ShieldType shieldType) const;
     bool IsBooster() const { return Utils::IsBoosterBall(Type()); }
     void ConfigureUnderControlBallIndex(std::span<const int> ballIndexList);

@@ -33,4 +33,10 @@ Event<>& OnResized()
     return event;
 }
 
+void Follow(const Tracked& owner, const std::function<void()>& layout)
+{
+    layout();
+    OnResized().Subscribe(owner, layout);
+}
+
 } // namespace Lumo::Display

@@ -14,5 +14,7 @@ float Aspect();
 
 void SetSize(Vec2 pixels);
 Event<>& OnResized();
+/// Lays something out now, and again after every resize for as long as `owner` lives.
+void Follow(const Tracked& owner, const std::function<void()>& layout);
 
 } // namespace Lumo::Display

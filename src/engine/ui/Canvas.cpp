@@ -15,6 +15,19 @@ namespace
 
 std::vector<Ref<Canvas>> s_Canvases;
 
+Vec2 SizeByWidth()
+{
+    return {Canvas::REFERENCE_SIZE.x, Canvas::REFERENCE_SIZE.x / Display::Aspect()};
+}
+Vec2 SizeByHeight()
+{
+    return {Canvas::REFERENCE_SIZE.y * Display::Aspect(), Canvas::REFERENCE_SIZE.y};
+}
+bool IsNarrow()
+{
+    return Display::Aspect() < Canvas::REFERENCE_SIZE.x / Canvas::REFERENCE_SIZE.y;
+}
+
 /// The interface's two turns in every frame: touches first, layout last.
 struct FrameHooks : Tracked
 {
@@ -39,9 +52,14 @@ void Canvas::SetMatch(Match match)
     Fit();
 }
 
+Vec2 Canvas::ExpandedSize()
+{
+    return IsNarrow() ? SizeByWidth() : SizeByHeight();
+}
+
 float Canvas::ExtraHeight()
 {
-    return std::max(REFERENCE_SIZE.x / Display::Aspect() - REFERENCE_SIZE.y, 0.f);
+    return ExpandedSize().y - REFERENCE_SIZE.y;
 }
 
 void Canvas::Fit()
@@ -51,11 +69,8 @@ void Canvas::Fit()
     if (parent && parent->GetInParents<Canvas>())
         return;
 
-    const float aspect = Display::Aspect();
-    const bool narrow = aspect < REFERENCE_SIZE.x / REFERENCE_SIZE.y;
-    const bool byWidth = m_Match == Match::Width || (m_Match == Match::Expand && narrow);
-    const Vec2 size =
-        byWidth ? Vec2{REFERENCE_SIZE.x, REFERENCE_SIZE.x / aspect} : Vec2{REFERENCE_SIZE.y * aspect, REFERENCE_SIZE.y};
+    const bool byWidth = m_Match == Match::Width || (m_Match == Match::Expand && IsNarrow());
+    const Vec2 size = byWidth ? SizeByWidth() : SizeByHeight();
     UiRect::Of(object).SetSize(size);
 
     const Rect view = Camera::MainView();

@@ -22,6 +22,8 @@ public:
     };
 
     static inline const Vec2 REFERENCE_SIZE{1080, 1920};
+    /// The size of a canvas that expands, on this screen.
+    static Vec2 ExpandedSize();
     /// The units by which a canvas that expands is taller than the reference: above 0 on a screen narrower than it.
     static float ExtraHeight();
 

@@ -1,4 +1,5 @@
 #include "core/Const.h"
+#include "engine/platform/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "events/EventLayouts.h"
@@ -51,11 +52,18 @@ float ListHeight()
 void BuildList(Object& parent)
 {
     constexpr float FRAME_AROUND_LIST = 180;
+    constexpr float LIST_WIDTH = 840;
+    constexpr float FRAME_WIDTH = 940;
     const float list = ListHeight();
     auto [popup, content, title, close] = Kit::Popup<Map::GUIEventController>(
-        parent, Const::POPUP_EVENT_CONTAINER, {.title = "Events", .size = {940, list + FRAME_AROUND_LIST}});
-    popup.list = Kit::ScrollList(content, {0, -38}, {840, list}, CARD_SPACING);
+        parent, Const::POPUP_EVENT_CONTAINER, {.title = "Events", .size = {FRAME_WIDTH, list + FRAME_AROUND_LIST}});
+    popup.list = Kit::ScrollList(content, {0, -38}, {LIST_WIDTH, list}, CARD_SPACING);
     popup.cardTemplate = Template("Event Card", BuildCard);
+    Display::Follow(popup, [&popup] {
+        const float height = ListHeight();
+        popup.popupContent->SetSize({FRAME_WIDTH, height + FRAME_AROUND_LIST});
+        UiRect::Of(popup.list->Owner()).SetSize({LIST_WIDTH, height});
+    });
 }
 
 void BuildUpComingPopup(Object& parent, const char* name, std::string_view backdrop)

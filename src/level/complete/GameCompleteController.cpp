@@ -31,6 +31,9 @@ constexpr float STAMP_SECONDS = 0.5f;
 /// extra height.
 constexpr float PANEL_Y = -430;
 constexpr float PANEL_SHARE_OF_ROOM = 0.4f;
+/// The characters rise this far as the panel comes down to meet them.
+constexpr float CHARACTERS_RISE = 0.2f;
+constexpr float CHARACTERS_SECONDS = 1;
 constexpr int COUNT_UP_STEPS = 40;
 constexpr float COUNT_UP_INTERVAL = 0.1f;
 
@@ -60,6 +63,11 @@ float CharacterScale()
     return aspect >= 0.75f ? 1.1f : aspect <= 0.5f ? 0.8f : 0.9f;
 }
 
+float PanelY()
+{
+    return PANEL_Y - (PANEL_SHARE_OF_ROOM * Canvas::ExtraHeight());
+}
+
 /// Fades it in while it shrinks to its own size.
 Sequence Stamp(CanvasGroup& group, float fromScale)
 {
@@ -79,6 +87,18 @@ void GameCompleteController::OnStart()
     StartRoutine(DoAnimateCharacters());
     GlobalUIManager::Instance().HideShadowScreen(FADE_IN_SECONDS,
                                                  Guarded(*this, [this] { m_CanPressBackground = true; }));
+    Display::OnResized().Subscribe(*this, &GameCompleteController::FitScreen);
+}
+
+void GameCompleteController::FitScreen()
+{
+    if (!m_HasShownButtons)
+        return;
+    Tweens::Kill(*animationGroup);
+    animationGroup->SetLocalPosition({0, CHARACTERS_RISE});
+    animationGroup->SetLocalScale(CharacterScale());
+    Tweens::Kill(scoreGroup->Owner());
+    scoreGroup->SetAnchoredPosition({scoreGroup->AnchoredPosition().x, PanelY()});
 }
 
 Routine GameCompleteController::DoAnimateCharacters()
@@ -107,8 +127,8 @@ void GameCompleteController::ShowButtons()
     piggyBankCollectCoin->Animate();
     StartRoutine(DoAnimateStar(DataManager::LastGainedStars));
 
-    Tweens::LocalMoveY(*animationGroup, animationGroup->LocalPosition().y + 0.2f, 1);
-    Tweens::Scale(*animationGroup, animationGroup->LocalScale() * CharacterScale(), 1);
+    Tweens::LocalMoveY(*animationGroup, CHARACTERS_RISE, CHARACTERS_SECONDS);
+    Tweens::Scale(*animationGroup, CharacterScale(), CHARACTERS_SECONDS);
 
     After(0.5f, [this] {
         Object& row = buttons->Owner();
@@ -121,8 +141,7 @@ void GameCompleteController::ShowButtons()
 Routine GameCompleteController::DoAnimateStar(int starsGained)
 {
     StartRoutine(DoAnimateScore());
-    Tweens::AnchoredMoveY(*scoreGroup, PANEL_Y - (PANEL_SHARE_OF_ROOM * Canvas::ExtraHeight()), 0.8f)
-        .SetEase(Ease::OutBack);
+    Tweens::AnchoredMoveY(*scoreGroup, PanelY(), 0.8f).SetEase(Ease::OutBack);
     co_await Seconds(1);
 
     trumpetDecor->SetEnabled(true);

@@ -20,6 +20,7 @@ class GameCompleteController : public BaseBehaviour
 {
 public:
     Ref<Object> camera;
+    /// At rest until the buttons come; the scene's layout places its parent for the screen's shape.
     Ref<Object> animationGroup;
     Ref<Skeleton> wolf;
     Ref<Skeleton> child;
@@ -45,6 +46,8 @@ public:
     void OnStart() override;
 
 private:
+    /// Where the screen's shape puts what has come by now.
+    void FitScreen();
     Routine DoAnimateCharacters();
     Routine DoAnimateStar(int starsGained);
     Routine DoAnimateScore();

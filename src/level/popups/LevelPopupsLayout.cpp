@@ -216,42 +216,21 @@ PauseMenu& BuildPauseMenu(Object& canvas)
     constexpr float SIZE = Kit::SMALL_ROUND_BUTTON_SIZE;
     constexpr float GAP = 20;
     constexpr int DRAWER_BUTTONS = 4;
-    constexpr float SHADE_OPACITY = 0.7f;
 
     Object& root = UiRect::Create(canvas, "Pause Menu").Stretch().Owner();
     auto& menu = root.Add<PauseMenu>();
 
     // Over the board while the menu is out; a press on it puts the menu away.
-    Image& shade = Kit::Shade(root, Ink::NIGHT.WithAlpha(0));
-    shade.SetEnabled(false);
-    auto pressedBackground = std::make_shared<Callback>();
-    shade.Owner().Add<Button>().OnClick([pressedBackground] { Invoke(*pressedBackground); });
+    menu.shade = Kit::Shade(root, Ink::NIGHT.WithAlpha(0));
+    menu.shade->SetEnabled(false);
+    menu.shade->Owner().Add<Button>().OnClick(menu, &PauseMenu::OnBackgroundPressed);
 
     Object& bar = UiRect::Of(Kit::Group(root, "Bar", {110, -250})).SetAnchor(Anchor::TOP_LEFT).Owner();
     // The plank that the buttons slide out along, from behind the pause button.
     const float plankWidth = SIZE + GAP * 2 + (SIZE + GAP) * DRAWER_BUTTONS;
-    Image& plank = Kit::Panel(bar, "ui/wood", {-SIZE / 2 - GAP, 0}, {plankWidth, SIZE + 2 * GAP});
-    plank.GetRect().SetPivot(Anchor::LEFT);
-    plank.SetColor(WHITE.WithAlpha(0));
-
-    menu.onShowingMenu.Subscribe(menu, [&shade, &plank, pressedBackground](float seconds, Callback onPressed) {
-        *pressedBackground = std::move(onPressed);
-        Tweens::Kill(shade.Owner());
-        Tweens::Kill(plank.Owner());
-        shade.SetEnabled(true);
-        Tweens::Fade(shade, SHADE_OPACITY, seconds);
-        plank.Owner().SetLocalScale({0.3f, 1});
-        Tweens::Scale(plank.Owner(), 1, seconds).SetEase(Ease::OutBack);
-        Tweens::Fade(plank, 1, seconds);
-    });
-    menu.onHidingMenu.Subscribe(menu, [&shade, &plank, pressedBackground](float seconds) {
-        *pressedBackground = {};
-        Tweens::Kill(shade.Owner());
-        Tweens::Kill(plank.Owner());
-        Tweens::Fade(shade, 0, seconds).OnComplete([&shade] { shade.SetEnabled(false); });
-        Tweens::Scale(plank.Owner(), Vec2{0.3f, 1}, seconds);
-        Tweens::Fade(plank, 0, seconds);
-    });
+    menu.plank = Kit::Panel(bar, "ui/wood", {-SIZE / 2 - GAP, 0}, {plankWidth, SIZE + 2 * GAP});
+    menu.plank->GetRect().SetPivot(Anchor::LEFT);
+    menu.plank->SetColor(WHITE.WithAlpha(0));
 
     Object& drawer = Kit::Group(bar, "Drawer", {SIZE, 0});
     const auto addButton = [&](std::string_view icon, void (PauseMenu::*onPressed)()) -> Button& {

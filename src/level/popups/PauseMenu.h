@@ -10,12 +10,17 @@ namespace Lumo
 {
 
 class CanvasGroup;
+class Image;
 
 /// A row of buttons that slides out from behind a pause button.
 class PauseMenu : public BaseBehaviour
 {
 public:
     std::vector<Ref<CanvasGroup>> buttons;
+    /// Over the board while the menu is out.
+    Ref<Image> shade;
+    /// What the buttons slide out along.
+    Ref<Image> plank;
     SoundSwitches switches;
     bool canUseMenu = false;
 
@@ -39,10 +44,13 @@ public:
     void OnMusicPressed() { switches.SwitchMusic(); }
     void OnBackPressed();
     void OnClickCredit();
+    /// Puts the menu away.
+    void OnBackgroundPressed();
 
 private:
     Routine DoShow();
     Routine DoClose(bool willShowOtherPopup);
+    void ShowShadeAndPlank(bool shown);
 
     RoutineHandle m_Slide;
     bool m_IsPausing = false;

@@ -185,17 +185,17 @@ void TutorialLessons::ConfigureBouncingWallTutorial()
         touchTutorialCollider->SetLocalPosition(BOUNCE_POINT);
         ForceShot(HIGH);
         m_Demonstration = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::BouncingTutorialAnimation);
-        m_Demonstration->Get<BounceDemonstration>()->Show(m_Board->cannon->cannonContainer->Position(),
-                                                          touchTutorialCollider->Position());
+        ShowBounce();
     });
 }
 
 void TutorialLessons::ConfigureForceTouchBlockTutorial(Focus focus)
 {
     AtStart([this, focus] {
-        const BaseBallView* ball = FindBottomBall(focus);
+        BaseBallView* ball = FindBottomBall(focus);
         if (!ball || !ClaimListedLesson())
             return;
+        m_ForcedBall = ball;
         touchTutorialCollider->SetPosition(ball->Owner().Position());
         ForceShot(TOP);
     });
@@ -347,8 +347,23 @@ void TutorialLessons::ForceShot(Vec2 bubblePosition)
          }});
 }
 
+void TutorialLessons::ShowBounce()
+{
+    m_Demonstration->Get<BounceDemonstration>()->Show(m_Board->cannon->cannonContainer->Position(),
+                                                      touchTutorialCollider->Position());
+}
+
+void TutorialLessons::FitScreen()
+{
+    if (m_ForcedBall)
+        touchTutorialCollider->SetPosition(m_ForcedBall->Owner().Position());
+    if (m_Demonstration)
+        ShowBounce();
+}
+
 void TutorialLessons::EndForcedShot()
 {
+    m_ForcedBall = nullptr;
     m_Board->cannon->input->EnableForceTouch(false);
     touchTutorialCollider->SetLocalPosition(OFF_SCREEN);
     if (const Ref<Object> demonstration = std::exchange(m_Demonstration, {}))

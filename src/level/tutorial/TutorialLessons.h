@@ -36,6 +36,8 @@ public:
     void Configure();
     /// Gives up the lessons that are waiting, and undoes what one on show has done to the game.
     void Reset();
+    /// Follows the board, which has been laid out again for a screen of a new shape.
+    void FitScreen();
 
     // Spare lessons, which no level has.
     void ConfigureMinusBallTutorial();
@@ -65,6 +67,8 @@ private:
     bool ClaimListedLesson();
     void AskForPress(Object& target, float holeScale, Callback action, Vec2 handOffset = {0.5f, -0.5f});
     void ForceShot(Vec2 bubblePosition);
+    /// The way from the cannon to the touch collider, off the wall.
+    void ShowBounce();
     void EndForcedShot();
     void EndSlowMotion();
     Wait PlayersTurn() const;
@@ -80,6 +84,8 @@ private:
     bool m_SlowMotion = false;
     std::deque<PowerUpType> m_CombinePowerUpQueue;
     Ref<Object> m_Demonstration;
+    /// The ball that a forced shot is aimed at.
+    Ref<BaseBallView> m_ForcedBall;
 };
 
 } // namespace Lumo

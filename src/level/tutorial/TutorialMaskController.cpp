@@ -49,6 +49,7 @@ void TutorialMaskController::Hide()
     m_BackgroundInteractable = false;
     highlightLayout->SetActive(false);
     tutorialPopup->Owner().SetActive(false);
+    m_HandTarget = nullptr;
     if (const Ref<Object> hand = std::exchange(m_Hand, {}))
         BoardSpawner::Instance().Despawn(*hand);
 
@@ -67,6 +68,13 @@ void TutorialMaskController::ShowTutorialBuyMoreMoves(Object& target, Callback o
                                Invoke(onHighlightPressed);
                            }});
     highlightImage->GetRect().SetSize(BUTTON_HOLE_SIZE);
+}
+
+void TutorialMaskController::FitScreen()
+{
+    lessons->FitScreen();
+    if (m_Hand && m_HandTarget)
+        PointAt(*m_HandTarget, m_HandOffset);
 }
 
 bool TutorialMaskController::IsShowing() const
@@ -121,6 +129,8 @@ Object& TutorialMaskController::PointAt(const Object& target, Vec2 offset)
 {
     if (!m_Hand)
         m_Hand = BoardSpawner::Instance().SpawnOutsidePool(PrefabManager::HandAnimation);
+    m_HandTarget = &target;
+    m_HandOffset = offset;
 
     const float size = BoardScaler::Instance().BoardWidth() / DESIGN_BOARD_WIDTH;
     const Rect view = Camera::MainView();

@@ -63,6 +63,9 @@ public:
     /// Points at the buy button of the player's first, free offer of extra balls.
     void ShowTutorialBuyMoreMoves(Object& target, Callback onHighlightPressed);
 
+    /// Follows the board, which has been laid out again for a screen of a new shape.
+    void FitScreen();
+
     bool IsShowing() const;
     /// The point of the world that the hand touches, while there is a hand.
     std::optional<Vec2> Fingertip() const;
@@ -89,6 +92,8 @@ private:
     bool m_BackgroundInteractable = false;
     RoutineHandle m_Showing;
     Ref<Object> m_Hand;
+    Ref<const Object> m_HandTarget;
+    Vec2 m_HandOffset{0, 0};
 };
 
 } // namespace Lumo

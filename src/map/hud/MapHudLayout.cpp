@@ -91,16 +91,6 @@ void BuildSettingsPopup(Object& parent)
     Kit::TextButton(rows, Tone::Violet, "Credits", {}, {720, 130}).OnClick(popup, &GUISettingPopup::OpenCredit);
 }
 
-void BuildRestoreNoticePopup(Object& parent)
-{
-    using Map::GUIRestoreNoticePopup;
-    auto [popup, content, title, close] = Kit::Popup<GUIRestoreNoticePopup>(
-        parent, GUIRestoreNoticePopup::NAME, {.title = "Restore Purchases", .size = {860, 900}});
-    Kit::Icon(Kit::Inset(content, {0, 160}, {660, 320}), "icons/shop", {0, 0}, 270);
-    popup.messageText = Kit::Body(content, "", {0, -100}, {700, 160});
-    Kit::TextButton(content, Tone::Green, "OK", {0, -290}).OnClick(popup, &GUIRestoreNoticePopup::Close);
-}
-
 void BuildUpdatePopup(Object& parent)
 {
     auto [popup, content, title, close] =
@@ -150,7 +140,7 @@ void BuildMapInterface(Object& scene, MapController& map)
     Object& popups = Kit::PopupCanvas(scene).Owner();
     BuildSettingsPopup(popups);
     BuildCreditPopup(popups);
-    BuildRestoreNoticePopup(popups);
+    Kit::Notice(popups, Map::RESTORE_NOTICE, {.title = "Restore Purchases", .icon = "icons/shop"});
     BuildUpdatePopup(popups);
     BuildUpdateRewardsPopup(popups);
     BuildRemoveAdsPopup(popups);

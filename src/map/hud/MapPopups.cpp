@@ -15,6 +15,7 @@
 #include "map/hud/MapGUIManager.h"
 #include "services/Services.h"
 #include "shop/InAppManager.h"
+#include "ui/popups/NoticePopups.h"
 
 namespace Lumo
 {
@@ -66,15 +67,11 @@ void GUISettingPopup::RestoreIAP()
                                   ? "There are no purchases to restore."
                                   : "The store cannot be reached. Please try again later.";
         // Over the settings, which come back when it closes.
-        ScenePopups().GetScreenByName<GUIRestoreNoticePopup>(GUIRestoreNoticePopup::NAME).Configure(message);
-        ScenePopups().AddPopup(GUIRestoreNoticePopup::NAME, PopupAction::FORCE);
+        ScenePopups().GetScreenByName<GUINoticePopup>(RESTORE_NOTICE).SetMessage(message);
+        ScenePopups().AddPopup(RESTORE_NOTICE, PopupAction::FORCE);
     }));
 }
 
-void GUIRestoreNoticePopup::Configure(std::string message)
-{
-    messageText->SetText(std::move(message));
-}
 void GUISettingPopup::BackToHome()
 {
     MapGUIManager::HandleOnPressedBack();

@@ -34,16 +34,8 @@ public:
     void BackToHome();
 };
 
-/// Tells the player what restoring the purchases came to.
-class GUIRestoreNoticePopup : public GUIBasePopup
-{
-public:
-    static constexpr auto NAME = "Popup_RestorePurchases";
-
-    Ref<Label> messageText;
-
-    void Configure(std::string message);
-};
+/// The notice of what restoring the purchases came to.
+inline constexpr auto RESTORE_NOTICE = "Popup_RestorePurchases";
 
 } // namespace Map
 

@@ -79,11 +79,16 @@ void DungeonMapController::ConfigureBackground()
                                      : mode == LevelMode::TOURNAMENT    ? "Textures/Dungeon/dungeon_bg_3"
                                                                         : "";
     mapBackground->SetPicture(picture);
-    // The treasure is on an island: past its shores there is only the sea, where a second island would look tiled.
+    // Mirrored, each beside the picture's edge. The treasure is on an island: past its shores there is only the sea,
+    // where a second island would look tiled.
     const std::string_view banks = mode == LevelMode::TREASURE_HUNT ? "Textures/Dungeon/dungeon_sea" : picture;
-    for (const Ref<Sprite>& bank : mapBackgroundBanks)
-        if (bank)
+    const float width = mapBackground->Size().x;
+    for (std::size_t side = 0; side < mapBackgroundBanks.size(); ++side)
+        if (const Ref<Sprite>& bank = mapBackgroundBanks[side])
+        {
             bank->SetPicture(banks);
+            bank->Owner().SetLocalPosition({side == 0 ? -width : width, 0});
+        }
 }
 
 bool DungeonMapController::ConfigureRewards()

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "ui/kit/CanvasResize.h"
+#include "ui/popups/NoticePopups.h"
 #include "ui/rewards/GUIRewardedItem.h"
 #include "ui/screens/CancelTrigger.h"
 #include "ui/screens/GUIBasePopup.h"
@@ -158,6 +159,31 @@ Frame Dress(GUIBasePopup& popup, const PopupStyle& style)
         popup.cancelSelection = frame.close;
     }
     return frame;
+}
+
+GUINoticePopup& Notice(Object& parent, std::string name, const NoticeStyle& style)
+{
+    constexpr float WIDTH = 860;
+    /// All that is not the message: the picture's well, the button and the margins.
+    constexpr float HEIGHT_BESIDE_MESSAGE = 740;
+    constexpr Vec2 WELL{660, 320};
+    constexpr float ICON_SIZE = 270;
+    constexpr float RIG_SCALE = 1.05f;
+    /// The message hangs 20 under the well, which rises as the message grows; the button sinks as much.
+    constexpr float MESSAGE_Y = -100;
+    constexpr float BUTTON_Y = -210;
+
+    const float message = style.messageHeight;
+    auto [popup, content, title, close] = Popup<GUINoticePopup>(
+        parent, std::move(name), {.title = style.title, .size = {WIDTH, HEIGHT_BESIDE_MESSAGE + message}});
+    Object& well = Inset(content, {0, 80 + (message / 2)}, WELL);
+    if (style.rig.empty())
+        Icon(well, style.icon, {0, 0}, ICON_SIZE);
+    else
+        Rig(well, style.rig, {0, 0}, RIG_SCALE, style.clip);
+    popup.messageText = Body(content, style.message, {0, MESSAGE_Y}, {700, message});
+    TextButton(content, Tone::Green, "OK", {0, BUTTON_Y - (message / 2)}).OnClick(popup, &GUINoticePopup::Close);
+    return popup;
 }
 
 // Buttons

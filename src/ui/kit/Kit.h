@@ -20,6 +20,7 @@ class GUIBasePopup;
 class GUICheckbox;
 class GUIRewardList;
 class GUIRewardedItem;
+class GUINoticePopup;
 class ScreenManager;
 class ScrollView;
 class Skeleton;
@@ -93,6 +94,22 @@ PopupParts<T> Popup(Object& parent, std::string name, const PopupStyle& style)
     const Frame frame = Dress(popup, style);
     return {popup, frame.content, frame.title, frame.close};
 }
+
+/// A popup that tells one thing: a picture over a message, and OK, which closes it.
+struct NoticeStyle
+{
+    std::string title;
+    /// Or one that the moment decides, given with `GUINoticePopup::SetMessage`.
+    std::string message;
+    /// An icon, or a rig that plays the clip.
+    std::string_view icon;
+    std::string_view rig;
+    std::string_view clip = "idle";
+    /// A longer message needs a taller box, and the popup grows with it.
+    float messageHeight = 160;
+};
+
+GUINoticePopup& Notice(Object& parent, std::string name, const NoticeStyle& style);
 
 // Buttons. All click, and their objects are named after their caption or icon.
 

@@ -1,7 +1,14 @@
 #include "ui/popups/NoticePopups.h"
 
+#include "engine/ui/Label.h"
+
 namespace Lumo
 {
+
+void GUINoticePopup::SetMessage(std::string message)
+{
+    messageText->SetText(std::move(message));
+}
 
 void GUINoticePopup::OnAnimationOutEnd()
 {

@@ -5,11 +5,16 @@
 namespace Lumo
 {
 
+class Label;
+
 /// A popup that is only read and closed. It calls back just before the queue moves on.
 class GUINoticePopup : public GUIBasePopup
 {
 public:
+    Ref<Label> messageText;
+
     void Configure(Callback onAnimationOutEnd) { m_OnClosed = std::move(onAnimationOutEnd); }
+    void SetMessage(std::string message);
 
     void OnAnimationOutEnd() override;
 

@@ -11,25 +11,21 @@ using Kit::Tone;
 
 GUINoConnectionPopup& BuildNoConnectionPopup(Object& parent)
 {
-    auto [popup, content, title, close] = Kit::Popup<GUINoConnectionPopup>(
-        parent, Const::POPUP_NO_CONNECTION, {.title = "No Connection", .size = {860, 900}});
-    Kit::Icon(Kit::Inset(content, {0, 160}, {660, 320}), "icons/no_connection", {0, 0}, 270);
-    Kit::Body(content, "Please check your internet connection and try again.", {0, -100});
-    Kit::TextButton(content, Tone::Green, "OK", {0, -290}).OnClick(popup, &GUINoConnectionPopup::Close);
-    return popup;
+    return Kit::Notice(parent, Const::POPUP_NO_CONNECTION,
+                       {.title = "No Connection",
+                        .message = "Please check your internet connection and try again.",
+                        .icon = "icons/no_connection"});
 }
 
 GUICannotSavePopup& BuildCannotSavePopup(Object& parent)
 {
-    auto [popup, content, title, close] =
-        Kit::Popup<GUICannotSavePopup>(parent, Const::POPUP_CANNOT_SAVE, {.title = "Not Saved", .size = {860, 1000}});
-    Kit::Rig(Kit::Inset(content, {0, 210}, {660, 320}), "sheep", {0, 0}, 1.05f, "sad");
-    Kit::Body(content,
-              "Your progress cannot be saved right now. If your device is short of space, free some, and keep the "
-              "game open: it saves as soon as it can.",
-              {0, -90}, {700, 260});
-    Kit::TextButton(content, Tone::Green, "OK", {0, -340}).OnClick(popup, &GUICannotSavePopup::Close);
-    return popup;
+    return Kit::Notice(parent, Const::POPUP_CANNOT_SAVE,
+                       {.title = "Not Saved",
+                        .message = "Your progress cannot be saved right now. If your device is short of space, free "
+                                   "some, and keep the game open: it saves as soon as it can.",
+                        .rig = "sheep",
+                        .clip = "sad",
+                        .messageHeight = 260});
 }
 
 GUIWelcomeBackPopup& BuildWelcomeBackPopup(Object& parent)

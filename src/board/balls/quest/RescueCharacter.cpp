@@ -66,6 +66,12 @@ Routine RescueCharacter::DoAnimateInGround()
     }
 }
 
+void RescueCharacter::MoveGroundPoint(Vec2 to)
+{
+    Owner().SetPosition(Owner().Position() + (to - m_GroundPoint));
+    m_GroundPoint = to;
+}
+
 void RescueCharacter::Fall(Vec2 toPosition, int orderOnGround)
 {
     StopAllRoutines();

@@ -62,6 +62,18 @@ void RescueCharacterSpawner::Spawn(RescueCharacter& character)
     rescueCharacterList.emplace_back(character);
 }
 
+void RescueCharacterSpawner::FitBoard(float widthFactor)
+{
+    const Vec2 cannon = BoardScaler::Instance().GetCannonPosition();
+    for (RescueCharacter* character : rescueCharacterList)
+        if (character)
+        {
+            const Vec2 ground = cannon + ((character->GroundPoint() - cannon) * widthFactor);
+            character->MoveGroundPoint(ground);
+            character->Owner().SetLocalDepth(ground.y + DEPTH_OFFSET);
+        }
+}
+
 void RescueCharacterSpawner::Reset()
 {
     for (const RescueCharacter* character : std::exchange(rescueCharacterList, {}))

@@ -21,6 +21,8 @@ public:
     void Reset();
     /// Those nearer the bottom of the screen come to the front.
     void SortOrderRescueCharacter();
+    /// Keeps them where they stood beside the cannon, on a board whose width has been changed by that factor.
+    void FitBoard(float widthFactor);
     static Rect GetMovementArea();
 
 private:
