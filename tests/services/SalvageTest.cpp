@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
+#include "support/Programs.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -217,6 +218,58 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     EXPECT_EQ(OtherProgram(path, true).RowsUpTo(ROWS), salvaged);
     EXPECT_TRUE(HoldsAll(salvaged, Readable(bytes)));
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+}
+
+// Each call that the repair of a damaged store makes on its files is, in turn, the last: the process is killed there.
+// Two starts after it have every row that still read, and none that the player did not have.
+TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
+{
+    if (RunShell("strace -V").status != 0)
+        GTEST_SKIP() << "strace is not installed";
+    const std::string sound = Create();
+    const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    const SettingValues readable = Readable(damaged);
+    std::string files = fmt::format("-P '{}'", folder.Path());
+    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
+                             ".corrupt-1-shm", ".corrupt-2", ".reading"})
+        files += fmt::format(" -P '{}{}'", path, name);
+    // A program that is killed does not end by itself.
+    constexpr int KILLED = -1;
+    std::string counts;
+    int kills = 0;
+    // Those that open or change a file; one that only reads or locks leaves what the call before it left.
+    for (const char* call :
+         {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"})
+    {
+        int killedAt = 0;
+        for (int number = 1;; ++number)
+        {
+            for (const auto& entry : fs::directory_iterator(folder.Path()))
+                fs::remove(entry.path());
+            folder.Write("settings.db", damaged);
+            const int status =
+                RunShell(fmt::format("exec strace -f -o /dev/null {} -e trace={} -e inject={}:signal=KILL:when={} "
+                                     "{} '{}' 2>/dev/null",
+                                     files, call, call, number, BuiltProgram("lumo-settings-start"), folder.Path()))
+                    .status;
+            for (int start = 0; start < 2; ++start)
+            {
+                const SettingValues found = Open().All();
+                EXPECT_TRUE(HoldsAll(found, readable) && Kept(found) == found.size())
+                    << "killed at " << call << " " << number << ", start " << start << ": " << found.size();
+            }
+            if (status != KILLED)
+            {
+                EXPECT_EQ(status, 0) << call << " " << number;
+                break;
+            }
+            ++killedAt;
+        }
+        kills += killedAt;
+        counts += fmt::format(" {} {}", call, killedAt);
+    }
+    std::printf("%d kills:%s\n", kills, counts.c_str());
+    EXPECT_GT(kills, 20);
 }
 
 // What a kill leaves at each moment of a repair, and a start after it.
