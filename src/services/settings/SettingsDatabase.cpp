@@ -441,16 +441,18 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
     // A copy holds what the journal does while another program's lock keeps it from being read. On a full or
     // read-only disk, where neither of those can be read, the file alone is what there is.
     const std::string copy = m_Path + ".reading";
-    const auto readCopy = [&] {
-        for (const char* suffix : {"", "-wal"})
-            if (fs::exists(m_Path + suffix))
-                fs::copy_file(m_Path + suffix, copy + suffix, fs::copy_options::overwrite_existing);
-        return copy;
-    };
     const auto removeCopy = [&] {
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(copy + suffix, ignored);
+    };
+    const auto readCopy = [&] {
+        // What a kill left of an earlier copy would be taken for part of this one.
+        removeCopy();
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(m_Path + suffix))
+                fs::copy_file(m_Path + suffix, copy + suffix);
+        return copy;
     };
     struct Way
     {
