@@ -113,6 +113,16 @@ private:
     sqlite3_stmt* m_Handle = nullptr;
 };
 
+/// Syncs the journal and copies the whole of it into the file, which is synced too.
+void FoldJournal(sqlite3* connection)
+{
+    int logged = 0;
+    int folded = 0;
+    Check(connection, sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded));
+    if (folded != logged)
+        throw DatabaseError(SQLITE_BUSY, "the journal is still being read");
+}
+
 void CheckIntegrity(sqlite3* connection)
 {
     Statement check(connection, "PRAGMA integrity_check(1)");
@@ -353,9 +363,15 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
                 value ? void(state[key] = *value) : void(state.erase(key));
             Rebuild(state);
             m_Salvaged.reset();
-            // The rows are safe now, whether or not the file opens at once.
+            // The rows are safe now, whether or not the file opens at once: if not, the next write opens it.
             m_ReadInstead = std::move(state);
-            OpenLate();
+            try
+            {
+                OpenLate();
+            }
+            catch (const std::runtime_error&)
+            {
+            }
         }
         else
         {
@@ -369,8 +385,7 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             Execute(connection, "COMMIT");
             // A transaction that changes nothing is not synced, so what was written before is folded in instead.
             if (durability == Durability::Full && changes.empty())
-                Check(connection,
-                      sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+                FoldJournal(connection);
             Execute(connection, "PRAGMA synchronous = NORMAL");
         }
         if (std::exchange(m_Failing, false))
