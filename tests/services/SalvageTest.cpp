@@ -143,6 +143,7 @@ TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
     std::size_t readableRows = 0;
     std::size_t keptRows = 0;
     std::size_t leastKept = ROWS;
+    int lostMany = 0;
     for (int flip = 0; flip < FLIPS; ++flip)
     {
         const std::size_t bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
@@ -159,11 +160,14 @@ TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
         readableRows += readable.size();
         keptRows += Kept(found);
         leastKept = std::min(leastKept, Kept(found));
+        constexpr std::size_t MANY = 100;
+        lostMany += Kept(found) + MANY <= std::size_t(ROWS);
         EXPECT_TRUE(HoldsAll(found, readable))
             << "bit " << bit << ": kept " << found.size() << " of the " << readable.size() << " that read";
     }
-    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each\n", FLIPS,
-                damaged, readableRows, keptRows, leastKept);
+    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each, "
+                "and %d lost 100 or more\n",
+                FLIPS, damaged, readableRows, keptRows, leastKept, lostMany);
 }
 
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
