@@ -228,7 +228,7 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
 // Two starts after it have every row that still read, and none that the player did not have.
 TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
 {
-    if (RunShell("strace -V").status != 0)
+    if (!CanTrace())
         GTEST_SKIP() << "strace is not installed";
     const std::string sound = Create();
     const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
@@ -252,9 +252,9 @@ TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
                 fs::remove(entry.path());
             folder.Write("settings.db", damaged);
             const int status =
-                RunShell(fmt::format("exec strace -f -o /dev/null {} -e trace={} -e inject={}:signal=KILL:when={} "
-                                     "{} '{}' 2>/dev/null",
-                                     files, call, call, number, BuiltProgram("lumo-settings-start"), folder.Path()))
+                RunShell(Traced(fmt::format("-o /dev/null {} -e trace={} -e inject={}:signal=KILL:when={}", files, call,
+                                            call, number),
+                                fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-settings-start"), folder.Path())))
                     .status;
             for (int start = 0; start < 2; ++start)
             {

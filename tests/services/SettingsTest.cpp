@@ -337,16 +337,17 @@ TEST_F(SettingsFile, AWriteNeverWaitsForAnotherProgramsLock)
 // journal before it answers. An ordinary save leaves that to the system.
 TEST_F(SettingsFile, AFullyDurableWriteIsOnTheDiskWhenItAnswers)
 {
-    if (RunShell("strace -V").status != 0)
+    if (!CanTrace())
         GTEST_SKIP() << "strace is not installed";
     Create(1);
     const TempFolder scratch;
     const std::string trace = scratch.Path() + "/trace";
     const auto syncsOfTheJournal = [&](const char* durability) {
-        EXPECT_EQ(RunShell(fmt::format("exec strace -f -o '{}' -e trace=fsync,fdatasync -P '{}-wal' {} '{}' {}", trace,
-                                       path, BuiltProgram("lumo-settings-start"), folder.Path(), durability))
-                      .status,
-                  0);
+        EXPECT_EQ(
+            RunShell(Traced(fmt::format("-o '{}' -e trace=fsync,fdatasync -P '{}-wal'", trace, path),
+                            fmt::format("{} '{}' {}", BuiltProgram("lumo-settings-start"), folder.Path(), durability)))
+                .status,
+            0);
         const std::string calls = Resources::ReadFile(trace).value_or("");
         int syncs = 0;
         for (std::size_t at = calls.find("sync("); at != std::string::npos; at = calls.find("sync(", at + 1))
