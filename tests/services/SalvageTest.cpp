@@ -18,7 +18,6 @@ namespace Lumo
 namespace
 {
 
-using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 /// A player's store of 629 rows: 5000 coins, 600 level results and what else a long game saves.
