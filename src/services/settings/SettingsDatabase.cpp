@@ -316,7 +316,7 @@ SettingValues SettingsDatabase::Load()
             Log::Error("The stored settings are damaged: {}", error.what());
             return Repair(m_Path);
         }
-        // As a kill left the store while it was rebuilt, before now.
+        // As an earlier version of the game left it, killed in a repair: the rows set aside, the store empty.
         const std::optional<std::string> aside = values.empty() ? LatestSetAside() : std::nullopt;
         if (aside && !Salvage(*aside).empty())
         {
