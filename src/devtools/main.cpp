@@ -1,9 +1,11 @@
 #include "app/Game.h"
+#include "core/SceneNames.h"
 #include "devtools/DevScenes.h"
 #include "devtools/levels/LevelCommands.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "services/Services.h"
 
 #include <fmt/core.h>
 
@@ -20,7 +22,7 @@ void RunScenes()
     const GameSession session(Application::ProfileFolder());
     RegisterContent();
     DevScenes::Register();
-    Scenes::Load(DevScenes::MENU);
+    Scenes::Load(Services::HaveProfile() ? DevScenes::MENU : SceneNames::ALREADY_RUNNING);
     window.Run();
 }
 

@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
+#include "support/Programs.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ namespace Lumo
 namespace
 {
 
-using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 /// A player's store of 629 rows: 5000 coins, 600 level results and what else a long game saves.
@@ -142,6 +142,7 @@ TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
     std::size_t readableRows = 0;
     std::size_t keptRows = 0;
     std::size_t leastKept = ROWS;
+    int lostMany = 0;
     for (int flip = 0; flip < FLIPS; ++flip)
     {
         const std::size_t bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
@@ -158,11 +159,14 @@ TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
         readableRows += readable.size();
         keptRows += Kept(found);
         leastKept = std::min(leastKept, Kept(found));
+        constexpr std::size_t MANY = 100;
+        lostMany += Kept(found) + MANY <= std::size_t(ROWS);
         EXPECT_TRUE(HoldsAll(found, readable))
             << "bit " << bit << ": kept " << found.size() << " of the " << readable.size() << " that read";
     }
-    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each\n", FLIPS,
-                damaged, readableRows, keptRows, leastKept);
+    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each, "
+                "and %d lost 100 or more\n",
+                FLIPS, damaged, readableRows, keptRows, leastKept, lostMany);
 }
 
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
@@ -217,6 +221,58 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     EXPECT_EQ(OtherProgram(path, true).RowsUpTo(ROWS), salvaged);
     EXPECT_TRUE(HoldsAll(salvaged, Readable(bytes)));
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
+}
+
+// Each call that the repair of a damaged store makes on its files is, in turn, the last: the process is killed there.
+// Two starts after it have every row that still read, and none that the player did not have.
+TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
+{
+    if (!CanTrace())
+        GTEST_SKIP() << "strace is not installed";
+    const std::string sound = Create();
+    const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    const SettingValues readable = Readable(damaged);
+    std::string files = fmt::format("-P '{}'", folder.Path());
+    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
+                             ".corrupt-1-shm", ".corrupt-2", ".reading"})
+        files += fmt::format(" -P '{}{}'", path, name);
+    // A program that is killed does not end by itself.
+    constexpr int KILLED = -1;
+    std::string counts;
+    int kills = 0;
+    // Those that open or change a file; one that only reads or locks leaves what the call before it left.
+    for (const char* call :
+         {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"})
+    {
+        int killedAt = 0;
+        for (int number = 1;; ++number)
+        {
+            for (const auto& entry : fs::directory_iterator(folder.Path()))
+                fs::remove(entry.path());
+            folder.Write("settings.db", damaged);
+            const int status =
+                RunShell(Traced(fmt::format("-o /dev/null {} -e trace={} -e inject={}:signal=KILL:when={}", files, call,
+                                            call, number),
+                                fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-settings-start"), folder.Path())))
+                    .status;
+            for (int start = 0; start < 2; ++start)
+            {
+                const SettingValues found = Open().All();
+                EXPECT_TRUE(HoldsAll(found, readable) && Kept(found) == found.size())
+                    << "killed at " << call << " " << number << ", start " << start << ": " << found.size();
+            }
+            if (status != KILLED)
+            {
+                EXPECT_EQ(status, 0) << call << " " << number;
+                break;
+            }
+            ++killedAt;
+        }
+        kills += killedAt;
+        counts += fmt::format(" {} {}", call, killedAt);
+    }
+    std::printf("%d kills:%s\n", kills, counts.c_str());
+    EXPECT_GT(kills, 20);
 }
 
 // What a kill leaves at each moment of a repair, and a start after it.

@@ -6,6 +6,7 @@
 #include "services/settings/SettingsStore.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
+#include "support/Programs.h"
 #include "support/ServicesTest.h"
 
 #include <sys/wait.h>
@@ -330,6 +331,33 @@ TEST_F(SettingsFile, AWriteNeverWaitsForAnotherProgramsLock)
     letGo.join();
     EXPECT_TRUE(store.Flush());
     EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
+}
+
+// A purchase is confirmed to the store only once its record would outlive a loss of power: the write syncs the
+// journal before it answers. An ordinary save leaves that to the system.
+TEST_F(SettingsFile, AFullyDurableWriteIsOnTheDiskWhenItAnswers)
+{
+    if (!CanTrace())
+        GTEST_SKIP() << "strace is not installed";
+    Create(1);
+    const TempFolder scratch;
+    const std::string trace = scratch.Path() + "/trace";
+    const auto syncsOfTheJournal = [&](const char* durability) {
+        EXPECT_EQ(
+            RunShell(Traced(fmt::format("-o '{}' -e trace=fsync,fdatasync -P '{}-wal'", trace, path),
+                            fmt::format("{} '{}' {}", BuiltProgram("lumo-settings-start"), folder.Path(), durability)))
+                .status,
+            0);
+        const std::string calls = Resources::ReadFile(trace).value_or("");
+        int syncs = 0;
+        for (std::size_t at = calls.find("sync("); at != std::string::npos; at = calls.find("sync(", at + 1))
+            ++syncs;
+        return syncs;
+    };
+    // Closing folds the journal into the file, which syncs it whatever the write was.
+    const int normal = syncsOfTheJournal("normal");
+    EXPECT_GT(syncsOfTheJournal("full"), normal);
+    EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), 2);
 }
 
 TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)

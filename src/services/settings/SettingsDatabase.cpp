@@ -113,6 +113,16 @@ private:
     sqlite3_stmt* m_Handle = nullptr;
 };
 
+/// Syncs the journal and copies the whole of it into the file, which is synced too.
+void FoldJournal(sqlite3* connection)
+{
+    int logged = 0;
+    int folded = 0;
+    Check(connection, sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded));
+    if (folded != logged)
+        throw DatabaseError(SQLITE_BUSY, "the journal is still being read");
+}
+
 void CheckIntegrity(sqlite3* connection)
 {
     Statement check(connection, "PRAGMA integrity_check(1)");
@@ -306,7 +316,7 @@ SettingValues SettingsDatabase::Load()
             Log::Error("The stored settings are damaged: {}", error.what());
             return Repair(m_Path);
         }
-        // As a kill left the store while it was rebuilt, before now.
+        // As an earlier version of the game left it, killed in a repair: the rows set aside, the store empty.
         const std::optional<std::string> aside = values.empty() ? LatestSetAside() : std::nullopt;
         if (aside && !Salvage(*aside).empty())
         {
@@ -353,9 +363,15 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
                 value ? void(state[key] = *value) : void(state.erase(key));
             Rebuild(state);
             m_Salvaged.reset();
-            // The rows are safe now, whether or not the file opens at once.
+            // The rows are safe now, whether or not the file opens at once: if not, the next write opens it.
             m_ReadInstead = std::move(state);
-            OpenLate();
+            try
+            {
+                OpenLate();
+            }
+            catch (const std::runtime_error&)
+            {
+            }
         }
         else
         {
@@ -369,8 +385,7 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             Execute(connection, "COMMIT");
             // A transaction that changes nothing is not synced, so what was written before is folded in instead.
             if (durability == Durability::Full && changes.empty())
-                Check(connection,
-                      sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+                FoldJournal(connection);
             Execute(connection, "PRAGMA synchronous = NORMAL");
         }
         if (std::exchange(m_Failing, false))
@@ -441,16 +456,18 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
     // A copy holds what the journal does while another program's lock keeps it from being read. On a full or
     // read-only disk, where neither of those can be read, the file alone is what there is.
     const std::string copy = m_Path + ".reading";
-    const auto readCopy = [&] {
-        for (const char* suffix : {"", "-wal"})
-            if (fs::exists(m_Path + suffix))
-                fs::copy_file(m_Path + suffix, copy + suffix, fs::copy_options::overwrite_existing);
-        return copy;
-    };
     const auto removeCopy = [&] {
         std::error_code ignored;
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(copy + suffix, ignored);
+    };
+    const auto readCopy = [&] {
+        // What a kill left of an earlier copy would be taken for part of this one.
+        removeCopy();
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(m_Path + suffix))
+                fs::copy_file(m_Path + suffix, copy + suffix);
+        return copy;
     };
     struct Way
     {

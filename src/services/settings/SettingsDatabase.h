@@ -28,11 +28,11 @@ public:
     bool Write(const SettingChanges& changes, Durability durability) override;
     bool Owes() const override { return m_Salvaged.has_value(); }
 
+private:
     /// Every row of a file that a lookup by its row number, or a walk through the table, still reads; of two rows
     /// with one key, the later.
     static SettingValues Salvage(const std::string& path);
 
-private:
     struct Closer
     {
         void operator()(sqlite3* connection) const;

@@ -1,0 +1,29 @@
+// Opens the stored settings of a profile folder as a start of the game does, and closes them: a repair of a damaged
+// store runs to its end here, for the tests that kill it at each call it makes. Ends with 1 if something is still owed.
+//
+//     lumo-settings-start FOLDER [normal|full]
+//
+// With a durability, it also adds a coin and writes that with it.
+
+#include "services/settings/SettingsDatabase.h"
+#include "services/settings/SettingsStore.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+int main(int count, char** arguments)
+{
+    using namespace Lumo;
+    if (count < 2 || count > 3)
+        return EXIT_FAILURE + 1;
+    SettingsStore store(std::make_unique<SettingsDatabase>(std::string(arguments[1]) + "/settings.db"));
+    if (count == 3)
+    {
+        const int* gold = store.Find<int>("gold");
+        store.Set("gold", gold ? *gold + 1 : 1);
+        store.Flush(std::string_view(arguments[2]) == "full" ? Durability::Full : Durability::Normal);
+    }
+    return store.IsBehind() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
