@@ -4,7 +4,7 @@
 #include "services/settings/SettingsStore.h"
 #include "shop_screens/ShopScenario.h"
 #include "support/FullDisk.h"
-#include "support/HeldSettings.h"
+#include "support/OtherProgram.h"
 #include "support/Programs.h"
 
 #include <optional>
@@ -118,10 +118,11 @@ TEST_F(BuysWhenTheDiskIsFull, IsChargedNothingAndOnceThereIsRoomHasEverythingExa
 class BuysWhileTheSettingsAreHeld : public BuysWhenTheDiskIsFull
 {
 protected:
-    void BuyWhileHeld(std::optional<HeldSettings>& held)
+    void BuyWhileHeld(std::optional<OtherProgram>& held)
     {
         BuyOneDeal();
         held.emplace(SettingsFile());
+        held->Run("BEGIN EXCLUSIVE");
         BuyTheDeal();
         EXPECT_EQ(Gold(), 100 + 2 * COINS) << "the goods come at once";
         Do(fmt::format("until popup {}", NOTICE));
@@ -138,7 +139,7 @@ protected:
 
 TEST_F(BuysWhileTheSettingsAreHeld, TheStoreKeepsThePurchaseUntilTheyAreLetGo)
 {
-    std::optional<HeldSettings> held;
+    std::optional<OtherProgram> held;
     BuyWhileHeld(held);
     held.reset();
     Do("wait 3");
@@ -151,7 +152,7 @@ TEST_F(BuysWhileTheSettingsAreHeld, TheStoreKeepsThePurchaseUntilTheyAreLetGo)
 // What the game gave is lost with it, and what the store kept is given again, once.
 TEST_F(BuysWhileTheSettingsAreHeld, AndTheGameEndsTheNextStartHasThePurchaseOnce)
 {
-    std::optional<HeldSettings> held;
+    std::optional<OtherProgram> held;
     BuyWhileHeld(held);
     Quit();
     held.reset();
