@@ -117,9 +117,10 @@ void AddButtons(Object& canvas, GameCompleteController& controller)
     // On a taller screen they come up the hill towards the characters, who stand higher too, so that no wide band
     // of empty grass parts them.
     constexpr float SHARE_OF_ROOM = 0.45f;
-    Object& group = UiRect::Create(canvas, "Buttons", {0, HEIGHT + (SHARE_OF_ROOM * Canvas::ExtraHeight())})
-                        .SetAnchor(Anchor::BOTTOM)
-                        .Owner();
+    UiRect& place = UiRect::Create(canvas, "Buttons").SetAnchor(Anchor::BOTTOM);
+    Display::Follow(place,
+                    [&place] { place.SetAnchoredPosition({0, HEIGHT + (SHARE_OF_ROOM * Canvas::ExtraHeight())}); });
+    Object& group = place.Owner();
     controller.buttons = group.Add<CanvasGroup>();
     group.SetActive(false);
 
