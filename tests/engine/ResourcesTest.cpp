@@ -1,7 +1,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Json.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

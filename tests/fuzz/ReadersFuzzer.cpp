@@ -23,8 +23,8 @@
 #include "inventory/Inventory.h"
 #include "levels/PaperBoard.h"
 #include "services/Services.h"
+#include "shell/TempFolder.h"
 #include "shop/IAPScriptsManager.h"
-#include "support/TempFolder.h"
 
 #include <cstdint>
 #include <cstdio>

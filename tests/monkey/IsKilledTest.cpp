@@ -3,8 +3,8 @@
 #include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
 #include "levels/LevelText.h"
-#include "support/Programs.h"
-#include "support/TempFolder.h"
+#include "shell/Programs.h"
+#include "shell/TempFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "scenario/ScenarioTest.h"
-#include "support/Programs.h"
+#include "shell/Programs.h"
 #include "support/Snapshot.h"
 
 namespace Lumo

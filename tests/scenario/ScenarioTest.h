@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 #include <optional>
 #include <string>

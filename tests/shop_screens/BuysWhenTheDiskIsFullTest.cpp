@@ -2,9 +2,9 @@
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
+#include "shell/Programs.h"
 #include "shop_screens/ShopScenario.h"
 #include "support/FullDisk.h"
-#include "support/Programs.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "support/Parallel.h"
+#include "shell/Parallel.h"
 
 #include <atomic>
 #include <thread>
