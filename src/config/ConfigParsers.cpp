@@ -1,5 +1,6 @@
 #include "config/ConfigParsers.h"
 
+#include "board/rules/LevelData.h"
 #include "config/ConfigRecords.h"
 #include "config/DocumentReader.h"
 #include "core/Logger.h"
@@ -21,6 +22,12 @@ int Given(const Json& value, std::string_view what)
     return IsGivingAmount(what, amount) ? amount : 0;
 }
 
+/// The shots that an offer gives.
+int GivenShots(const Json& value, std::string_view what)
+{
+    return HeldShots(Given(value, "balls"), what);
+}
+
 LevelMode ReadMode(const Json& entry)
 {
     return Utils::GetLevelModeByName(entry["mode"].Text());
@@ -39,8 +46,8 @@ RewardedVideoByScreen ReadVideoScreen(const Json& screen)
 OOMTurnConfig ReadOutOfMoveTurn(const Json& turn)
 {
     return {.canShowVideo = turn["video"]["status"].Int() == 1,
-            .bubbleAmountByVideo = Given(turn["video"]["extra_bubbles"], "balls"),
-            .bubbleAmountByCoin = Given(turn["coin"]["extra_bubbles"], "balls"),
+            .bubbleAmountByVideo = GivenShots(turn["video"]["extra_bubbles"], "An out-of-moves video"),
+            .bubbleAmountByCoin = GivenShots(turn["coin"]["extra_bubbles"], "An out-of-moves offer"),
             .coinPrice = turn["coin"]["money"].Int()};
 }
 
@@ -126,7 +133,8 @@ SegmentGroup ReadSegmentGroup(const Json& group)
 {
     const auto words = Text::Split(Bare(group["file_name"]), '_');
     const auto variant = words.size() >= 3 ? Text::ParseInt(words[2]) : std::nullopt;
-    return {group["id"].Int(), group["ball_in_game"].Int(), variant.value_or(SegmentGroup::NO_VARIANT)};
+    return {group["id"].Int(), HeldShots(group["ball_in_game"].Int(), "A segment's \"ball_in_game\""),
+            variant.value_or(SegmentGroup::NO_VARIANT)};
 }
 
 } // namespace
@@ -170,7 +178,7 @@ void LoadMoreMovesConfig(std::string_view text, ConfigRecords& records)
 {
     AppendEach(records.moreMoves.configures, Root(text)["add_10_bubbles"], [](const Json& turn) {
         return MoreMovesConfig{turn["coins"].Int(), turn["remain_bubbles"].Int(),
-                               Given(turn["extra_bubbles"], "balls")};
+                               GivenShots(turn["extra_bubbles"], "A more-moves offer")};
     });
 }
 

@@ -47,7 +47,7 @@ LevelData ReadSettings(const Json& data)
         throw JsonError(fmt::format("\"columns\" is {}, not an odd number from 1 to {}", cols, MAX_COLUMNS));
 
     LevelData level(rows, cols);
-    level.availableBallAmount = data["queue"].Int();
+    level.availableBallAmount = HeldShots(data["queue"].Int(), "The level's \"queue\"");
     level.isHardLevel = data["isHardLevel"].Bool();
     level.targetBallType = BallType(data["targetObject"]["type"].Int());
     level.targetBallAmount = data["targetAmount"].Int();
