@@ -200,9 +200,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace Lumo
+{
+namespace
+{
+
+/// What one input may leave behind, so that each is read as if it came first and a crash found comes again alone:
+/// the saved values, the user type and the player's counts of wins and losses.
+void ForgetTheLastInput()
+{
+    PlayerPrefUtils::DeleteAll();
+    DataManager::Reset();
+    ActionTriggerManager::Instance().Configure();
+}
+
+} // namespace
+} // namespace Lumo
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Lumo::ForgetTheLastInput();
     Lumo::ReadAsLevel(text);
     Lumo::ReadAsDocuments(text);
     Lumo::ReadAsSavedValues(text);
