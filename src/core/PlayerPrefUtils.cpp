@@ -1,6 +1,7 @@
 #include "core/PlayerPrefUtils.h"
 
 #include "core/Text.h"
+#include "core/Utils.h"
 #include "services/Services.h"
 #include "services/settings/SettingsStore.h"
 
@@ -43,6 +44,17 @@ bool GetBool(std::string_view key, bool defaultValue)
 std::optional<Date> GetDate(std::string_view key)
 {
     return Date::Parse(GetString(key));
+}
+
+std::optional<Date> GetMoment(std::string_view key)
+{
+    std::optional<Date> date = GetDate(key);
+    if (date && Utils::HoldToNow(date->seconds, Date::Now().seconds, key))
+    {
+        SetDate(key, *date);
+        Save();
+    }
+    return date;
 }
 
 void SetInt(std::string_view key, int value)

@@ -4,6 +4,7 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "core/Text.h"
+#include "core/Utils.h"
 #include "services/Services.h"
 #include "services/analytics/CrashLog.h"
 
@@ -57,6 +58,8 @@ EventPrefsAttribute ReadCommonFields(std::string_view eventName, Fields& fields)
     eventAtt.triggeredLevel = fields.Int();
     eventAtt.levelStart = fields.Int();
     eventAtt.startTime = fields.Double();
+    // Saved again with the others once they are configured.
+    Utils::HoldToNow(eventAtt.startTime, Utils::GetTimeUTCInSecond(), fmt::format("The event {}", eventName));
     eventAtt.duration = fields.Double();
     eventAtt.progress = fields.Count();
     return eventAtt;

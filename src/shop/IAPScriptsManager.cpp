@@ -132,6 +132,12 @@ void IAPScriptsManager::ConfigureAndSortScripts()
     m_endedScripts = LoadScripts(IAPScriptConst::SAVE_ENDED_IAP_SCRIPT_IDS, "Parse Ended Scripts Error: ");
     m_activatingScripts = LoadScripts(IAPScriptConst::SAVE_ACTIVED_IAP_SCRIPT_IDS, "Parse Actived Scripts Error: ");
     std::erase_if(m_activatingScripts, [this](const IAPScript& script) { return CheckIfIsEndedScript(script); });
+    bool held = false;
+    for (IAPScript& script : m_activatingScripts)
+        held |=
+            Utils::HoldToNow(script.startTime, Utils::GetTimeUTCInSecond(), fmt::format("The offer {}", script.name));
+    if (held)
+        SaveActivedScripts();
     HandleJustEndedScripts();
 }
 
