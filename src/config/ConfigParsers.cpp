@@ -67,8 +67,8 @@ IAPShopConfigures_ItemData ReadDeal(const Json& deal)
 {
     using Kind = IAPShopConfigures_ItemType;
     return {.type = deal["type"].Text() == "bundle" ? Kind::BUNDLE : Kind::NORMAL,
-            .title = deal["title"].Text(),
-            .banner = deal["banner"].Text(),
+            .title = ShownText(deal["title"], "A deal's \"title\""),
+            .banner = ShownText(deal["banner"], "A deal's \"banner\""),
             .productId = deal["product_id"].Text(),
             .productType = deal["product_type"].Text(),
             .price = deal["money"].Int(),
@@ -100,7 +100,7 @@ void AppendGiftDays(std::vector<DailyGiftDay>& days, const Json& entry)
 /// One entry may stand for several steps: "time": "10,20".
 void AppendEventSteps(std::vector<EventConditionData>& steps, const Json& entry)
 {
-    EventConditionData step{.action = entry["action"].Text(),
+    EventConditionData step{.action = ShownText(entry["action"], "An event step's \"action\""),
                             .canDoubleReward = entry["double_reward"].Int() == 1,
                             .payToSkipProgressPrize = entry["skip_quest_coin"].Int(),
                             .rewards = ReadRewards<EventRewardData>(entry["reward"], "name")};
@@ -231,8 +231,8 @@ void LoadUpdateVersionConfig(std::string_view text, ConfigRecords& records)
 {
     Logger::d("Update Version Config: {}", text);
     const Json update = Root(text)["update"];
-    records.update.messageAfterUpdating = update["after_update_message"].Text();
-    records.update.messageBeforeUpdating = update["before_update_message"].Text();
+    records.update.messageAfterUpdating = ShownText(update["after_update_message"], "The \"after_update_message\"");
+    records.update.messageBeforeUpdating = ShownText(update["before_update_message"], "The \"before_update_message\"");
     records.update.lastestVersion = update["lastest_version"].Text();
     records.update.rewards = ReadRewards<EventRewardData>(update["rewards"]);
 }
