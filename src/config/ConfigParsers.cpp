@@ -89,6 +89,7 @@ void AppendGiftDays(std::vector<DailyGiftDay>& days, const Json& entry)
 {
     DailyGiftDay day = ReadGiftDay(entry);
     const auto numbers = Text::Split(entry["day"].Text(), ',');
+    RequireSpread(days.size() + numbers.size(), "the gift days");
     for (const std::string& number : numbers)
     {
         if (numbers.size() > 1)
@@ -97,21 +98,23 @@ void AppendGiftDays(std::vector<DailyGiftDay>& days, const Json& entry)
     }
 }
 
-/// One entry may stand for several steps: "time": "10,20".
-void AppendEventSteps(std::vector<EventConditionData>& steps, const Json& entry)
+/// One entry may stand for several steps: "time": "10,20". `spread` counts those of the whole document.
+void AppendEventSteps(std::vector<EventConditionData>& steps, const Json& entry, std::size_t& spread)
 {
+    const std::vector<int> times = IntList(entry["time"].Text());
+    RequireSpread(spread += times.size(), "the steps of the events");
     EventConditionData step{.action = ShownText(entry["action"], "An event step's \"action\""),
                             .canDoubleReward = entry["double_reward"].Int() == 1,
                             .payToSkipProgressPrize = entry["skip_quest_coin"].Int(),
                             .rewards = ReadRewards<EventRewardData>(entry["reward"], "name")};
-    for (const int time : IntList(entry["time"].Text()))
+    for (const int time : times)
     {
         step.time = time;
         steps.push_back(step);
     }
 }
 
-std::shared_ptr<EventRemoteData> ReadEvent(const Json& entry)
+std::shared_ptr<EventRemoteData> ReadEvent(const Json& entry, std::size_t& spread)
 {
     auto event = std::make_shared<EventRemoteData>();
     event->name = entry["name"].Text();
@@ -123,7 +126,7 @@ std::shared_ptr<EventRemoteData> ReadEvent(const Json& entry)
     event->waitingTimeForNextProgress = entry["time_to_next_quest"].Double();
     event->payToSkipWaitingNextProgressPrize = entry["skip_waiting_next_quest_coin"].Int();
     event->triggerLevels = IntList(entry["level_start"]);
-    ForEachObject(entry["condition"], [&](const Json& step) { AppendEventSteps(event->conditions, step); });
+    ForEachObject(entry["condition"], [&](const Json& step) { AppendEventSteps(event->conditions, step, spread); });
     std::ranges::stable_sort(event->conditions, {}, &EventConditionData::time);
     return event;
 }
@@ -280,7 +283,9 @@ void LoadEventRemoteConfig(std::string_view text, ConfigRecords& records)
     Logger::d("Event Remote Configure: {}", text);
     try
     {
-        AppendEach(records.events.configures, Root(text)["event_config"], ReadEvent);
+        std::size_t spread = 0;
+        AppendEach(records.events.configures, Root(text)["event_config"],
+                   [&](const Json& entry) { return ReadEvent(entry, spread); });
     }
     catch (const JsonError& error)
     {

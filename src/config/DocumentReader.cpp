@@ -33,6 +33,12 @@ bool IsGivingAmount(std::string_view id, int amount)
     return false;
 }
 
+void RequireSpread(std::size_t count, std::string_view what)
+{
+    if (count > MAX_SPREAD)
+        throw JsonError(fmt::format("{} spread into {}, more than {}", what, count, MAX_SPREAD));
+}
+
 std::string ShownText(const Json& value, std::string_view what)
 {
     std::string text = value.Text();

@@ -275,6 +275,32 @@ TEST_F(Documents, WhatIsTooLargeIsRefusedWithALogLine)
     EXPECT_EQ(LogCount("bytes, more than"), 1);
 }
 
+// A short text may stand for many entries, each with its rewards: a document spreads into no more than its bound, and
+// keeps what it read before reaching it.
+TEST_F(Documents, WhatADocumentSpreadsIntoIsBounded)
+{
+    std::string numbers = "1";
+    for (int i = 2; i <= 6'000; ++i)
+        numbers += fmt::format(",{}", i);
+
+    Read("event_config",
+         fmt::format(R"({{"event_config": [{{"name": "level_rush", "condition": [
+        {{"time": "{0}", "reward": []}}, {{"time": "{0}", "reward": []}}]}}]}})",
+                     numbers),
+         records);
+    Read("daily_reward", fmt::format(R"({{"daily_gift": {{"data": [{{"day": "{0}"}}, {{"day": "{0}"}}]}}}})", numbers),
+         records);
+    const std::string script = fmt::format(R"({{"name": "sale_off_1", "state": 1, "action_trigger": [
+        {{"key": "total_coin", "operator": "<", "value": "{}"}}]}})",
+                                           numbers);
+    Read("iap_scripts_config", fmt::format(R"({{"iap_event_config": [{0}, {0}]}})", script), records);
+
+    EXPECT_THAT(records.events.configures, IsEmpty());
+    EXPECT_EQ(records.dailyGifts.listDailyGiftDayData.size(), 6'000u);
+    EXPECT_EQ(records.offerScripts.size(), 6'000u);
+    EXPECT_EQ(LogCount("spread into 12000, more than 10000"), 3);
+}
+
 // Within the document's own limit, a text to show may still be long enough to cost seconds a frame, and a number of
 // shots so large that a won level never ends.
 TEST_F(Documents, WhatIsShownIsHeldToItsLengthAndShotsToTheirMost)
