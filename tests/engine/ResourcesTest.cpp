@@ -98,6 +98,13 @@ TEST(Json, RefusesWhatHoldsMoreThanItsLimits)
     }
     EXPECT_EQ(Json::Parse(R"({"a": [1, 2, 3], "b": {"c": 1, "c": 2, "d": 3}})", limits).Dump(),
               R"({"a":[1,2,3],"b":{"c":2,"d":3}})");
+
+    // With no limits named, those of the documents hold, which no file of the game comes near.
+    std::string many = "[0";
+    for (int i = 1; i <= 10'000; ++i)
+        many += ",0";
+    EXPECT_THROW(Json::Parse(many + "]"), JsonError);
+    EXPECT_THROW(Json::Parse(std::string(1024 * 1024 + 1, ' ') + "1"), JsonError);
 }
 
 // Large objects index their names: a repeated one must still keep its first place and its last value.
