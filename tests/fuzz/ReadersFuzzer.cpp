@@ -15,6 +15,7 @@
 #include "core/Text.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Tasks.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
@@ -43,6 +44,7 @@ namespace
 constexpr float FRAME = 1.f / 60;
 constexpr double START_TIME = 1799064000;
 constexpr int LOADING_FRAMES = 600;
+constexpr std::uint64_t SEED = 1;
 
 constexpr InventoryItemType ITEMS[] = {
     InventoryItemType::Coin,       InventoryItemType::ExtendAim, InventoryItemType::Rainbow,
@@ -206,9 +208,10 @@ namespace
 {
 
 /// What one input may leave behind, so that each is read as if it came first and a crash found comes again alone:
-/// the saved values, the user type and the player's counts of wins and losses.
+/// the saved values, the user type, the player's counts of wins and losses, and the dice.
 void ForgetTheLastInput()
 {
+    Random::SeedAll(SEED);
     PlayerPrefUtils::DeleteAll();
     DataManager::Reset();
     ActionTriggerManager::Instance().Configure();
