@@ -9,6 +9,8 @@
 #include "services/analytics/CrashLog.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace Lumo::SavedEvents
 {
@@ -117,14 +119,23 @@ std::optional<std::vector<EventPrefsAttribute>> LoadActivedEvents()
     if (!PlayerPrefUtils::HasKey(PlayerPrefConsts::SAVE_ACTIVE_EVENTS))
         return std::nullopt;
 
+    // The scheduler never saves an event twice for one trigger level: a value that does came from elsewhere, and
+    // would have the map announce each copy.
     std::vector<EventPrefsAttribute> saved;
+    std::set<std::pair<std::string, int>> seen;
+    int repeated = 0;
     for (const std::string& entry : SavedEntries(PlayerPrefConsts::SAVE_ACTIVE_EVENTS, '|'))
     {
-        if (const auto eventAtt = ParseEventPrefsAttributeByString(entry))
+        if (const auto eventAtt = ParseEventPrefsAttributeByString(entry); !eventAtt)
+            LogUnreadable(PlayerPrefConsts::SAVE_ACTIVE_EVENTS, entry);
+        else if (seen.emplace(eventAtt->eventName, eventAtt->triggeredLevel).second)
             saved.push_back(*eventAtt);
         else
-            LogUnreadable(PlayerPrefConsts::SAVE_ACTIVE_EVENTS, entry);
+            ++repeated;
     }
+    if (repeated > 0)
+        Logger::e("Left out {} entries of \"{}\" that repeat an event and its level", repeated,
+                  PlayerPrefConsts::SAVE_ACTIVE_EVENTS);
     return saved;
 }
 

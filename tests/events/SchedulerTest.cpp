@@ -215,6 +215,20 @@ TEST_F(Scheduler, AnEventSavedFarAheadRunsItsTimeFromNow)
     EXPECT_THAT(RunningAt(5), ElementsAre("collect_star@5"));
 }
 
+// A saved value with thousands of copies of one event once kept the start busy for minutes, saving them all again for
+// each copy that the map announced.
+TEST_F(Scheduler, AnEventSavedManyTimesOverRunsOnce)
+{
+    std::string saved = "level_rush:5_5_1799064000_3600_0_0_0";
+    for (int copy = 0; copy < 2'000; ++copy)
+        saved += "|level_rush:5_5_1799064000_3600_0_0_0";
+    PlayerPrefUtils::SetString("active_events", saved);
+    Load({Event("level_rush", "5, 9")});
+    EXPECT_THAT(Names(Events().activeEvents), ElementsAre("level_rush@5"));
+    EXPECT_EQ(PlayerPrefUtils::GetString("active_events"), "level_rush:5_5_1799064000_3600_0_0_0");
+    EXPECT_EQ(LogCount("Left out 2000 entries of \"active_events\""), 1);
+}
+
 TEST_F(Scheduler, AnOlderSaveIsTakenOver)
 {
     PlayerPrefUtils::SetString("event_level_rush_5", "5_6_1799064000_3600_1");
