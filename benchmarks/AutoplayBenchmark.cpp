@@ -2,7 +2,7 @@
 #include "driver/Shortcuts.h"
 #include "driver/bot/Bot.h"
 #include "engine/core/Time.h"
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 

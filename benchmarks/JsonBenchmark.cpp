@@ -20,8 +20,9 @@ std::string ObjectOf(int members)
 void ReadObject(benchmark::State& state)
 {
     const std::string text = ObjectOf(int(state.range(0)));
+    constexpr JsonLimits ROOMY{.bytes = 64 * 1024 * 1024, .entries = 1'000'000};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Json::Parse(text));
+        benchmark::DoNotOptimize(Json::Parse(text, ROOMY));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
     state.SetComplexityN(state.range(0));
 }
@@ -30,9 +31,8 @@ void ReadObject(benchmark::State& state)
 void RefuseObject(benchmark::State& state)
 {
     const std::string text = ObjectOf(int(state.range(0)));
-    constexpr JsonLimits LIMITS{.bytes = 1024 * 1024, .entries = 10'000};
     for (auto _ : state)
-        benchmark::DoNotOptimize(Json::TryParse(text, LIMITS));
+        benchmark::DoNotOptimize(Json::TryParse(text));
     state.SetComplexityN(state.range(0));
 }
 

@@ -2,7 +2,7 @@
 
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

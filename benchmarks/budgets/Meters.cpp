@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 
 namespace Lumo::Budgets
 {
@@ -61,6 +63,13 @@ double HeapInUse()
 {
     const auto heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / KILO / KILO;
+}
+
+void Report(std::string_view what, double figure, std::string_view unit, std::optional<double> budget)
+{
+    const std::string verdict = budget ? fmt::format("{} {}", figure <= *budget ? "within" : "OVER", *budget) : "";
+    fmt::print("  {:<44}{:>8.2f} {:<4}{}\n", what, figure, unit, verdict);
+    std::fflush(stdout);
 }
 
 double Percentile(std::vector<double> samples, double percent)

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+#include "engine/scene/FrameLoop.h"
+
 #include <sys/mman.h>
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -27,6 +33,28 @@ double PeakMemory();
 double HeapInUse();
 
 double Percentile(std::vector<double> samples, double percent);
+
+/// One line of the report: the figure, and beside it whether it is within its budget.
+void Report(std::string_view what, double figure, std::string_view unit, std::optional<double> budget = {});
+
+/// Does something at the end of every frame, and keeps what each frame took on a clock, that included.
+class FrameTimer : public Tracked
+{
+public:
+    FrameTimer(double (*clock)(), const Callback& finishFrame) : m_Mark(clock())
+    {
+        FrameLoop::OnFrameEnded().Subscribe(*this, [finishFrame, clock, this] {
+            Invoke(finishFrame);
+            const double now = clock();
+            frames.push_back(now - std::exchange(m_Mark, now));
+        });
+    }
+
+    std::vector<double> frames;
+
+private:
+    double m_Mark;
+};
 
 /// Waits until all that was drawn has been rasterised.
 void FinishDrawing(SDL_Renderer& renderer);

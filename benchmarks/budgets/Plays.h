@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 /// What the player does while the game is measured.
 namespace Lumo::Budgets

@@ -2,6 +2,7 @@
 
 #include "BareLoop.h"
 #include "Meters.h"
+#include "Outside.h"
 #include "Plays.h"
 #include "app/Game.h"
 #include "core/SceneNames.h"
@@ -27,32 +28,6 @@ constexpr int OWN_WORK_ROUNDS = 5;
 constexpr int LAUNCHES = 5;
 constexpr int LEVELS_IN_A_ROW = 100;
 constexpr char LAUNCH_OPTION[] = "--launch";
-
-void Report(std::string_view what, double figure, std::string_view unit, std::optional<double> budget = {})
-{
-    const std::string verdict = budget ? fmt::format("{} {}", figure <= *budget ? "within" : "OVER", *budget) : "";
-    fmt::print("  {:<44}{:>8.2f} {:<4}{}\n", what, figure, unit, verdict);
-    std::fflush(stdout);
-}
-
-/// Does something at the end of every frame, and keeps what each frame took on a clock, that included.
-class FrameTimer : public Tracked
-{
-public:
-    FrameTimer(double (*clock)(), const Callback& finishFrame) : m_Mark(clock())
-    {
-        FrameLoop::OnFrameEnded().Subscribe(*this, [finishFrame, clock, this] {
-            Invoke(finishFrame);
-            const double now = clock();
-            frames.push_back(now - std::exchange(m_Mark, now));
-        });
-    }
-
-    std::vector<double> frames;
-
-private:
-    double m_Mark;
-};
 
 /// A window that is really drawn to.
 class Screen
@@ -243,6 +218,7 @@ bool ReportAll(std::string_view only)
         {"scenes", "Building each scene for the first time", [] { RunInChildProcess(ReportBuilding); }},
         {"scenes", "The same with the loading of its textures", [] { RunInChildProcess(ReportFirstDrawing); }},
         {"memory", "Memory", [&] { RunInChildProcess([&] { ReportMemory(bare); }); }},
+        {"outside", "From outside: bad answers and full documents, on the way to the shop", ReportOutside},
     };
     if (!only.empty() && std::ranges::none_of(sections, [&](const auto& section) { return section.name == only; }))
     {

@@ -269,9 +269,13 @@ void BoardLogic::AddScore(float score)
 
 int BoardLogic::GetCurrentGainedStars() const
 {
+    return StarsFor(m_ScoreSystem.CurrentScore());
+}
+
+int BoardLogic::StarsFor(float score) const
+{
     if (!m_LevelData)
         return 0;
-    const float score = m_ScoreSystem.CurrentScore();
     return int(std::ranges::count_if(m_LevelData->goalPointArray, [score](int goal) { return score > float(goal); }));
 }
 

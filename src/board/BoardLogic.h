@@ -108,6 +108,8 @@ public:
     const GoalInspector& GoalHandler() const { return m_GoalInspector; }
     void AddScore(float score);
     int GetCurrentGainedStars() const;
+    /// The stars that the score would give.
+    int StarsFor(float score) const;
     int TargetSavedAmount() const { return m_GoalInspector.CollectedAmount(); }
     bool DidReachFinalTarget() const { return m_GoalInspector.DidReachFinalTarget(); }
 

@@ -55,8 +55,9 @@ LevelMode GetLevelModeByLevelName(std::string_view fileName)
 
 std::optional<LevelData> LoadLevelDataById(int levelIndex)
 {
-    const auto json =
-        Json::TryParse(Resources::ReadText(GetResourceLevelPath(levelIndex)).value_or(""), LevelJsonParser::LIMITS);
+    const auto json = Json::TryParse(
+        Resources::ReadText(GetResourceLevelPath(levelIndex), ".json", LevelJsonParser::LIMITS.bytes).value_or(""),
+        LevelJsonParser::LIMITS);
     if (!json)
         return std::nullopt;
 

@@ -82,7 +82,7 @@ void ConfigDocument::SaveShippedIfMissing() const
 {
     if (!PlayerPrefUtils::GetString(savedKey).empty())
         return;
-    if (const auto text = Resources::ReadText(ShippedResource()))
+    if (const auto text = Resources::ReadText(ShippedResource(), ".json", DocumentReader::LIMITS.bytes))
         PlayerPrefUtils::SetString(savedKey, *text);
     else
         Logger::e("The shipped text {} is missing", ShippedResource());

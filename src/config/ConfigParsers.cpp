@@ -1,5 +1,6 @@
 #include "config/ConfigParsers.h"
 
+#include "board/rules/LevelData.h"
 #include "config/ConfigRecords.h"
 #include "config/DocumentReader.h"
 #include "core/Logger.h"
@@ -21,6 +22,12 @@ int Given(const Json& value, std::string_view what)
     return IsGivingAmount(what, amount) ? amount : 0;
 }
 
+/// The shots that an offer gives.
+int GivenShots(const Json& value, std::string_view what)
+{
+    return HeldShots(Given(value, "balls"), what);
+}
+
 LevelMode ReadMode(const Json& entry)
 {
     return Utils::GetLevelModeByName(entry["mode"].Text());
@@ -39,8 +46,8 @@ RewardedVideoByScreen ReadVideoScreen(const Json& screen)
 OOMTurnConfig ReadOutOfMoveTurn(const Json& turn)
 {
     return {.canShowVideo = turn["video"]["status"].Int() == 1,
-            .bubbleAmountByVideo = Given(turn["video"]["extra_bubbles"], "balls"),
-            .bubbleAmountByCoin = Given(turn["coin"]["extra_bubbles"], "balls"),
+            .bubbleAmountByVideo = GivenShots(turn["video"]["extra_bubbles"], "An out-of-moves video"),
+            .bubbleAmountByCoin = GivenShots(turn["coin"]["extra_bubbles"], "An out-of-moves offer"),
             .coinPrice = turn["coin"]["money"].Int()};
 }
 
@@ -60,8 +67,8 @@ IAPShopConfigures_ItemData ReadDeal(const Json& deal)
 {
     using Kind = IAPShopConfigures_ItemType;
     return {.type = deal["type"].Text() == "bundle" ? Kind::BUNDLE : Kind::NORMAL,
-            .title = deal["title"].Text(),
-            .banner = deal["banner"].Text(),
+            .title = ShownText(deal["title"], "A deal's \"title\""),
+            .banner = ShownText(deal["banner"], "A deal's \"banner\""),
             .productId = deal["product_id"].Text(),
             .productType = deal["product_type"].Text(),
             .price = deal["money"].Int(),
@@ -82,6 +89,7 @@ void AppendGiftDays(std::vector<DailyGiftDay>& days, const Json& entry)
 {
     DailyGiftDay day = ReadGiftDay(entry);
     const auto numbers = Text::Split(entry["day"].Text(), ',');
+    RequireSpread(days.size() + numbers.size(), "the gift days");
     for (const std::string& number : numbers)
     {
         if (numbers.size() > 1)
@@ -90,21 +98,23 @@ void AppendGiftDays(std::vector<DailyGiftDay>& days, const Json& entry)
     }
 }
 
-/// One entry may stand for several steps: "time": "10,20".
-void AppendEventSteps(std::vector<EventConditionData>& steps, const Json& entry)
+/// One entry may stand for several steps: "time": "10,20". `spread` counts those of the whole document.
+void AppendEventSteps(std::vector<EventConditionData>& steps, const Json& entry, std::size_t& spread)
 {
-    EventConditionData step{.action = entry["action"].Text(),
+    const std::vector<int> times = IntList(entry["time"].Text());
+    RequireSpread(spread += times.size(), "the steps of the events");
+    EventConditionData step{.action = ShownText(entry["action"], "An event step's \"action\""),
                             .canDoubleReward = entry["double_reward"].Int() == 1,
                             .payToSkipProgressPrize = entry["skip_quest_coin"].Int(),
                             .rewards = ReadRewards<EventRewardData>(entry["reward"], "name")};
-    for (const int time : IntList(entry["time"].Text()))
+    for (const int time : times)
     {
         step.time = time;
         steps.push_back(step);
     }
 }
 
-std::shared_ptr<EventRemoteData> ReadEvent(const Json& entry)
+std::shared_ptr<EventRemoteData> ReadEvent(const Json& entry, std::size_t& spread)
 {
     auto event = std::make_shared<EventRemoteData>();
     event->name = entry["name"].Text();
@@ -116,7 +126,7 @@ std::shared_ptr<EventRemoteData> ReadEvent(const Json& entry)
     event->waitingTimeForNextProgress = entry["time_to_next_quest"].Double();
     event->payToSkipWaitingNextProgressPrize = entry["skip_waiting_next_quest_coin"].Int();
     event->triggerLevels = IntList(entry["level_start"]);
-    ForEachObject(entry["condition"], [&](const Json& step) { AppendEventSteps(event->conditions, step); });
+    ForEachObject(entry["condition"], [&](const Json& step) { AppendEventSteps(event->conditions, step, spread); });
     std::ranges::stable_sort(event->conditions, {}, &EventConditionData::time);
     return event;
 }
@@ -126,7 +136,8 @@ SegmentGroup ReadSegmentGroup(const Json& group)
 {
     const auto words = Text::Split(Bare(group["file_name"]), '_');
     const auto variant = words.size() >= 3 ? Text::ParseInt(words[2]) : std::nullopt;
-    return {group["id"].Int(), group["ball_in_game"].Int(), variant.value_or(SegmentGroup::NO_VARIANT)};
+    return {group["id"].Int(), HeldShots(group["ball_in_game"].Int(), "A segment's \"ball_in_game\""),
+            variant.value_or(SegmentGroup::NO_VARIANT)};
 }
 
 } // namespace
@@ -170,7 +181,7 @@ void LoadMoreMovesConfig(std::string_view text, ConfigRecords& records)
 {
     AppendEach(records.moreMoves.configures, Root(text)["add_10_bubbles"], [](const Json& turn) {
         return MoreMovesConfig{turn["coins"].Int(), turn["remain_bubbles"].Int(),
-                               Given(turn["extra_bubbles"], "balls")};
+                               GivenShots(turn["extra_bubbles"], "A more-moves offer")};
     });
 }
 
@@ -223,8 +234,8 @@ void LoadUpdateVersionConfig(std::string_view text, ConfigRecords& records)
 {
     Logger::d("Update Version Config: {}", text);
     const Json update = Root(text)["update"];
-    records.update.messageAfterUpdating = update["after_update_message"].Text();
-    records.update.messageBeforeUpdating = update["before_update_message"].Text();
+    records.update.messageAfterUpdating = ShownText(update["after_update_message"], "The \"after_update_message\"");
+    records.update.messageBeforeUpdating = ShownText(update["before_update_message"], "The \"before_update_message\"");
     records.update.lastestVersion = update["lastest_version"].Text();
     records.update.rewards = ReadRewards<EventRewardData>(update["rewards"]);
 }
@@ -272,7 +283,9 @@ void LoadEventRemoteConfig(std::string_view text, ConfigRecords& records)
     Logger::d("Event Remote Configure: {}", text);
     try
     {
-        AppendEach(records.events.configures, Root(text)["event_config"], ReadEvent);
+        std::size_t spread = 0;
+        AppendEach(records.events.configures, Root(text)["event_config"],
+                   [&](const Json& entry) { return ReadEvent(entry, spread); });
     }
     catch (const JsonError& error)
     {

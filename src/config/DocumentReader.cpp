@@ -33,6 +33,25 @@ bool IsGivingAmount(std::string_view id, int amount)
     return false;
 }
 
+void RequireSpread(std::size_t count, std::string_view what)
+{
+    if (count > MAX_SPREAD)
+        throw JsonError(fmt::format("{} spread into {}, more than {}", what, count, MAX_SPREAD));
+}
+
+std::string ShownText(const Json& value, std::string_view what)
+{
+    std::string text = value.Text();
+    if (text.size() <= MAX_SHOWN_TEXT_BYTES)
+        return text;
+    std::size_t end = MAX_SHOWN_TEXT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    Logger::e("{} is {} bytes long, more than {}: only its start is shown", what, text.size(), MAX_SHOWN_TEXT_BYTES);
+    text.resize(end);
+    return text;
+}
+
 std::string Bare(const Json& value)
 {
     return std::string(Text::Trim(value.Dump(), "\"* '"));

@@ -14,6 +14,15 @@ inline constexpr JsonLimits LIMITS{.bytes = 1024 * 1024, .entries = 10'000};
 inline constexpr int MAX_LIST_ITEMS = 10'000;
 /// The rewards of one step, deal, pack or gift day, each of which is a row on the screen.
 inline constexpr int MAX_REWARDS = 50;
+/// What the entries of one document spread into, all together: the steps of its events once each time is one, its
+/// gift days once each day is one, its offer scripts once each value of a trigger is one. Each may hold a row of
+/// rewards, so that a text of a few kilobytes could otherwise fill hundreds of megabytes.
+inline constexpr std::size_t MAX_SPREAD = 10'000;
+/// Throws when `count` of `what` is more than `MAX_SPREAD`.
+void RequireSpread(std::size_t count, std::string_view what);
+/// A text that the game shows, such as a deal's title or a message, in bytes: a few lines, where none that ships is
+/// longer than 58, and each letter on the screen costs a little every frame.
+inline constexpr std::size_t MAX_SHOWN_TEXT_BYTES = 500;
 
 /// Throws for anything but an object.
 const Json& RequireObject(const Json& value);
@@ -69,6 +78,10 @@ std::vector<Reward> ReadRewards(const Json& array, std::string_view idKey = "typ
     const auto id = [=](const Json& reward) { return reward[idKey].Text(); };
     return ReadGiving(array, id, [&](const Json& reward, int amount) { return Reward{id(reward), amount}; });
 }
+
+/// A text to show, as `Json::Text` gives it, cut at `MAX_SHOWN_TEXT_BYTES` where a letter ends, with a line in the log
+/// that names it `what`.
+std::string ShownText(const Json& value, std::string_view what);
 
 /// The value as it is written, without the quotes, asterisks and blanks around it. A missing one is "null".
 std::string Bare(const Json& value);

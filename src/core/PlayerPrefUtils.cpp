@@ -60,6 +60,17 @@ std::optional<Date> GetDate(std::string_view key)
     return Date::Parse(GetString(key));
 }
 
+std::optional<Date> GetMoment(std::string_view key)
+{
+    std::optional<Date> date = GetDate(key);
+    if (date && Utils::HoldToNow(date->seconds, Date::Now().seconds, key))
+    {
+        SetDate(key, *date);
+        Save();
+    }
+    return date;
+}
+
 void SetInt(std::string_view key, int value)
 {
     Services::Settings().Set(key, value);

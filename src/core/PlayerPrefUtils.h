@@ -18,6 +18,9 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 bool GetBool(std::string_view key, bool defaultValue = false);
 /// An unreadable date counts as missing.
 std::optional<Date> GetDate(std::string_view key);
+/// A moment that has passed, read as `GetDate`: one saved more than a day after now is taken as now, here and in
+/// storage (`Utils::HoldToNow`).
+std::optional<Date> GetMoment(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

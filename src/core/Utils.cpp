@@ -1,6 +1,7 @@
 #include "core/Utils.h"
 
 #include "core/Const.h"
+#include "core/Logger.h"
 #include "core/Text.h"
 #include "engine/platform/Application.h"
 #include "services/Reachability.h"
@@ -49,6 +50,16 @@ Date GetDateFromTimeInSecond(double seconds)
 int GetDifferenceDayBetween(Date from, Date to)
 {
     return ClampToInt(to.Midnight().DaysSince(from.Midnight()));
+}
+
+bool HoldToNow(double& saved, double now, std::string_view what)
+{
+    if (!(saved > now + SECONDS_PER_DAY))
+        return false;
+    Logger::e("{} was saved at {}, more than a day after now ({}): it is taken as now", what, Date{saved}.ToString(),
+              Date{now}.ToString());
+    saved = now;
+    return true;
 }
 
 std::string FormatRemainingTime(double startTime, double duration)

@@ -19,6 +19,10 @@ double GetTimeInSecond(Date date);
 Date GetDateFromTimeInSecond(double seconds);
 /// Calendar days from the first to the second: 23:59 to 00:01 is one.
 int GetDifferenceDayBetween(Date from, Date to);
+/// A saved moment more than a day after `now` was written under a clock set far ahead, and would hold what it times
+/// for as long: it becomes `now`, with a line in the log that names `what`. Gives whether it did. A moment less far
+/// ahead stays, so that setting the clock back an hour gives nothing twice.
+bool HoldToNow(double& saved, double now, std::string_view what);
 
 // Texts
 

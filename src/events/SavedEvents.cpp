@@ -4,10 +4,13 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "core/Text.h"
+#include "core/Utils.h"
 #include "services/Services.h"
 #include "services/analytics/CrashLog.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace Lumo::SavedEvents
 {
@@ -57,6 +60,8 @@ EventPrefsAttribute ReadCommonFields(std::string_view eventName, Fields& fields)
     eventAtt.triggeredLevel = fields.Int();
     eventAtt.levelStart = fields.Int();
     eventAtt.startTime = fields.Double();
+    // Saved again with the others once they are configured.
+    Utils::HoldToNow(eventAtt.startTime, Utils::GetTimeUTCInSecond(), fmt::format("The event {}", eventName));
     eventAtt.duration = fields.Double();
     eventAtt.progress = fields.Count();
     return eventAtt;
@@ -114,14 +119,23 @@ std::optional<std::vector<EventPrefsAttribute>> LoadActivedEvents()
     if (!PlayerPrefUtils::HasKey(PlayerPrefConsts::SAVE_ACTIVE_EVENTS))
         return std::nullopt;
 
+    // The scheduler never saves an event twice for one trigger level: a value that does came from elsewhere, and
+    // would have the map announce each copy.
     std::vector<EventPrefsAttribute> saved;
+    std::set<std::pair<std::string, int>> seen;
+    int repeated = 0;
     for (const std::string& entry : SavedEntries(PlayerPrefConsts::SAVE_ACTIVE_EVENTS, '|'))
     {
-        if (const auto eventAtt = ParseEventPrefsAttributeByString(entry))
+        if (const auto eventAtt = ParseEventPrefsAttributeByString(entry); !eventAtt)
+            LogUnreadable(PlayerPrefConsts::SAVE_ACTIVE_EVENTS, entry);
+        else if (seen.emplace(eventAtt->eventName, eventAtt->triggeredLevel).second)
             saved.push_back(*eventAtt);
         else
-            LogUnreadable(PlayerPrefConsts::SAVE_ACTIVE_EVENTS, entry);
+            ++repeated;
     }
+    if (repeated > 0)
+        Logger::e("Left out {} entries of \"{}\" that repeat an event and its level", repeated,
+                  PlayerPrefConsts::SAVE_ACTIVE_EVENTS);
     return saved;
 }
 

@@ -16,6 +16,7 @@
 #include "cannon/CannonInput.h"
 #include "cannon/CannonManager.h"
 #include "cannon/CatAnimation.h"
+#include "cannon/ammo/AmmoCleaner.h"
 #include "config/RemoteConfigManager.h"
 #include "core/Const.h"
 #include "core/SceneNames.h"
@@ -123,14 +124,15 @@ void GameManager::Lose()
     EnableTouch(false);
 }
 
-LevelOutcome GameManager::Outcome() const
+LevelOutcome GameManager::Outcome(int bonus) const
 {
     const BoardLogic& logic = *board->logic;
     const bool asksForBabies = logic.GoalHandler().TargetBallType() == BallType::QuestAnyType;
+    const float score = logic.ScoreHandler().CurrentScore() + float(bonus);
     return {.level = DataManager::SelectedLevel(),
             .mode = DataManager::SelectedLevelMode,
-            .score = int(logic.ScoreHandler().CurrentScore()),
-            .stars = logic.GetCurrentGainedStars(),
+            .score = int(score),
+            .stars = logic.StarsFor(score),
             .savedBabies = asksForBabies ? logic.TargetSavedAmount() : 0,
             .shotsFired = cannon->shootedBallCount,
             .secondsPlayed = timeCounter->timePlayed};
@@ -138,14 +140,15 @@ LevelOutcome GameManager::Outcome() const
 
 Routine GameManager::DoWinGame()
 {
-    co_await cannon->DoCleanAmmo();
-
-    const LevelOutcome win = Outcome();
+    // Settled before the fireworks, with their bonus, so that leaving while they fly loses nothing.
+    const LevelOutcome win = Outcome(Cannon::AmmoCleaner::BonusFor(cannon->ammo->BallAmount()));
     ActionTriggerManager::Instance().HandleWin();
     userTypeHandler->HandleGameComplete(UserTypeHandler::GameState::WIN, win.level, win.shotsFired);
     win.SaveWin();
     win.ReportWin();
     win.HandleWinEventsAndQuests(RemoteConfigManager::Instance().EventConfigures());
+
+    co_await cannon->DoCleanAmmo();
 
     co_await Seconds(DANCE_BEFORE_AD);
     ShowInterstitialIfLoaded(AdsConsts::SCREEN_WIN);

@@ -86,7 +86,8 @@ private:
     Routine ShowingLosePopup();
     Routine ShowGameCompleteScreen();
     Routine DoEaseTimeScale(float toTimeScale, Callback onComplete);
-    LevelOutcome Outcome() const;
+    /// With `bonus` added to the score that the board shows.
+    LevelOutcome Outcome(int bonus = 0) const;
     void ReloadScene(DataManager::Action nextAction);
 
     GameState m_State = GameState::StartUp;

@@ -17,9 +17,9 @@ void IAPPackConfigures::ParseRemoteData(std::string_view text)
             configures[kind].push_back({
                 .packType = kind,
                 .refId = DocumentReader::RequireObject(pack)["ref_id"].Int(),
-                .title = pack["tittle"].Text(), // The documents spell it so.
-                .banner = pack["banner"].Text(),
-                .description = pack["description"].Text(),
+                .title = DocumentReader::ShownText(pack["tittle"], "A pack's \"tittle\""), // The documents spell it so.
+                .banner = DocumentReader::ShownText(pack["banner"], "A pack's \"banner\""),
+                .description = DocumentReader::ShownText(pack["description"], "A pack's \"description\""),
                 .productId = pack["product_id"].Text(),
                 .productType = pack["product_type"].Text(),
                 .price = pack["money"].Int(),

@@ -17,9 +17,6 @@ namespace Lumo
 namespace
 {
 
-/// Value lists multiply, so a short document could otherwise ask for more scripts than memory holds.
-constexpr std::size_t MAX_COMBINATIONS = 10'000;
-
 /// A number, a boolean, or a comma list of them.
 std::vector<int> ReadValues(const Json& node)
 {
@@ -35,8 +32,9 @@ std::vector<int> ReadValues(const Json& node)
     return values;
 }
 
-/// Every way to give each trigger one of its values; the later a trigger, the slower it varies.
-std::vector<ActionTriggers> ExpandTriggers(const Json& nodes)
+/// Every way to give each trigger one of its values; the later a trigger, the slower it varies. Value lists multiply,
+/// so the combinations are held, with those of the scripts before, to what a document may spread into.
+std::vector<ActionTriggers> ExpandTriggers(const Json& nodes, std::size_t scriptsBefore)
 {
     std::vector<ActionTriggers> combinations(1);
     for (const Json& node : nodes.Items())
@@ -45,8 +43,7 @@ std::vector<ActionTriggers> ExpandTriggers(const Json& nodes)
         const std::vector<int> values = ReadValues(node["value"]);
         if (values.empty())
             continue;
-        if (combinations.size() * values.size() > MAX_COMBINATIONS)
-            throw std::length_error("a script has too many combinations of trigger values");
+        DocumentReader::RequireSpread(scriptsBefore + combinations.size() * values.size(), "the offer scripts");
 
         std::vector<ActionTriggers> longer;
         for (const int value : values)
@@ -115,7 +112,7 @@ void IAPScriptsManager::ParseRemoteConfigureData(std::string_view text, std::vec
     {
         if (DocumentReader::RequireObject(entry)["state"].Int() != 1)
             continue;
-        for (const ActionTriggers& triggers : ExpandTriggers(entry["action_trigger"]))
+        for (const ActionTriggers& triggers : ExpandTriggers(entry["action_trigger"], scripts.size()))
             scripts.push_back({
                 .name = entry["name"].Text(),
                 .duration = entry["duration"].Double(),
@@ -132,6 +129,12 @@ void IAPScriptsManager::ConfigureAndSortScripts()
     m_endedScripts = LoadScripts(IAPScriptConst::SAVE_ENDED_IAP_SCRIPT_IDS, "Parse Ended Scripts Error: ");
     m_activatingScripts = LoadScripts(IAPScriptConst::SAVE_ACTIVED_IAP_SCRIPT_IDS, "Parse Actived Scripts Error: ");
     std::erase_if(m_activatingScripts, [this](const IAPScript& script) { return CheckIfIsEndedScript(script); });
+    bool held = false;
+    for (IAPScript& script : m_activatingScripts)
+        held |=
+            Utils::HoldToNow(script.startTime, Utils::GetTimeUTCInSecond(), fmt::format("The offer {}", script.name));
+    if (held)
+        SaveActivedScripts();
     HandleJustEndedScripts();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "levels/LevelText.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ProfileLock.h"
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/resources/Resources.h"
+#include "shell/Programs.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/Programs.h"
-#include "support/TempFolder.h"
 
 namespace Lumo
 {

@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/resources/Resources.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,11 +1,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Json.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
 
 namespace Lumo
 {
@@ -31,6 +34,27 @@ TEST_F(ResourcesTest, TheLatestMountWinsAndNoNameLeavesItsFolder)
 
     EXPECT_TRUE(Json::Load("Test/b").IsNull());
     EXPECT_EQ(LogCount("\"Test/b\" is broken"), 1);
+}
+
+// What is not a regular file is never opened for reading, so a pipe keeps no one waiting, and a file is measured before
+// it is read, so a huge one costs nothing.
+TEST_F(ResourcesTest, OnlyARegularFileWithinItsLimitIsRead)
+{
+    const TempFolder folder;
+    const std::string small = folder.Write("small.json", "12345");
+    const std::string sparse = folder.Write("sparse.json", "");
+    std::filesystem::resize_file(sparse, std::uintmax_t(2) << 30);
+    const std::string pipe = folder.Path() + "/pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    EXPECT_EQ(Resources::ReadFile(small, 5), "12345");
+    EXPECT_FALSE(Resources::ReadFile(small, 4));
+    EXPECT_FALSE(Resources::ReadFile(sparse, 1024 * 1024));
+    EXPECT_EQ(LogCount("is 2147483648 bytes, more than 1048576"), 1);
+    EXPECT_FALSE(Resources::ReadFile(pipe));
+    EXPECT_FALSE(Resources::ReadFile(folder.Path()));
+    EXPECT_EQ(LogCount("is not a regular file"), 2);
+    EXPECT_FALSE(Resources::ReadFile(folder.Path() + "/missing.json"));
 }
 
 TEST(Json, ReadsAnythingAsAnInteger)
@@ -74,6 +98,13 @@ TEST(Json, RefusesWhatHoldsMoreThanItsLimits)
     }
     EXPECT_EQ(Json::Parse(R"({"a": [1, 2, 3], "b": {"c": 1, "c": 2, "d": 3}})", limits).Dump(),
               R"({"a":[1,2,3],"b":{"c":2,"d":3}})");
+
+    // With no limits named, those of the documents hold, which no file of the game comes near.
+    std::string many = "[0";
+    for (int i = 1; i <= 10'000; ++i)
+        many += ",0";
+    EXPECT_THROW(Json::Parse(many + "]"), JsonError);
+    EXPECT_THROW(Json::Parse(std::string(1024 * 1024 + 1, ' ') + "1"), JsonError);
 }
 
 // Large objects index their names: a repeated one must still keep its first place and its last value.

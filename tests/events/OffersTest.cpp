@@ -99,6 +99,18 @@ TEST_F(Offers, ATimedOfferRunsAcrossRestartsAndThenIsGoneForGood)
               R"({"scripts":[{"name":"sale_off_1","id":["tc_3_50"]},{"name":"sale_off_1","id":["tc_2_0"]}]})");
 }
 
+TEST_F(Offers, AnOfferSavedFarAheadRunsItsTimeFromNow)
+{
+    PlayerPrefUtils::SetString("actived_iap_script_ids",
+                               R"({"scripts":[{"name":"sale_off_1","startTime":4101168000,"id":["tc_3_50"]}]})");
+    Load({Script(1, 1, "<", 50, 3600), Script(2, 2, ">=", 0, 3600)});
+    EXPECT_NEAR(Json::Parse(PlayerPrefUtils::GetString("actived_iap_script_ids"))["scripts"][0]["startTime"].Double(),
+                Clock::UtcSeconds(), 60);
+    EXPECT_EQ(OfferedWith(0), 1);
+    Clock::Jump(3601);
+    EXPECT_EQ(OfferedWith(0), 2);
+}
+
 TEST_F(Offers, StatisticsFollowTheirRules)
 {
     LoadConfiguration();

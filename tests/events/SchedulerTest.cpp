@@ -200,6 +200,35 @@ TEST_F(Scheduler, AnUnreadableEntryIsSkippedAndTheOthersLoad)
     EXPECT_TRUE(Events().CheckIfIsEndedEvent("climb_tree", 5));
 }
 
+// Begun in a run with the clock decades ahead, an event runs its hour from now, and then makes way for the next.
+TEST_F(Scheduler, AnEventSavedFarAheadRunsItsTimeFromNow)
+{
+    constexpr long long DECADES_AHEAD = 1799064000LL + 73LL * 365 * SECONDS_PER_DAY;
+    PlayerPrefUtils::SetString("active_events", fmt::format("level_rush:5_5_{}_3600_0_0_0", DECADES_AHEAD));
+    Load({Event("level_rush", "5", 0), Event("collect_star", "5", 0)});
+    EXPECT_THAT(RunningAt(5), ElementsAre("level_rush@5"));
+    EXPECT_NEAR(Events().GetLevelRushEventAttribute()->startTime, Clock::UtcSeconds(), 60);
+    EXPECT_THAT(PlayerPrefUtils::GetString("active_events"), testing::StartsWith("level_rush:5_5_17990640"));
+    EXPECT_EQ(LogCount("The event level_rush was saved at 2099"), 1);
+
+    Clock::Jump(HOUR + 1);
+    EXPECT_THAT(RunningAt(5), ElementsAre("collect_star@5"));
+}
+
+// A saved value with thousands of copies of one event once kept the start busy for minutes, saving them all again for
+// each copy that the map announced.
+TEST_F(Scheduler, AnEventSavedManyTimesOverRunsOnce)
+{
+    std::string saved = "level_rush:5_5_1799064000_3600_0_0_0";
+    for (int copy = 0; copy < 2'000; ++copy)
+        saved += "|level_rush:5_5_1799064000_3600_0_0_0";
+    PlayerPrefUtils::SetString("active_events", saved);
+    Load({Event("level_rush", "5, 9")});
+    EXPECT_THAT(Names(Events().activeEvents), ElementsAre("level_rush@5"));
+    EXPECT_EQ(PlayerPrefUtils::GetString("active_events"), "level_rush:5_5_1799064000_3600_0_0_0");
+    EXPECT_EQ(LogCount("Left out 2000 entries of \"active_events\""), 1);
+}
+
 TEST_F(Scheduler, AnOlderSaveIsTakenOver)
 {
     PlayerPrefUtils::SetString("event_level_rush_5", "5_6_1799064000_3600_1");

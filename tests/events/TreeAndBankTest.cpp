@@ -1,5 +1,7 @@
+#include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "engine/core/Clock.h"
+#include "engine/resources/Json.h"
 #include "events/ActionTriggerManager.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
 #include "events/piggy_bank/PiggyBankConfigures.h"
@@ -85,6 +87,18 @@ TEST_F(TreeAndBank, TheTreePaysOncePerLocalDayThroughTrialAndPaidPeriod)
         Launch();
         EXPECT_EQ(Harvest(), 10);
     }
+}
+
+TEST_F(TreeAndBank, ATreeSavedFarAheadPaysFromToday)
+{
+    constexpr auto KEY = PlayerPrefConsts::SAVE_ACTIVATING_MONEY_TREE;
+    Json saved = Json::Parse(PlayerPrefUtils::GetString(KEY));
+    PlayerPrefUtils::SetString(KEY, saved.Set("startTime", START_TIME + 73.0 * 365 * SECONDS_PER_DAY).Dump());
+    Launch();
+    EXPECT_EQ(Harvest(), 1);
+    EXPECT_EQ(Tree().GetCurrentDay(), 1);
+    Clock::Jump(SECONDS_PER_DAY);
+    EXPECT_EQ(Harvest(), 1);
 }
 
 TEST_F(TreeAndBank, APeriodThatEndsWithTheGameOpenPaysNoMoreAndCanBeRenewed)

@@ -1,3 +1,4 @@
+#include "board/rules/LevelData.h"
 #include "config/ConfigDocument.h"
 #include "config/ConfigParsers.h"
 #include "config/ConfigRecords.h"
@@ -12,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 namespace Lumo
 {
 namespace
@@ -25,6 +29,12 @@ using testing::IsEmpty;
 class Documents : public ConfiguredTest
 {
 protected:
+    /// As the document saved under that key.
+    static void Read(std::string_view savedKey, std::string_view text, ConfigRecords& into)
+    {
+        std::ranges::find(ConfigDocument::All(), savedKey, &ConfigDocument::savedKey)->Parse(text, into);
+    }
+
     ConfigRecords records;
 };
 
@@ -263,6 +273,81 @@ TEST_F(Documents, WhatIsTooLargeIsRefusedWithALogLine)
     EXPECT_EQ(LogCount("items is more than"), 1);
     EXPECT_EQ(LogCount("an array has more than"), 2);
     EXPECT_EQ(LogCount("bytes, more than"), 1);
+}
+
+// A short text may stand for many entries, each with its rewards: a document spreads into no more than its bound, and
+// keeps what it read before reaching it.
+TEST_F(Documents, WhatADocumentSpreadsIntoIsBounded)
+{
+    std::string numbers = "1";
+    for (int i = 2; i <= 6'000; ++i)
+        numbers += fmt::format(",{}", i);
+
+    Read("event_config",
+         fmt::format(R"({{"event_config": [{{"name": "level_rush", "condition": [
+        {{"time": "{0}", "reward": []}}, {{"time": "{0}", "reward": []}}]}}]}})",
+                     numbers),
+         records);
+    Read("daily_reward", fmt::format(R"({{"daily_gift": {{"data": [{{"day": "{0}"}}, {{"day": "{0}"}}]}}}})", numbers),
+         records);
+    const std::string script = fmt::format(R"({{"name": "sale_off_1", "state": 1, "action_trigger": [
+        {{"key": "total_coin", "operator": "<", "value": "{}"}}]}})",
+                                           numbers);
+    Read("iap_scripts_config", fmt::format(R"({{"iap_event_config": [{0}, {0}]}})", script), records);
+
+    EXPECT_THAT(records.events.configures, IsEmpty());
+    EXPECT_EQ(records.dailyGifts.listDailyGiftDayData.size(), 6'000u);
+    EXPECT_EQ(records.offerScripts.size(), 6'000u);
+    EXPECT_EQ(LogCount("spread into 12000, more than 10000"), 3);
+}
+
+// Within the document's own limit, a text to show may still be long enough to cost seconds a frame, and a number of
+// shots so large that a won level never ends.
+TEST_F(Documents, WhatIsShownIsHeldToItsLengthAndShotsToTheirMost)
+{
+    std::string accents = "e";
+    for (int i = 0; i < 400'000; ++i)
+        accents += "\u0301";
+    const std::string plain(900'000, 'x');
+    using Shown = std::function<std::string(const ConfigRecords&)>;
+    const std::tuple<std::string_view, std::string_view, Shown> texts[] = {
+        {"iap_shop_config", R"({{"iap_config": [{{"title": "{}"}}]}})",
+         [](const ConfigRecords& read) { return read.shop.configures.at(0).title; }},
+        {"iap_shop_config", R"({{"iap_config": [{{"banner": "{}"}}]}})",
+         [](const ConfigRecords& read) { return read.shop.configures.at(0).banner; }},
+        {"iap_packs_config",
+         R"({{"iap_product_config": [{{"type": "sale_off_1", "packs": [{{"description": "{}"}}]}}]}})",
+         [](const ConfigRecords& read) { return read.offerPacks.configures.at("sale_off_1").at(0).description; }},
+        {"event_config", R"({{"event_config": [{{"condition": [{{"time": 1, "action": "{}"}}]}}]}})",
+         [](const ConfigRecords& read) { return read.events.configures.at(0)->conditions.at(0).action; }},
+        {"update_version_config", R"({{"update": {{"before_update_message": "{}"}}}})",
+         [](const ConfigRecords& read) { return read.update.messageBeforeUpdating; }},
+    };
+    for (const auto& [savedKey, form, read] : texts)
+        for (const std::string& text : {accents, plain})
+        {
+            ConfigRecords shownBy;
+            Read(savedKey, fmt::format(fmt::runtime(form), text), shownBy);
+            const std::string shown = read(shownBy);
+            EXPECT_GT(shown.size(), DocumentReader::MAX_SHOWN_TEXT_BYTES - 2) << savedKey;
+            EXPECT_LE(shown.size(), DocumentReader::MAX_SHOWN_TEXT_BYTES) << savedKey;
+            EXPECT_TRUE(text.starts_with(shown)) << savedKey << " is cut where a letter ends";
+        }
+    EXPECT_EQ(LogCount("bytes long, more than 500: only its start is shown"), 2 * std::ssize(texts));
+
+    Read("more_moves_config", R"({"add_10_bubbles": [{"extra_bubbles": 1e6}]})", records);
+    Read(
+        "out_of_move_config",
+        R"({"out_of_move": [{"config": [{"times": [{"coin": {"extra_bubbles": 1e6}, "video": {"extra_bubbles": 1e6}}]}]}]})",
+        records);
+    Read("user_segmentation", R"({"user_segmentation": {"level_config": [{"level": 20,
+        "segmentation": [{"id": 1, "ball_in_game": 1e308}]}]}})",
+         records);
+    const OOMTurnConfig& turn = records.outOfMove.configures.at(0).configures.at(0).turns.at(0);
+    EXPECT_THAT((std::vector{records.moreMoves.configures.at(0).extraBubbles, turn.bubbleAmountByCoin,
+                             turn.bubbleAmountByVideo, records.segmentation.levels.at(0).groups.at(0).ballAmount}),
+                testing::Each(MAX_SHOTS));
+    EXPECT_EQ(LogCount("shots, more than 999"), 4);
 }
 
 TEST_F(Documents, LoadingSurvivesMutatedDocuments)

@@ -15,6 +15,7 @@
 #include "core/Text.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Tasks.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
@@ -23,8 +24,8 @@
 #include "inventory/Inventory.h"
 #include "levels/PaperBoard.h"
 #include "services/Services.h"
+#include "shell/TempFolder.h"
 #include "shop/IAPScriptsManager.h"
-#include "support/TempFolder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +44,7 @@ namespace
 constexpr float FRAME = 1.f / 60;
 constexpr double START_TIME = 1799064000;
 constexpr int LOADING_FRAMES = 600;
+constexpr std::uint64_t SEED = 1;
 
 constexpr InventoryItemType ITEMS[] = {
     InventoryItemType::Coin,       InventoryItemType::ExtendAim, InventoryItemType::Rainbow,
@@ -200,9 +202,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace Lumo
+{
+namespace
+{
+
+/// What one input may leave behind, so that each is read as if it came first and a crash found comes again alone:
+/// the saved values, the user type, the player's counts of wins and losses, and the dice.
+void ForgetTheLastInput()
+{
+    Random::SeedAll(SEED);
+    PlayerPrefUtils::DeleteAll();
+    DataManager::Reset();
+    ActionTriggerManager::Instance().Configure();
+}
+
+} // namespace
+} // namespace Lumo
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Lumo::ForgetTheLastInput();
     Lumo::ReadAsLevel(text);
     Lumo::ReadAsDocuments(text);
     Lumo::ReadAsSavedValues(text);

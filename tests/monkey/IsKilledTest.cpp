@@ -4,8 +4,8 @@
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
 #include "levels/LevelText.h"
-#include "support/Programs.h"
-#include "support/TempFolder.h"
+#include "shell/Programs.h"
+#include "shell/TempFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "combo/ComboManager.h"
 #include "core/Utils.h"
 #include "scenario/BoardScenario.h"
-#include "support/Programs.h"
+#include "shell/Programs.h"
 
 namespace Lumo
 {

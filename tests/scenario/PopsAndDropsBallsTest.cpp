@@ -2,12 +2,15 @@
 #include "board/balls/BaseBallView.h"
 #include "board/balls/quest/RescueCharacter.h"
 #include "board/balls/quest/RescueCharacterSpawner.h"
+#include "board/rules/LevelData.h"
 #include "core/SceneNames.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
 #include "scenario/BoardScenario.h"
 
 #include <gmock/gmock.h>
+
+#include <climits>
 
 namespace Lumo
 {
@@ -239,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(NoneOrSome, PlayerOpensALevelWithShots,
                                          ShotsGiven{-3, std::nullopt, std::nullopt, "gives -3 balls to shoot"},
                                          ShotsGiven{25, 0, 25, "gives 0 balls to shoot, so the level's own 25 stand"},
                                          ShotsGiven{25, -1, 25, "gives -1 balls to shoot, so the level's own 25 stand"},
-                                         ShotsGiven{0, 30, 30, "balls to shoot", 0}));
+                                         ShotsGiven{0, 30, 30, "balls to shoot", 0},
+                                         ShotsGiven{INT_MAX, std::nullopt, MAX_SHOTS,
+                                                    "gives 2147483647 shots, more than 999"},
+                                         ShotsGiven{25, 1'000'000, MAX_SHOTS, "gives 1000000 shots, more than 999"}));
 
 } // namespace
 } // namespace Lumo

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "shell/Programs.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/Programs.h"
-#include "support/TempFolder.h"
 
 #include <optional>
 #include <string>

@@ -1,3 +1,4 @@
+#include "board/rules/LevelData.h"
 #include "core/DataManager.h"
 #include "core/Utils.h"
 #include "engine/ui/UiRect.h"
@@ -6,6 +7,8 @@
 #include "level/hud/BoardStatusBar.h"
 #include "scenario/LevelScenario.h"
 #include "ui/overlay/GlobalUIManager.h"
+
+#include <gmock/gmock.h>
 
 namespace Lumo
 {
@@ -47,6 +50,27 @@ TEST_F(WinsALevel, SevenShotsLeftAdd350ToTheSavedReportedAndShownScore)
     EXPECT_EQ(Sent("game_complete")[0]["star"].Int(), 2);
     EXPECT_TRUE(ShowsExactly(Utils::FormatScore(total)));
     EXPECT_TRUE(ShowsBadge());
+}
+
+// A level may ask for a million shots: it gets the most that any gives, and however many are left at the win, the win
+// is saved as it begins, with their bonus, and the end scene follows within seconds.
+TEST_F(WinsALevel, AMillionShotsLeftAreSavedAtOnceAndEndWithinSeconds)
+{
+    Load(OneShotWins(1'000'000));
+    Do("until aiming");
+    EXPECT_EQ(LogCount("gives 1000000 shots, more than 999"), 1);
+    EXPECT_EQ(Shots(), MAX_SHOTS);
+    LaunchInto(WinningCell());
+    Player().Until("the win", [] { return GameManager::s_Instance->State() == GameState::Win; });
+    const int total = Score() + (MAX_SHOTS - 1) * 50;
+
+    Do("wait 0.1");
+    EXPECT_THAT(SavedResult().Text(), testing::EndsWith(fmt::format("|{}", total)));
+    Player().Until("the end scene", [] { return Scenes::ActiveName() == SceneNames::GAME_COMPLETE; }, 10);
+    Do("wait 10");
+    ASSERT_EQ(Sent("game_complete").size(), 1u);
+    EXPECT_EQ(Sent("game_complete")[0]["score"].Int(), total);
+    EXPECT_TRUE(ShowsExactly(Utils::FormatScore(total)));
 }
 
 TEST_F(WinsALevel, AReplayThatScoresNoMoreEarnsNoBadge)

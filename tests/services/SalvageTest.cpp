@@ -2,11 +2,11 @@
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
+#include "shell/Programs.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
-#include "support/Programs.h"
-#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdint>

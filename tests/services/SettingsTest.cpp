@@ -4,9 +4,9 @@
 #include "services/Services.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
+#include "shell/Programs.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
-#include "support/Programs.h"
 #include "support/ServicesTest.h"
 
 #include <sys/wait.h>

@@ -2,10 +2,10 @@
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
+#include "shell/Programs.h"
 #include "shop_screens/ShopScenario.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
-#include "support/Programs.h"
 
 #include <optional>
 

@@ -34,7 +34,7 @@ protected:
         ComeBackAfter(0);
     }
 
-    void ComeBackAfter(int seconds)
+    void ComeBackAfter(long long seconds)
     {
         Do(fmt::format("clock {}", seconds));
         VisitMap();
@@ -158,6 +158,33 @@ TEST_F(GetsDailyGifts, NewYearsMorningIsTheNextDay)
     EXPECT_EQ(Take(), 1);
     ComeBackAfter(11 * 3600);
     EXPECT_EQ(Take(), 2);
+}
+
+// A run with the clock decades ahead locks no gift away from the years that follow; a clock set back, by an hour or by
+// days, gives no second gift on the day that it shows.
+TEST_F(GetsDailyGifts, ARunFarAheadLocksNoGiftAwayAndASetBackClockGivesNoneTwice)
+{
+    constexpr long long DECADES = 73LL * 365 * DAY;
+    Calendar();
+    BeginCalendar();
+    EXPECT_EQ(Take(), 1);
+    ComeBackAfter(DECADES);
+    EXPECT_EQ(Take(), 1);
+
+    ComeBackAfter(DAY - DECADES);
+    EXPECT_EQ(Popup(), "") << "the gift of the run ahead was today's";
+    EXPECT_GE(LogCount("more than a day after now"), 1);
+    ComeBackAfter(DAY);
+    EXPECT_EQ(Take(), 1);
+    ComeBackAfter(30 * DAY);
+    EXPECT_EQ(Take(), 1);
+
+    ComeBackAfter(-3600);
+    EXPECT_EQ(Popup(), "");
+    ComeBackAfter(-3 * DAY);
+    EXPECT_EQ(Popup(), "");
+    ComeBackAfter(DAY);
+    EXPECT_EQ(Take(), 1) << "a calendar that began after today begins again";
 }
 
 TEST_F(GetsDailyGifts, SixtyDaysOfTheShippedCalendarAllGiveSomething)

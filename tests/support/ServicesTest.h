@@ -1,8 +1,8 @@
 #pragma once
 
 #include "services/analytics/AnalyticsEvent.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 #include "engine/core/Ref.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/Callback.h"
 #include "engine/core/Time.h"
 #include "ui/OverlayFixture.h"
 
@@ -94,6 +95,37 @@ TEST_F(PopupQueueTest, APopupThatFailsToShowDoesNotHoldUpTheRest)
     Popups().AddPopup("B");
     EXPECT_THAT(CloseAll(), ElementsAre("A", "B"));
     EXPECT_EQ(LogCount("Show failed. Screen with name 'Missing' does not exist."), 1);
+}
+
+/// Like an offer that ended while it waited: its turn comes, and it answers instead of showing.
+class Stale final : public GUIBasePopup
+{
+public:
+    std::function<void()> answer;
+    bool PassOver() override
+    {
+        Invoke(std::exchange(answer, {}));
+        return true;
+    }
+};
+
+TEST_F(PopupQueueTest, APassedOverPopupIsOffTheQueueBeforeItsAnswerTouchesTheQueue)
+{
+    Stale& stale = Kit::Popup<Stale>(Popups().Owner(), "Stale", {.title = "Stale"}).popup;
+    Popups().AddScreen(stale);
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[] { Popups().AddPopup("Stale"); }, {"A", "B"}},
+        {[] { Popups().AddPopup("C", RIGHT_NEXT); }, {"A", "B", "C"}},
+        {[] { Popups().HideAll(); }, {"A"}},
+    };
+    for (const auto& [answer, order] : cases)
+    {
+        stale.answer = answer;
+        Popups().AddPopup("A");
+        Popups().AddPopup("Stale");
+        Popups().AddPopup("B");
+        EXPECT_EQ(CloseAll(), order);
+    }
 }
 
 TEST_F(PopupQueueTest, HideAllDropsWhatWaitsButNotWhatIsAddedAfterIt)

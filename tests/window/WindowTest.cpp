@@ -9,10 +9,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
+#include "shell/Programs.h"
+#include "shell/TempFolder.h"
 #include "support/EngineTest.h"
-#include "support/Programs.h"
 #include "support/Snapshot.h"
-#include "support/TempFolder.h"
 
 #include <cstring>
 

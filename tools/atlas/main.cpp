@@ -5,7 +5,7 @@
 
 #include "Files.h"
 #include "Packer.h"
-#include "support/Parallel.h"
+#include "shell/Parallel.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Words.h"
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 #include <fmt/core.h>
 

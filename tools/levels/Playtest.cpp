@@ -3,7 +3,7 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/Text.h"
 #include "engine/resources/Json.h"
-#include "support/Programs.h"
+#include "shell/Programs.h"
 
 #include <fmt/core.h>
 

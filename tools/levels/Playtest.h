@@ -2,7 +2,7 @@
 
 #include "driver/bot/Bot.h"
 #include "levels/Curriculum.h"
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 namespace Lumo::Levels
 {

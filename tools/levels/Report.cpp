@@ -3,7 +3,7 @@
 #include "engine/resources/Json.h"
 #include "levels/Playtest.h"
 #include "levels/Tuner.h"
-#include "support/Parallel.h"
+#include "shell/Parallel.h"
 
 #include <fmt/core.h>
 

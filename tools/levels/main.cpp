@@ -5,7 +5,7 @@
 #include "levels/Tuner.h"
 #include "levels/Validator.h"
 #include "levels/Workshop.h"
-#include "support/Parallel.h"
+#include "shell/Parallel.h"
 
 #include <fmt/core.h>
 

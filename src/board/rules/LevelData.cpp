@@ -1,9 +1,19 @@
 #include "board/rules/LevelData.h"
 
+#include "core/Logger.h"
+
 #include <algorithm>
 
 namespace Lumo
 {
+
+int HeldShots(int shots, std::string_view what)
+{
+    if (shots <= MAX_SHOTS)
+        return shots;
+    Logger::e("{} gives {} shots, more than {}: it gives {}", what, shots, MAX_SHOTS, MAX_SHOTS);
+    return MAX_SHOTS;
+}
 
 void BallGroup::CalculateGroupIndexFromShape(int rootWorldIndex, int worldMapRows, int worldMapCols)
 {

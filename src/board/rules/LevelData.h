@@ -4,10 +4,17 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Lumo
 {
+
+/// The most shots that a level or a document can give: far more than any shipped level's 67, and still so few that
+/// the bonus of a win ends within seconds.
+inline constexpr int MAX_SHOTS = 999;
+/// The shots that `what` gives, held to `MAX_SHOTS`, with a line in the log past it.
+int HeldShots(int shots, std::string_view what);
 
 /// What a level puts in a cell. A ball that covers several cells is one group that all of them share.
 struct BallGroup

@@ -47,7 +47,7 @@ LevelData ReadSettings(const Json& data)
         throw JsonError(fmt::format("\"columns\" is {}, not an odd number from 1 to {}", cols, MAX_COLUMNS));
 
     LevelData level(rows, cols);
-    level.availableBallAmount = data["queue"].Int();
+    level.availableBallAmount = HeldShots(data["queue"].Int(), "The level's \"queue\"");
     level.isHardLevel = data["isHardLevel"].Bool();
     level.targetBallType = BallType(data["targetObject"]["type"].Int());
     level.targetBallAmount = data["targetAmount"].Int();
@@ -251,14 +251,14 @@ std::optional<LevelData> ParseLevel(std::string_view dataAsJSON, const BallsConf
 
 std::optional<LevelData> LoadLevelFromResources(std::string_view filePath, const BallsConfigure& ballsConfigure)
 {
-    const auto text = Resources::ReadText(filePath);
+    const auto text = Resources::ReadText(filePath, ".json", LIMITS.bytes);
     return text ? ParseLevel(*text, ballsConfigure) : std::nullopt;
 }
 
 std::optional<LevelData> LoadLevelFromJSONFile(const std::string& filePath, const BallsConfigure& ballsConfigure,
                                                bool onDemo)
 {
-    if (const auto text = Resources::ReadFile(filePath))
+    if (const auto text = Resources::ReadFile(filePath, LIMITS.bytes))
         return ParseLevel(*text, ballsConfigure, true, onDemo);
     Logger::e("Path not found");
     return std::nullopt;
@@ -266,7 +266,8 @@ std::optional<LevelData> LoadLevelFromJSONFile(const std::string& filePath, cons
 
 TargetInfo LoadLevelTargetInfo(std::string_view filePath)
 {
-    const Json data = Json::TryParse(Resources::ReadText(filePath).value_or(""), LIMITS).value_or(Json())["data"];
+    const Json data = Json::TryParse(Resources::ReadText(filePath, ".json", LIMITS.bytes).value_or(""), LIMITS)
+                          .value_or(Json())["data"];
     return {data["type"].Int(), BallType(data["targetObject"]["type"].Int())};
 }
 

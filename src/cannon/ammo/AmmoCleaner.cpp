@@ -12,6 +12,8 @@
 #include "core/SoundManager.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace Lumo::Cannon
 {
 namespace
@@ -29,9 +31,18 @@ Vec2 RandomBurstPoint()
 
 } // namespace
 
+int AmmoCleaner::BonusFor(int shots)
+{
+    return std::max(shots, 0) * GameConfigures::Shipped().WinBallScore;
+}
+
 Routine AmmoCleaner::Clean(Ref<CannonManager> cannon)
 {
-    for (int shots = cannon->ammo->BallAmount(); shots > 0; --shots)
+    const int shots = cannon->ammo->BallAmount();
+    const int scoredAtOnce = std::max(shots - MOST_BALLS_FLOWN, 0);
+    cannon->ammo->RemoveBalls(scoredAtOnce);
+    cannon->GetBoard().logic->AddScore(float(BonusFor(scoredAtOnce)));
+    for (int flown = shots - scoredAtOnce; flown > 0; --flown)
     {
         cannon->ammo->RemoveBalls(1);
         Launch(*cannon);

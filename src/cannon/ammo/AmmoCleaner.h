@@ -11,7 +11,13 @@ class CannonManager;
 class AmmoCleaner final : public BaseBehaviour
 {
 public:
-    /// Ends when the last ball has popped, and the score is final.
+    /// However many shots are left, no more than these fly; the rest are scored at once, so that the fireworks end
+    /// within seconds.
+    static constexpr int MOST_BALLS_FLOWN = 20;
+
+    /// What the shots left add to the score.
+    static int BonusFor(int shots);
+    /// Ends when the last ball has popped, and the score is final: `BonusFor` the shots that were left above it.
     Routine Clean(Ref<CannonManager> cannon);
 
 private:

@@ -277,7 +277,7 @@ void CalculateRandomColorArray(const pugi::xml_node& levelNode, LevelData& level
 
 LevelData LoadLevel(const std::string& filePath, const BallsConfigure& ballsConfigure)
 {
-    const auto file = Resources::ReadFile(filePath);
+    const auto file = Resources::ReadFile(filePath, LevelJsonParser::LIMITS.bytes);
     if (!file)
         throw ImportError("the file cannot be read");
 

@@ -22,13 +22,14 @@ struct JsonError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-/// How much a text may hold before it is refused unread. Readers of outside input name tighter ones.
+/// How much a text may hold before it is refused unread. The defaults are those of the configuration documents, far
+/// above any file that ships with the game; a reader that needs more or less names its own.
 struct JsonLimits
 {
     /// The whole text.
-    std::size_t bytes = 16 * 1024 * 1024;
+    std::size_t bytes = 1024 * 1024;
     /// The entries of one array, or the members of one object.
-    int entries = 1'000'000;
+    int entries = 10'000;
 };
 
 /// A JSON value that is read leniently: whatever is missing or of the wrong kind reads as the fallback, so
@@ -49,7 +50,9 @@ public:
     static Json NewArray();
 
     /// Throws `JsonError` for a text that is not JSON, is nested absurdly deep or holds more than the limits allow.
-    /// The time it takes grows with the text's length alone, however many members an object has.
+    /// Reading takes time that grows with the text's length alone, however many members an object has. Once read,
+    /// `Has`, `operator[]` and `Set` look a name up among an object's members one by one, so each costs up to the
+    /// limit on entries: read an object of many members with `Members` instead.
     static Json Parse(std::string_view text, const JsonLimits& limits = {});
     static std::optional<Json> TryParse(std::string_view text, const JsonLimits& limits = {});
     /// A shipped resource. One that is missing or broken is logged and reads as null.

@@ -15,6 +15,8 @@ void Label::SetText(std::string_view text)
 
 void Label::SetStyle(const TextStyle& style)
 {
+    if (m_Style == style)
+        return;
     m_Style = style;
     Changed();
 }

@@ -46,6 +46,8 @@ void MoneyTreeConfigures::ParseData(std::string_view jsonData)
 void MoneyTreeConfigures::Restore()
 {
     currentData = ReadSaved();
+    if (currentData && Utils::HoldToNow(m_startTime, Utils::GetTimeInSecond(), "The money tree"))
+        SaveActivatedData();
 }
 
 void MoneyTreeConfigures::Configure()

@@ -122,7 +122,7 @@ void HomeManager::LogEvent()
 {
     using Analytics::AnalyticsHelper::SetUserProperty;
 
-    const std::optional<Date> firstOpen = PlayerPrefUtils::GetDate(SAVE_FIRST_TIME_OPEN);
+    const std::optional<Date> firstOpen = PlayerPrefUtils::GetMoment(SAVE_FIRST_TIME_OPEN);
     if (!firstOpen)
     {
         PlayerPrefUtils::SetDate(SAVE_FIRST_TIME_OPEN, Date::Now());
@@ -133,7 +133,7 @@ void HomeManager::LogEvent()
     ActionTriggerManager::Instance().UpdateDayBack(DataManager::DayBack);
     SetUserProperty(Const::KEY_DAY_BACK, DataManager::DayBack);
 
-    DataManager::TimeSleep = WholeDaysSince(PlayerPrefUtils::GetDate(SAVE_LAST_TIME_OPEN));
+    DataManager::TimeSleep = WholeDaysSince(PlayerPrefUtils::GetMoment(SAVE_LAST_TIME_OPEN));
     PlayerPrefUtils::SetDate(SAVE_LAST_TIME_OPEN, Date::Now());
     PlayerPrefUtils::Save();
     Logger::d("Time Sleep: {}", DataManager::TimeSleep);

@@ -17,6 +17,7 @@ namespace
 /// Far beyond the time for which loading waits: a late answer is still of use.
 constexpr long TIMEOUT_SECONDS = 60;
 constexpr long MAX_REDIRECTS = 3;
+/// Room for every document at its own limit of a megabyte would be more than the game needs; a few of them fit.
 constexpr std::size_t MAX_BODY_BYTES = 4 * 1024 * 1024;
 constexpr long HTTP_OK = 200;
 constexpr long HTTP_TOO_MANY_REQUESTS = 429;
@@ -82,7 +83,7 @@ FetchResult Interpret(const Response& response, const std::vector<RemoteKey>& ke
                 .throttledUntil = askedAt + double(response.retryAfterSeconds)};
     if (response.status != HTTP_OK)
         return {.error = "HTTP status " + std::to_string(response.status)};
-    const std::optional<Json> root = Json::TryParse(response.body);
+    const std::optional<Json> root = Json::TryParse(response.body, {.bytes = MAX_BODY_BYTES});
     if (!root || !root->IsObject())
         return {.error = "the answer is not a JSON object"};
 

@@ -18,10 +18,10 @@ constexpr auto FIRST_WIN_KEY = PlayerPrefConsts::SAVE_FIRST_TIME_WIN_LEVEL01_REC
 constexpr int FIRST_WIN_WAITING = 1;
 constexpr int FIRST_WIN_CALENDAR_STARTED = 2;
 
-/// A date that is missing or unreadable counts as today.
+/// A date that is missing or unreadable counts as today, and so does one that is far ahead.
 Date SavedDate(const char* key)
 {
-    return PlayerPrefUtils::GetDate(key).value_or(Date::Now());
+    return PlayerPrefUtils::GetMoment(key).value_or(Date::Now());
 }
 
 void SaveInt(const char* key, int value)

@@ -113,8 +113,17 @@ void ScreenManager::AddPopup(std::string_view name, PopupAction action, bool kee
 
 void ScreenManager::ShowQueueHead()
 {
-    while (!m_Queue.empty() && !m_Queue.front()->IsVisible() && m_Queue.front()->PassOver())
+    while (!m_Queue.empty() && !m_Queue.front()->IsVisible())
+    {
+        // Off the queue before it answers, as the answer may change the queue itself.
+        const Ref<BaseScreen> head = m_Queue.front();
         m_Queue.erase(m_Queue.begin());
+        if (!head->PassOver())
+        {
+            m_Queue.insert(m_Queue.begin(), head);
+            break;
+        }
+    }
     if (m_Queue.empty())
     {
         m_QueueCurrent = nullptr;

@@ -1,4 +1,4 @@
-#include "support/Programs.h"
+#include "shell/Programs.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "shell/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
