@@ -70,10 +70,9 @@ TEST_F(TheStoresLedger, IsReadOnlyWhenItIsAFileWithinItsLimits)
         const char* logged;
     };
     const Case cases[] = {
-        {"a pipe", [this] { mkfifo(Path().c_str(), 0600); }, "is not a file"},
-        {"a folder", [this] { fs::create_directory(Path()); }, "is not a file"},
-        {"a huge file with holes", [this] { fs::resize_file((std::ofstream(Path()), Path()), 64 << 20); },
-         "larger than"},
+        {"a pipe", [this] { mkfifo(Path().c_str(), 0600); }, "is not a regular file"},
+        {"a folder", [this] { fs::create_directory(Path()); }, "is not a regular file"},
+        {"a huge file with holes", [this] { fs::resize_file((std::ofstream(Path()), Path()), 64 << 20); }, "more than"},
         {"one past its entries", [this] { WriteUndelivered(50'001); }, "unreadable"},
     };
     for (const auto& [ledger, make, logged] : cases)

@@ -176,19 +176,10 @@ SimulatedStore::~SimulatedStore()
 
 void SimulatedStore::ReadLedger()
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(m_LedgerPath, error);
-    if (m_LedgerPath.empty() || !fs::exists(status))
+    if (m_LedgerPath.empty())
         return;
-    // Anything else, a pipe above all, could keep the start waiting for ever.
-    if (!fs::is_regular_file(status))
-        return Log::Error("The simulated store's ledger {} is not a file, and is not read", m_LedgerPath);
-    if (const std::uintmax_t size = fs::file_size(m_LedgerPath, error); error || size > LEDGER_LIMITS.bytes)
-        return Log::Error("The simulated store's ledger {} is larger than {} bytes, and is not read", m_LedgerPath,
-                          LEDGER_LIMITS.bytes);
-
-    const std::optional<std::string> text = Resources::ReadFile(m_LedgerPath);
+    // Only a regular file within the limit is read: a pipe could keep the start waiting for ever.
+    const std::optional<std::string> text = Resources::ReadFile(m_LedgerPath, LEDGER_LIMITS.bytes);
     const std::optional<Json> ledger = text ? Json::TryParse(*text, LEDGER_LIMITS) : std::nullopt;
     if (text && !ledger)
         Log::Error("The simulated store's ledger is unreadable: {}", m_LedgerPath);
