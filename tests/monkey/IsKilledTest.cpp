@@ -211,15 +211,19 @@ TEST_F(TheGameIsKilled, OrItsStoreForgetsItsTransactionsAndStillEveryPurchaseIsG
 TEST_F(TheGameIsKilled, WhileALevelIsWon)
 {
     std::set<bool> outcomes;
-    for (double seconds = 0; seconds < 12; seconds += 0.75)
+    // The first kill comes before the level is played; the others after the bot has won it, while the leftover shots
+    // fly and the win scene comes, by which time the win is saved with its bonus.
+    for (double seconds = -1; seconds < 12; seconds += 0.75)
     {
-        const Json saved = SettingsAfterKill(fmt::format("autoplay\nwait {}", seconds), "wait 0.75");
+        const std::string commands = seconds < 0 ? "wait 0.5" : fmt::format("autoplay\nwait {}", seconds);
+        const Json saved = SettingsAfterKill(commands, "wait 0.75");
         const bool won = saved["SAVE_HIGHEST_LEVEL"].Int() == LEVEL;
         EXPECT_EQ(saved[fmt::format("SAVE_LEVEL_{}", LEVEL)].IsText(), won) << "after " << seconds;
         EXPECT_EQ(saved["gold"].Int(), GOLD) << "after " << seconds;
+        EXPECT_EQ(won, seconds >= 0) << "after " << seconds;
         outcomes.insert(won);
     }
-    EXPECT_EQ(outcomes.size(), 2u) << "some kills come before the win is saved, and some after";
+    EXPECT_EQ(outcomes.size(), 2u) << "some kills come before the win, and some after";
 }
 
 TEST_F(TheGameIsKilled, WhileAFullPiggyBankIsBrokenAndItsCoinsFly)
