@@ -37,7 +37,7 @@ TEST_F(ShippedLevels, AreSoundAndTuned)
     for (const Slot& slot : AllSlots())
     {
         EXPECT_THAT(Validate(Shipped("Levels/" + slot.name + ".json"), slot), IsEmpty()) << slot.name;
-        EXPECT_TRUE(workshop.IsTuned(slot) && IsFair(slot, workshop.TuningOf(slot)))
+        EXPECT_TRUE(IsUpToDate(workshop, slot) && IsFair(slot, workshop.TuningOf(slot)))
             << slot.name << ": run lumo-levels tune";
     }
 }

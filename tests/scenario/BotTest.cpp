@@ -1,5 +1,7 @@
+#include "driver/bot/Bot.h"
 #include "combo/ComboManager.h"
 #include "core/Utils.h"
+#include "engine/core/Random.h"
 #include "scenario/BoardScenario.h"
 #include "shell/Programs.h"
 
@@ -11,6 +13,9 @@ namespace
 class TheBot : public BoardScenario
 {
 protected:
+    /// Enough games to tell a share from one game's luck.
+    static constexpr int SEEDS = 60;
+
     /// One baby to free, with one shot for each ball of the queue.
     void OpenPuzzle(std::string_view picture, std::string_view queue)
     {
@@ -43,13 +48,25 @@ TEST_F(TheBot, SwapsAndBanksOffAWall)
 
 TEST_F(TheBot, AsAPersonOftenMissesABankShotThatOnlyAnExactAimMakes)
 {
-    // No lesson hands out free balls.
-    Do(R"(set {"save_has_shows_more_moves_before": 1})");
-    OpenBankShot();
-    const Json outcome = Do("autoplay aim-error 3 second-best 0");
-    EXPECT_EQ(outcome["result"].Text(), "lose");
-    EXPECT_EQ(outcome["fired"].Int(), 2);
-    EXPECT_EQ(outcome["player"].Dump(), R"({"aim-error":3,"second-best":0})");
+    SkipTheBagsLesson();
+    // The games of each aim lost, out of `SEEDS`: without a swap and an exact bank shot the baby stays.
+    const auto misses = [&](const std::string& words) {
+        int losses = 0;
+        for (int seed = 1; seed <= SEEDS; ++seed)
+        {
+            OpenBankShot();
+            Player().Dice() = Random(seed);
+            losses += Do("autoplay" + words)["result"].Text() == "lose";
+        }
+        return losses;
+    };
+    EXPECT_EQ(misses(""), 0);
+    const int slightly = misses(" aim-error 1 second-best 0");
+    const int often = misses(" aim-error 3 second-best 0");
+    const int wildly = misses(" aim-error 6 second-best 0");
+    EXPECT_GE(often, SEEDS / 20);
+    EXPECT_LE(often, SEEDS * 9 / 20);
+    EXPECT_LT(slightly, wildly);
 }
 
 TEST_F(TheBot, TakesOnlyTheWordsOfAPerson)
@@ -57,8 +74,9 @@ TEST_F(TheBot, TakesOnlyTheWordsOfAPerson)
     Do("level 2");
     for (const char* words : {"aim-error", "aim-error -1", "second-best 1.5", "aim-error 1 sloppy 2", "second-best x"})
         EXPECT_FALSE(Player().Execute(fmt::format("autoplay {}", words))["ok"].Bool()) << words;
-    const Json outcome = Do("autoplay second-best 0.3");
-    EXPECT_EQ(outcome["player"].Dump(), R"({"second-best":0.3})");
+    EXPECT_EQ(Do("autoplay second-best 0.3")["player"].Dump(), R"({"second-best":0.3})");
+    Do("level 2");
+    EXPECT_EQ(Do("autoplay aim-error 3 second-best 0")["player"].Dump(), R"({"aim-error":3,"second-best":0})");
 }
 
 TEST_F(TheBot, SetsUpAMatchAwayFromDeathBalls)
@@ -104,6 +122,26 @@ TEST_F(TheBot, ReportsTheScoreOfAWinBeforeTheBonusOfItsSevenShotsLeft)
     EXPECT_EQ(reports[0]["score"].Int(), score);
     Do("wait 8");
     EXPECT_TRUE(Shows(Utils::FormatScore(score)));
+}
+
+TEST(APerson, StraysAsOftenAsToldToEachOfTheOtherBestMovesAlike)
+{
+    constexpr int TURNS = 40'000;
+    constexpr Bot::Person PERSON{.secondBest = 0.3f};
+    for (const int count : {1, 2, 3, 5, 9})
+    {
+        std::vector<int> picks(count, 0);
+        Random dice(7);
+        for (int turn = 0; turn < TURNS; ++turn)
+            ++picks.at(Bot::PickOf(PERSON, count, dice));
+
+        const int others = std::min(count, Bot::Person::CHOICES) - 1;
+        for (int pick = 0; pick < count; ++pick)
+        {
+            const double expected = pick == 0 ? (others > 0 ? 0.7 : 1.0) : pick <= others ? 0.3 / others : 0;
+            EXPECT_NEAR(double(picks[pick]) / TURNS, expected, 0.01) << pick << " of " << count;
+        }
+    }
 }
 
 TEST(TheBotInAProcessOfItsOwn, PlaysTheSameGameFromTheSameSeed)

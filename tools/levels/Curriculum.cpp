@@ -75,15 +75,6 @@ BallType TaughtAs(BallType type)
     }
 }
 
-/// Each wave of ten levels crests near its end; lessons open the next one.
-bool IsHard(int number)
-{
-    constexpr int FIRST_WAVE = 3;
-    constexpr int CRESTS[] = {9, 8, 9, 6};
-    const int wave = number / 10;
-    return wave >= FIRST_WAVE && number % 10 == CRESTS[wave % std::size(CRESTS)];
-}
-
 void AddSegments(std::vector<Slot>& slots)
 {
     const Json document = Json::Load("Data/Config/UserSegmentationConfig");
@@ -102,6 +93,15 @@ void AddSegments(std::vector<Slot>& slots)
 }
 
 } // namespace
+
+// Each wave of ten levels crests near its end; lessons open the next one.
+bool IsHardLevel(int number)
+{
+    constexpr int FIRST_WAVE = 3;
+    constexpr int CRESTS[] = {9, 8, 9, 6};
+    const int wave = number / 10;
+    return wave >= FIRST_WAVE && number % 10 == CRESTS[wave % std::size(CRESTS)];
+}
 
 std::span<const Feature> Features()
 {
@@ -124,8 +124,10 @@ std::vector<Slot> AllSlots()
 {
     std::vector<Slot> slots;
     for (int number = 1; number <= MAIN_LEVEL_COUNT; ++number)
-        slots.push_back(
-            {.name = fmt::format("level_{}", number), .number = number, .stage = number, .isHard = IsHard(number)});
+        slots.push_back({.name = fmt::format("level_{}", number),
+                         .number = number,
+                         .stage = number,
+                         .isHard = IsHardLevel(number)});
     AddSegments(slots);
     for (const SideMap& map : SIDE_MAPS)
         for (int number = 1; number <= map.count; ++number)

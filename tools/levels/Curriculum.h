@@ -52,6 +52,9 @@ inline constexpr std::array CHARACTER_LESSONS = {5, 8, 15, 18};
 inline constexpr std::array BOOSTER_LESSONS = {13, 14, 12, 22};
 inline constexpr int MAIN_LEVEL_COUNT = 620;
 
+/// Whether that main level is one of the hard ones.
+bool IsHardLevel(int number);
+
 /// The place of one level file in the game.
 struct Slot
 {

@@ -65,7 +65,7 @@ std::string Figures(const Tally& tally)
 
 struct Segment
 {
-    const char* name;
+    std::string name;
     std::function<bool(const Trial&)> holds;
 };
 
@@ -74,14 +74,24 @@ std::vector<Segment> Segments()
     const auto main = [](LevelClass kind) {
         return [kind](const Trial& trial) { return IsMain(trial) && ClassOf(trial.slot) == kind; };
     };
+    const auto mainAmong = [&](LevelClass kind, int first, int last) {
+        return [=](const Trial& trial) {
+            return main(kind)(trial) && trial.slot.number >= first && trial.slot.number <= last;
+        };
+    };
     const auto side = [](std::string_view prefix) {
         return [prefix](const Trial& trial) { return trial.slot.prefix.starts_with(prefix); };
     };
     return {
         {"1-30", main(LevelClass::EARLY)},
         {"ordinary, past 30", main(LevelClass::ORDINARY)},
+        {"ordinary, 31-45", mainAmong(LevelClass::ORDINARY, 31, 45)},
+        {"ordinary, 46-60", mainAmong(LevelClass::ORDINARY, 46, 60)},
+        {"ordinary, after a hard one",
+         [=](const Trial& trial) { return main(LevelClass::ORDINARY)(trial) && IsHardLevel(trial.slot.number - 1); }},
         {"hard", main(LevelClass::HARD)},
-        {"all 620 levels", IsMain},
+        {"hard, before 100", mainAmong(LevelClass::HARD, 1, 99)},
+        {fmt::format("all {} levels", MAIN_LEVEL_COUNT), IsMain},
         {"segmented, middle groups",
          [](const Trial& trial) {
              return std::ranges::count(MIDDLE_SEGMENTS, trial.segment) > 0 && !trial.slot.isGentle;
@@ -168,7 +178,7 @@ std::string TableOf(const std::vector<Trial>& trials)
                 most = std::max(most, one.WinPercent());
             }
         table += fmt::format("{:<27} {:>6}  {:<20} {:<20} {:<14} {:.0f}%, {:.0f}%\n", segment.name, files, Figures(bot),
-                             Figures(person), fmt::format("{:.0f}%, {:.0f}%", least, most),
+                             Figures(person), files ? fmt::format("{:.0f}%, {:.0f}%", least, most) : "",
                              100.0 * person.bags / std::max(person.games, 1),
                              100.0 * person.outOfShots / std::max(person.games, 1));
     }
@@ -185,17 +195,11 @@ std::string CurveOf(const std::vector<Trial>& trials, const Bot::Person& person)
     constexpr int PLOT_HEIGHT = HEIGHT - TOP - 50;
     const auto x = [&](double level) { return LEFT + PLOT_WIDTH * (level - 1) / (MAIN_LEVEL_COUNT - 1); };
     const auto y = [&](double percent) { return TOP + PLOT_HEIGHT * (100 - percent) / 100; };
-    const auto band = [&](double from, double to, double low, double high, const char* colour) {
-        return fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"/>)", x(from),
-                           y(high), x(to) - x(from), y(low) - y(high), colour);
-    };
 
     std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
                                   R"(font-family="sans-serif" font-size="13">)"
                                   R"(<rect width="100%" height="100%" fill="white"/>)",
                                   WIDTH, HEIGHT);
-    svg += band(1, 30, 90, 100, "#dcefdc") + band(31, MAIN_LEVEL_COUNT, 60, 75, "#dce6f5") +
-           band(31, MAIN_LEVEL_COUNT, 30, 45, "#f8e1d8");
     for (int percent = 0; percent <= 100; percent += 20)
         svg += fmt::format(R"(<line x1="{}" x2="{}" y1="{:.1f}" y2="{:.1f}" stroke="#ccc"/>)"
                            R"(<text x="{}" y="{:.1f}" text-anchor="end">{}%</text>)",
@@ -204,8 +208,16 @@ std::string CurveOf(const std::vector<Trial>& trials, const Bot::Person& person)
         svg += fmt::format(R"(<text x="{:.1f}" y="{}" text-anchor="middle">{}</text>)", x(level),
                            TOP + PLOT_HEIGHT + 18, level);
 
-    // The mean of ten levels shows the waves.
-    std::vector<double> percents(MAIN_LEVEL_COUNT + 1, 0);
+    // Each level's aim as the tuner has it, under the wins.
+    for (const Slot& slot : AllSlots())
+        if (slot.mode == LevelMode::NORMAL && slot.name == fmt::format("level_{}", slot.number))
+            svg +=
+                fmt::format(R"(<line x1="{:.1f}" x2="{:.1f}" y1="{:.1f}" y2="{:.1f}" stroke="{}" stroke-width="4"/>)",
+                            x(slot.number - 0.5), x(slot.number + 0.5), y(AimPercent(slot)), y(AimPercent(slot)),
+                            slot.isHard ? "#eda68f" : "#a9c3ea");
+
+    // The mean of ten levels shows the waves. A level that was not played is left out.
+    std::vector<std::optional<double>> percents(MAIN_LEVEL_COUNT + 1);
     std::vector<bool> isHard(MAIN_LEVEL_COUNT + 1, false);
     for (const Trial& trial : trials)
         if (IsMain(trial))
@@ -219,21 +231,28 @@ std::string CurveOf(const std::vector<Trial>& trials, const Bot::Person& person)
     for (int level = 1; level + 9 <= MAIN_LEVEL_COUNT; level += 10)
     {
         double sum = 0;
+        int played = 0;
         for (int i = level; i < level + 10; ++i)
-            sum += percents[i];
-        wave += fmt::format("{:.1f},{:.1f} ", x(level + 4.5), y(sum / 10));
+            if (percents[i])
+            {
+                sum += *percents[i];
+                ++played;
+            }
+        if (played > 0)
+            wave += fmt::format("{:.1f},{:.1f} ", x(level + 4.5), y(sum / played));
     }
     svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="#555" stroke-width="1.5"/>)", wave);
     for (int level = 1; level <= MAIN_LEVEL_COUNT; ++level)
-        svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="{}" fill="{}"/>)", x(level), y(percents[level]),
-                           isHard[level] ? 3.2 : 2, isHard[level] ? "#c8442a" : "#3a6fb5");
+        if (percents[level])
+            svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="{}" fill="{}"/>)", x(level), y(*percents[level]),
+                               isHard[level] ? 3.2 : 2, isHard[level] ? "#c8442a" : "#3a6fb5");
 
     svg +=
         fmt::format(R"(<text x="{}" y="24" font-size="15">A person's first tries by level, with the aim off by {}°, )"
-                    R"(and one of the five best moves on {:.0f} turns in 100</text>)",
-                    LEFT, person.aimError, person.secondBest * 100);
+                    R"(and another of the {} best moves on {:.0f} turns in 100</text>)",
+                    LEFT, person.aimError, Bot::Person::CHOICES, person.secondBest * 100);
     svg += fmt::format(R"(<text x="{}" y="{}">blue: ordinary, red: hard, grey: mean of ten levels; )"
-                       R"(bands: the aims for levels 1-30, ordinary and hard levels</text>)",
+                       R"(pale dashes: the share that each level is tuned to be won</text>)",
                        LEFT, HEIGHT - 10);
     return svg + "</svg>\n";
 }

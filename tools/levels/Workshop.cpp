@@ -75,43 +75,39 @@ std::string TargetTable(const std::vector<Json>& targets)
     return "{\"levels\":[\n" + lines + "\n]}\n";
 }
 
-/// The shots of each group of players of a segmented level, around the shots of its file: two groups a little
-/// below and above it, and on either side one that struggles more or less. A group with a file of its own gets at
-/// least the shots that that file was tuned for. The rest stays as it was written.
-std::string Segmentation(const std::map<std::string, int>& shotsByFile)
+} // namespace
+
+std::string Segmentation(std::string_view written, const std::map<std::string, int>& shotsByFile)
 {
     constexpr std::array OFFSETS = {-3, -1, 1, 5};
-    const Json document = Json::Load("Data/Config/UserSegmentationConfig")["user_segmentation"];
-    std::string segments;
-    for (const Json& segment : document["segment_config"].Items())
-        segments += fmt::format(R"({}      {{ "name": {}, "number_lose": {}, "number_win": {} }})",
-                                segments.empty() ? "" : ",\n", segment["name"].Int(), segment["number_lose"].Int(),
-                                segment["number_win"].Int());
-    std::string levels;
-    for (const Json& level : document["level_config"].Items())
+    Json document = Json::Parse(written);
+    Json config = document["user_segmentation"];
+    Json levels = Json::NewArray();
+    for (Json level : config["level_config"].Items())
     {
-        std::string groups;
-        const int shots = shotsByFile.at(fmt::format("level_{}", level["level"].Int()));
-        for (const Json& group : level["segmentation"].Items())
+        const std::string name = fmt::format("level_{}", level["level"].Int());
+        const auto shotsOf = [&](const std::string& file) {
+            const auto found = shotsByFile.find(file);
+            if (found == shotsByFile.end())
+                throw std::invalid_argument(fmt::format("{}: there is no level file {}", name, file));
+            return found->second;
+        };
+        const int shots = shotsOf(name);
+        Json groups = Json::NewArray();
+        for (Json group : level["segmentation"].Items())
         {
             const int id = group["id"].Int();
+            if (id < 1 || id > int(OFFSETS.size()))
+                throw std::invalid_argument(
+                    fmt::format("{}: a group of players is numbered {}, not 1 to {}", name, id, OFFSETS.size()));
             const bool hasFile = group["file_name"].IsText();
-            const std::string file = hasFile ? fmt::format(R"(, "file_name": "{}")", group["file_name"].Text()) : "";
-            const int groupShots =
-                std::max(shots + OFFSETS.at(id - 1), hasFile ? shotsByFile.at(group["file_name"].Text()) : 0);
-            groups += fmt::format(R"({}          {{ "id": {}, "ball_in_game": {}{} }})", groups.empty() ? "" : ",\n",
-                                  id, groupShots, file);
+            groups.Add(group.Set("ball_in_game", std::max(shots + OFFSETS.at(id - 1),
+                                                          hasFile ? shotsOf(group["file_name"].Text()) : 0)));
         }
-        levels +=
-            fmt::format("{}      {{\n        \"level\": {},\n        \"segmentation\": [\n{}\n        ]\n      }}",
-                        levels.empty() ? "" : ",\n", level["level"].Int(), groups);
+        levels.Add(level.Set("segmentation", groups));
     }
-    return fmt::format("{{\n  \"user_segmentation\": {{\n    \"number_level_identification\": {},\n"
-                       "    \"segment_config\": [\n{}\n    ],\n    \"level_config\": [\n{}\n    ]\n  }}\n}}\n",
-                       document["number_level_identification"].Int(), segments, levels);
+    return document.Set("user_segmentation", config.Set("level_config", levels)).Dump(2) + "\n";
 }
-
-} // namespace
 
 Workshop::Workshop(std::string folder)
     : m_Folder(std::move(folder)), m_Motifs(ReadMotifs(Resources::ReadFile(m_Folder + "/motifs.txt").value()))
@@ -125,8 +121,8 @@ Workshop::Workshop(std::string folder)
         if (words >> name >> tuning.hash >> tuning.take >> tuning.shots >> tuning.games >> tuning.wins >>
             tuning.shotsLeft >> tuning.score)
         {
-            // Lines of the bot's own tuning, from before a person's games, have no best score.
-            words >> tuning.bestScore;
+            // Older lines have no best score, or no aim, and are tuned again.
+            words >> tuning.bestScore >> tuning.aim;
             m_Tunings[name] = tuning;
         }
     }
@@ -188,7 +184,8 @@ std::map<std::string, std::string> Workshop::CompileAll() const
     }
     files["levels_info.json"] = TargetTable(targets[LevelMode::NORMAL]);
     files["levels_info_treasure_hunt.json"] = TargetTable(targets[LevelMode::TREASURE_HUNT]);
-    files["Config/UserSegmentationConfig.json"] = Segmentation(normalShots);
+    files["Config/UserSegmentationConfig.json"] =
+        Segmentation(Resources::ReadText("Data/Config/UserSegmentationConfig").value_or("{}"), normalShots);
     return files;
 }
 
@@ -211,12 +208,13 @@ bool Workshop::IsTuned(const Slot& slot) const
 
 std::string Workshop::TuningTable() const
 {
-    constexpr auto LINE = "{:<20} {:>10} {:>4} {:>5} {:>5} {:>4} {:>4} {:>6} {:>6}\n";
-    std::string table = fmt::format(LINE, "level", "hash", "take", "shots", "games", "wins", "left", "score", "best");
+    constexpr auto LINE = "{:<20} {:>10} {:>4} {:>5} {:>5} {:>4} {:>4} {:>6} {:>6} {:>3}\n";
+    std::string table =
+        fmt::format(LINE, "level", "hash", "take", "shots", "games", "wins", "left", "score", "best", "aim");
     for (const Slot& slot : AllSlots())
         if (const Tuning tuning = TuningOf(slot); tuning.games > 0)
             table += fmt::format(LINE, slot.name, tuning.hash, tuning.take, tuning.shots, tuning.games, tuning.wins,
-                                 tuning.shotsLeft, tuning.score, tuning.bestScore);
+                                 tuning.shotsLeft, tuning.score, tuning.bestScore, tuning.aim);
     return table;
 }
 

@@ -20,14 +20,22 @@ struct Tuning
     int take = 0;
     int shots = 40;
 
-    // What those games come to with that many shots. The last three are of the wins: the median of the shots left,
-    // and of the scores with their bonus, and the score that a quarter of them reach.
+    // What those games come to as the level ships. The last three are of the wins: the median of the shots left, and
+    // of the scores with their bonus, and the score that a quarter of them reach.
     int games = 0;
     int wins = 0;
     int shotsLeft = 0;
     int score = 0;
     int bestScore = 0;
+    /// The share of the games that the level was tuned to be won, in percent.
+    int aim = 0;
 };
+
+/// The segmentation document as written, with the shots of each group of players of a segmented level set around the
+/// shots of its file: two groups a little below and above it, and on either side one that struggles more or less. A
+/// group with a file of its own gets at least the shots that that file was tuned for. The rest stays as it was written.
+/// Throws, naming the level, for a group that is not numbered 1 to 4 or a file that is not one of `shotsByFile`.
+std::string Segmentation(std::string_view written, const std::map<std::string, int>& shotsByFile);
 
 /// The sources of the levels (drawings, motifs and the tuning table), and the files that they make.
 class Workshop

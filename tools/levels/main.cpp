@@ -43,12 +43,15 @@ bool TuneChanged(Workshop& workshop, int jobs)
     InParallel(int(slots.size()), jobs, [&](int i) {
         try
         {
-            if (before.IsTuned(slots[i]))
+            if (IsUpToDate(before, slots[i]))
                 return;
             const Tuning tuning = Tune(before, slots[i]);
             const std::scoped_lock lock(tableMutex);
             workshop.SetTuning(slots[i], tuning);
             Write(SOURCES + "/tuning.txt", workshop.TuningTable());
+            fmt::print("{}: {} shots, {} of {} games won, aim {}%\n", slots[i].name, tuning.shots, tuning.wins,
+                       tuning.games, tuning.aim);
+            std::fflush(stdout);
         }
         catch (const std::exception& error)
         {
@@ -70,7 +73,7 @@ bool Build(const Workshop& workshop)
     int untuned = 0;
     for (const Slot& slot : AllSlots())
     {
-        untuned += !workshop.IsTuned(slot);
+        untuned += !IsUpToDate(workshop, slot);
         for (const std::string& fault : Validate(files.at("Levels/" + slot.name + ".json"), slot))
         {
             fmt::print(stderr, "{}: {}\n", slot.name, fault);

@@ -82,10 +82,7 @@ float Gaussian(Random& dice)
 /// What the person does of the best moves: each turn draws the same four numbers, whatever is chosen.
 Move AsPlayedBy(const Person& person, std::vector<Move> moves, Random& dice)
 {
-    constexpr int CHOICES = 5;
-    const bool strays = dice.Chance(person.secondBest);
-    const int pick = dice.Int(0, CHOICES);
-    Move move = std::move(moves[strays ? std::min(pick, int(moves.size()) - 1) : 0]);
+    Move move = std::move(moves[PickOf(person, int(moves.size()), dice)]);
     const float error = Gaussian(dice) * person.aimError;
     // The two aims at the cannon's limits are the widest that it still fires.
     move.angle = std::clamp(move.angle + error, Cannon::MIN_AIM_ANGLE + 0.5f, Cannon::MAX_AIM_ANGLE - 0.5f);
@@ -94,10 +91,19 @@ Move AsPlayedBy(const Person& person, std::vector<Move> moves, Random& dice)
 
 } // namespace
 
+int PickOf(const Person& person, int count, Random& dice)
+{
+    const bool strays = dice.Chance(person.secondBest);
+    const float draw = dice.Float();
+    const int others = std::min(count, Person::CHOICES) - 1;
+    return strays && others > 0 ? 1 + std::min(int(draw * float(others)), others - 1) : 0;
+}
+
 void PlayTurn(Driver& driver, const Person& person)
 {
     const Board::BoardManager& board = *Game().board;
-    const Move move = person.IsPerfect() ? ChooseMove(board) : AsPlayedBy(person, RankMoves(board, 5), driver.Dice());
+    const Move move =
+        person.IsPerfect() ? ChooseMove(board) : AsPlayedBy(person, RankMoves(board, Person::CHOICES), driver.Dice());
 
     for (int swap = 0; swap < move.swaps; ++swap)
     {

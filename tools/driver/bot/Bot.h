@@ -7,7 +7,8 @@
 namespace Lumo
 {
 class Driver;
-}
+class Random;
+} // namespace Lumo
 
 /// A player for the driver. It reads the board as a person would see it, and acts only by touch.
 namespace Lumo::Bot
@@ -29,11 +30,18 @@ struct Person
 {
     /// The spread of the release angle around the aim, in degrees.
     float aimError = 0;
-    /// The chance, on each turn, of taking any one of the five best moves instead of the best.
+    /// The chance, on each turn, of taking another of the best moves instead of the best.
     float secondBest = 0;
+
+    /// The best moves that a person weighs on a turn, the best among them.
+    static constexpr int CHOICES = 5;
 
     bool IsPerfect() const { return aimError == 0 && secondBest == 0; }
 };
+
+/// Which of `count` ranked moves that person makes on a turn: the best, or on a stray turn one of the others among the
+/// best `Person::CHOICES`, each as likely. It draws two numbers whatever it picks, so that every turn takes as many.
+int PickOf(const Person& person, int count, Random& dice);
 
 /// Plays the open level to a win or a loss. It buys nothing and refuses every offer. Fails if the level hangs.
 Outcome Autoplay(Driver& driver, const Person& person = {});
