@@ -20,8 +20,8 @@ constexpr float DEPTH_OFFSET = 10;
 constexpr int BACK_ROW_ORDER = 3;
 
 /// A stretch of the meadow behind the cannon's company where babies stand, in the units of the ground (the cannon at
-/// the origin, the screen 18 across). Feet no lower than `floor` stand clear of whoever is in front. Between -1.3 and
-/// 1.3 the loaded ball and the start of the aim stay in sight.
+/// the origin, the play area 18 across). Feet no lower than `floor` stand clear of whoever is in front. Between -1.3
+/// and 1.3 the loaded ball and the start of the aim stay in sight.
 struct Stand
 {
     float left;
