@@ -12,6 +12,7 @@
 #include "board/BoardSpawner.h"
 #include "board/CameraMover.h"
 #include "board/balls/quest/RescueCharacterSpawner.h"
+#include "cannon/CannonLayout.h"
 #include "core/LayerOrderContants.h"
 #include "core/PrefabManager.h"
 #include "core/TagManager.h"
@@ -91,7 +92,7 @@ BoardManager& BuildBoard(Object& scene, Object& camera, Object& shootingPlace)
     manager.spawner = AddSpawner(board, balls, *manager.logic, backdrop);
     manager.boosters = board.Add<BoardBoosters>();
     manager.offers = board.Add<BoardOffers>();
-    manager.characterSpawner = board.AddChild("Rescued").Add<RescueCharacterSpawner>();
+    manager.characterSpawner = Cannon::AddGround(board, "Rescued").Add<RescueCharacterSpawner>();
 
     manager.scaler = board.Add<BoardScaler>();
     manager.scaler->shootingPlace = shootingPlace;

@@ -180,6 +180,7 @@ void BoardManager::ConfigureNeighbours()
     if (DataManager::SelectedLevelMode == LevelMode::NORMAL)
         tutorialController->Configure();
     comboManager->Configure(*Level());
+    characterSpawner->Configure(*Level());
     cameraMover->Configure(Level()->Rows());
     peacock->Configure();
     giraffe->Configure();
@@ -188,10 +189,8 @@ void BoardManager::ConfigureNeighbours()
 void BoardManager::FitScreen()
 {
     Logger::d("Fit the board to a screen of {} by {}", Display::Size().x, Display::Size().y);
-    const float oldWidth = scaler->BoardWidth();
     scaler->Initialize(Level()->Columns());
     spawner->FitScreen();
-    characterSpawner->FitBoard(scaler->BoardWidth() / oldWidth);
     for (BaseBallView* ball : logic->BallViews())
     {
         const Vec2 center = scaler->GetGroupRectByHexIndex(ball->IndexGroup()).Center();

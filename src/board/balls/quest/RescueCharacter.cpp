@@ -66,12 +66,6 @@ Routine RescueCharacter::DoAnimateInGround()
     }
 }
 
-void RescueCharacter::MoveGroundPoint(Vec2 to)
-{
-    Owner().SetPosition(Owner().Position() + (to - m_GroundPoint));
-    m_GroundPoint = to;
-}
-
 void RescueCharacter::Fall(Vec2 toPosition, int orderOnGround)
 {
     StopAllRoutines();
@@ -83,7 +77,8 @@ Routine RescueCharacter::DoFall(int orderOnGround)
 {
     AnimateLoop(fallingAnimation);
     co_await Seconds(HOVER_TIME);
-    co_await Tweens::Move(Owner(), m_GroundPoint, Distance(Owner().Position(), m_GroundPoint) / fallingSpeed);
+    const Vec2 ground = Owner().Parent()->ToWorld().Point(m_GroundPoint);
+    co_await Tweens::LocalMove(Owner(), m_GroundPoint, Distance(Owner().Position(), ground) / fallingSpeed);
     ConfigureSortingOrder(orderOnGround);
     co_await DoAnimateInGround();
 }

@@ -27,12 +27,10 @@ public:
 
     void AnimateInBall();
     void AnimateInGround();
-    /// Takes that sorting order as it lands.
+    /// To that point of its parent, the ground where it stands. Takes that sorting order as it lands.
     void Fall(Vec2 toPosition, int orderOnGround);
     /// Where its fall ends.
     Vec2 GroundPoint() const { return m_GroundPoint; }
-    /// Takes it, and whatever height it has above it, to another point: the board has been laid out again.
-    void MoveGroundPoint(Vec2 to);
 
 private:
     Wait Pause() const;
