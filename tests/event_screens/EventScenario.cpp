@@ -21,6 +21,17 @@ EventScenario::EventScenario()
     Do(fmt::format(R"(set {{"SAVE_HIGHEST_LEVEL": {}, "gold": 0}})", WON));
 }
 
+void EventScenario::ShipSavings()
+{
+    data.Write("Config/MoneyTreeConfig.json", R"({"money_tree": [{"ref_id": 1, "product_id": "pack", "config": [
+        {"type": "trial", "day": 2, "reward": [{"type": "coin", "number": 4}]},
+        {"type": "fee", "day": 9, "reward": [{"type": "coin", "number": 11}]}]}]})");
+    data.Write("Config/IAPPacksConfig.json", R"({"iap_product_config": [{"type": "renew_money_tree", "packs": [
+        {"ref_id": 1, "product_id": "pack", "product_type": "consumable", "money": 2}]}]})");
+    data.Write("Config/PiggyBankConfig.json", R"({"piggy_bank": [{"product_id": "pack",
+        "config": [{"type": "fee", "capacity_coin": 8}], "reward": [{"star": 1, "coin": 5}]}]})");
+}
+
 void EventScenario::Schedule(std::initializer_list<std::string_view> records)
 {
     Json list;

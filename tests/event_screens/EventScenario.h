@@ -18,6 +18,9 @@ protected:
 
     EventScenario();
 
+    /// A money tree of 4 coins a day for 2 days, then 11 for 9 once renewed, and a piggy bank of 8 coins: both sold as
+    /// "pack".
+    void ShipSavings();
     /// Each record is the members of a JSON object. It is switched on, and always eligible unless it names a priority.
     void Schedule(std::initializer_list<std::string_view> records);
     void Dismiss();

@@ -15,16 +15,7 @@ constexpr auto BANK = R"("name": "piggy_bank", "duration": -1, "level_start": "9
 class SavesCoins : public EventScenario
 {
 protected:
-    SavesCoins()
-    {
-        data.Write("Config/MoneyTreeConfig.json", R"({"money_tree": [{"ref_id": 1, "product_id": "pack", "config": [
-            {"type": "trial", "day": 2, "reward": [{"type": "coin", "number": 4}]},
-            {"type": "fee", "day": 9, "reward": [{"type": "coin", "number": 11}]}]}]})");
-        data.Write("Config/IAPPacksConfig.json", R"({"iap_product_config": [{"type": "renew_money_tree", "packs": [
-            {"ref_id": 1, "product_id": "pack", "product_type": "consumable", "money": 2}]}]})");
-        data.Write("Config/PiggyBankConfig.json", R"({"piggy_bank": [{"product_id": "pack",
-            "config": [{"type": "fee", "capacity_coin": 8}], "reward": [{"star": 1, "coin": 5}]}]})");
-    }
+    SavesCoins() { ShipSavings(); }
 
     void Shake()
     {
