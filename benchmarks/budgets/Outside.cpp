@@ -174,7 +174,7 @@ void WriteShopTitle(const TempFolder& data)
 
 struct Case
 {
-    const char* what;
+    const char* what = "";
     Answer answer = Answer::None;
     void (*write)(const TempFolder&) = nullptr;
 };

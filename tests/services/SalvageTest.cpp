@@ -145,7 +145,7 @@ TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
     int lostMany = 0;
     for (int flip = 0; flip < FLIPS; ++flip)
     {
-        const std::size_t bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
+        const auto bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
         const std::string bytes = Flipped(sound, bit);
         const SettingValues readable = Readable(bytes);
         for (int number = 1; fs::exists(path + ".corrupt-" + std::to_string(number)); ++number)

@@ -16,7 +16,7 @@ namespace
 {
 
 /// Answers as the game does: pending for the first `pending` of what is reported, complete for the rest.
-struct Listener : StoreListener
+struct Listener final : StoreListener
 {
     void OnInitialized() override { ready = true; }
     void OnInitializeFailed(std::string_view) override {}

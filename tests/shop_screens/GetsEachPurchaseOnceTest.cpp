@@ -48,10 +48,10 @@ struct Goods
 /// A product, the popup that sells it, and what one purchase of it gives.
 struct Product
 {
-    const char* id;
-    const char* price;
-    const char* button;
-    const char* popup;
+    const char* id = "";
+    const char* price = "";
+    const char* button = "";
+    const char* popup = "";
     Goods once;
 };
 
@@ -182,7 +182,7 @@ TEST_F(GetsEachPurchaseOnce, WhateverGivesItAndInWhateverOrder)
     Quit();
     for (const char* start : {"first start", "second start"})
     {
-        profile.Write("store.json", Json().Set("transactions", int(ledger.Size())).Set("undelivered", ledger).Dump());
+        profile.Write("store.json", Json().Set("transactions", ledger.Size()).Set("undelivered", ledger).Dump());
         const Json settings = AtTheNextStart();
         EXPECT_EQ(Goods::In(settings), held) << start;
         EXPECT_EQ(settings["total_purchases_cost_and_count"].Text(), totals) << start;

@@ -31,7 +31,7 @@ TEST_F(WatchesThePurchaseLand, WithNoCoinLingeringOnTheThanks)
     Purchase(DEAL);
     Do("until popup Purchased Success Popup");
 
-    Object& thanks = *Scenes::FindByName("Purchased Success Popup");
+    const Object& thanks = *Scenes::FindByName("Purchased Success Popup");
     std::vector<Object*> covered;
     for (const Label* label : Scenes::FindAll<Label>())
         if (label->Owner().IsActive() && label->Owner().IsWithin(thanks) && !label->Text().empty())

@@ -1,7 +1,5 @@
 #include "map/hud/MapHudLayout.h"
 
-#include "map/terrain/TerrainLayout.h"
-
 #include "core/Const.h"
 #include "events/EventLayouts.h"
 #include "events/list/GUIUpComingEvents.h"

@@ -369,8 +369,9 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             {
                 OpenLate();
             }
-            catch (const std::runtime_error&)
+            catch (const std::runtime_error& error)
             {
+                Log::Info("The rebuilt stored settings open with the next write: {}", error.what());
             }
         }
         else
@@ -461,7 +462,7 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(copy + suffix, ignored);
     };
-    const auto readCopy = [&] {
+    const auto readCopy = [&]() -> const std::string& {
         // What a kill left of an earlier copy would be taken for part of this one.
         removeCopy();
         for (const char* suffix : {"", "-wal"})
@@ -539,6 +540,7 @@ SettingValues SettingsDatabase::Salvage(const std::string& path)
                 if (!error.MeansDamage() && read.empty())
                     throw;
             }
+            int unreadable = 0;
             for (const sqlite3_int64 row : Pages::RowsNamed(path))
             {
                 if (read.contains(row))
@@ -551,9 +553,12 @@ SettingValues SettingsDatabase::Salvage(const std::string& path)
                 }
                 catch (const DatabaseError&)
                 {
+                    ++unreadable;
                 }
                 lookUp.Reset();
             }
+            if (unreadable > 0)
+                Log::Error("{} rows of {} that its pages name cannot be read", unreadable, path);
             break;
         }
         catch (const DatabaseError& error)

@@ -67,7 +67,7 @@ std::vector<Vec2> Places(float size, int count, float top = INFINITY)
             const int babies = row % 2 == 1 && fits > 1 ? fits - 1 : fits;
             const float first = (left + right - float(babies - 1) * baby.x) / 2;
             for (int i = 0; i < babies; ++i)
-                line.push_back({first + float(i) * baby.x, feet + FEET * size});
+                line.emplace_back(first + float(i) * baby.x, feet + FEET * size);
         };
         std::optional<std::pair<float, float>> stretch;
         for (const Stand& stand : STANDS)
