@@ -16,7 +16,7 @@ void BuildAlreadyRunningScene(Object& scene)
     Object& canvas = Kit::SceneCanvas(scene, "Already Running Canvas");
     Object& frame = Kit::Panel(canvas, "ui/frame", {0, -230}, {860, 980}).Owner();
     Object& paper = Kit::Panel(frame, "ui/paper", {0, 0}, {780, 900}).Owner();
-    Kit::Ribbon(frame, "Already Running", {0, 460}, 710, Kit::Tone::Blue);
+    Kit::Ribbon(frame, "Already Running", {0, 460}, 710);
     Kit::Rig(Kit::Inset(paper, {0, 200}, {660, 320}), "sheep", {0, 0}, 1.05f, "sad");
     Kit::Body(paper,
               "Lumo is already open with your progress. Play on in that window: this one closes and changes nothing.",
