@@ -75,10 +75,10 @@ void BuildDungeonScene(Object& scene)
                              .OnClick(map, &DungeonMapController::BackToNormalMap);
     back.Owner().SetName("Back");
     UiRect::Of(back.Owner()).SetAnchor(Anchor::BOTTOM_LEFT);
-    Object& title = Kit::Group(canvas, "Title", {-320, -90});
+    Object& title = Kit::Group(canvas, "Title", {-290, -90});
     UiRect::Of(title).SetAnchor(Anchor::TOP_RIGHT);
     const std::string event = Utils::GetLevelModeName(DataManager::SelectedLevelMode);
-    const Label& ribbon = Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 600);
+    const Label& ribbon = Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 540);
 
     const GUIRewardCollector& counters = *GlobalUIManager::Instance().rewardCollector;
     map.mapSpawner->coveringInterface = {UiRect::Of(bar), UiRect::Of(*ribbon.Owner().Parent()),
