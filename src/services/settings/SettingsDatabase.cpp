@@ -1,6 +1,7 @@
 #include "services/settings/SettingsDatabase.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -11,9 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -203,12 +202,6 @@ void Rename(const std::string& from, const std::string& to)
         ThrowSystemError(fmt::format("Cannot rename {} to {}", from, to));
 }
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 /// The pages of the file format, read as plain bytes, without trusting more of them than each step needs.
 namespace Pages
 {
@@ -272,13 +265,13 @@ void CollectRows(std::string_view page, bool isFirst, std::set<sqlite3_int64>& r
 std::set<sqlite3_int64> RowsNamed(const std::string& path)
 {
     std::set<sqlite3_int64> rows;
-    const std::string file = ReadBytes(path);
+    const std::string file = Resources::ReadFile(path).value_or("");
     std::size_t size = BigEndian(file, 16, 2);
     size = ValidSize(size == 1 ? 65536 : size);
     for (std::size_t page = 0; page * size < file.size(); ++page)
         CollectRows(std::string_view(file).substr(page * size, size), page == 0, rows);
 
-    const std::string journal = ReadBytes(path + "-wal");
+    const std::string journal = Resources::ReadFile(path + "-wal").value_or("");
     size = ValidSize(BigEndian(journal, 8, 4));
     for (std::size_t frame = JOURNAL_HEADER; frame + FRAME_HEADER < journal.size(); frame += FRAME_HEADER + size)
         CollectRows(std::string_view(journal).substr(frame + FRAME_HEADER, size), BigEndian(journal, frame, 4) == 1,
