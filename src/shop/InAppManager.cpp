@@ -156,9 +156,9 @@ void InAppManager::PurchaseSuccess(const std::string& productId, const std::stri
 
 void InAppManager::OnUpdate()
 {
-    // One or two seconds, by the frame rate, as for the other settings.
-    constexpr int FRAMES_BETWEEN_TRIES = 60;
-    if (!m_paid.HasUnsaved() || !(std::exchange(m_secureNow, false) || ++m_framesSinceSecuring >= FRAMES_BETWEEN_TRIES))
+    // As often as the settings try again to write what they could not.
+    if (!m_paid.HasUnsaved() ||
+        !(std::exchange(m_secureNow, false) || ++m_framesSinceSecuring >= SettingsStore::FRAMES_BETWEEN_TRIES))
         return;
     m_framesSinceSecuring = 0;
     if (!m_paid.Secure(Services::Purchases()))

@@ -2,14 +2,6 @@
 
 namespace Lumo
 {
-namespace
-{
-
-/// One or two seconds, by the frame rate: soon enough that little waits once there is room again, and seldom enough
-/// that a full disk costs the frames nothing. Saves that are asked for meanwhile wait for the same try.
-constexpr int FRAMES_BETWEEN_TRIES = 60;
-
-} // namespace
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : m_Backend(std::move(backend))
 {

@@ -12,6 +12,10 @@ namespace Lumo
 class SettingsStore
 {
 public:
+    /// One or two seconds, by the frame rate: soon enough that little waits once there is room again, and seldom
+    /// enough that a full disk costs the frames nothing. Saves that are asked for meanwhile wait for the same try.
+    static constexpr int FRAMES_BETWEEN_TRIES = 60;
+
     /// Without a backend nothing outlives the store.
     explicit SettingsStore(std::unique_ptr<SettingsBackend> backend = nullptr);
 
