@@ -77,12 +77,35 @@ bool BoardManager::IsReadyForPlayer() const
     return m_State == BoardState::Aiming && !m_StartFiring && ammo->State() != Cannon::AmmoState::RELOADING;
 }
 
+bool BoardManager::IsAtRest() const
+{
+    if (cameraMover->State() != MovingState::IDLE || ammo->State() == Cannon::AmmoState::RELOADING ||
+        m_GameManager->State() == GameState::Win)
+        return false;
+    // Between turns, while the objective is read, and while the turn's end waits on an offer or the level is lost.
+    return (m_State == BoardState::Aiming && !m_StartFiring) || m_ShowingObjective ||
+           m_State == BoardState::WaitingForNextTurn;
+}
+
+void BoardManager::HandleResized()
+{
+    m_ShapeChanged = true;
+    FitScreenWhenAtRest();
+}
+
+void BoardManager::FitScreenWhenAtRest()
+{
+    if (m_ShapeChanged && IsAtRest())
+    {
+        m_ShapeChanged = false;
+        FitScreen();
+    }
+}
+
 void BoardManager::HandleUpdate()
 {
-    // When nothing on the board moves: between turns, or while the objective is read.
-    if ((IsReadyForPlayer() || m_ShowingObjective) && cameraMover->State() == CameraMover::MovingState::IDLE &&
-        scaler->AspectRatio() != Display::Aspect())
-        FitScreen();
+    // A shape that changed while something moved waits for the board to come to rest.
+    FitScreenWhenAtRest();
 
     if (m_TaskState == TaskState::Working)
         return;
@@ -155,6 +178,8 @@ Routine BoardManager::DoStartup()
         co_return;
     }
 
+    // From the shape that the board is laid out at: a change during the spawning is caught up with.
+    Display::OnResized().Subscribe(*this, &BoardManager::HandleResized);
     scaler->Initialize(Level()->Columns());
     logic->Configure(*Level());
     co_await NextFrame();
@@ -229,6 +254,7 @@ void BoardManager::UnsubscribeEvents()
     logic->OnGotTargetBall.Unsubscribe(*this);
     logic->OnPoppingBall.Unsubscribe(*this);
     logic->OnMissedTheShot.Unsubscribe(*this);
+    Display::OnResized().Unsubscribe(*this);
 }
 
 Routine BoardManager::DoPrePlay()

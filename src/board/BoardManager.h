@@ -121,6 +121,10 @@ private:
     void StartTask(Routine task);
     void FinishTask(BoardState next);
     void ConfigureNeighbours();
+    /// Nothing on the board moves: no ball flies, pops, drops or slides, and neither the camera nor the queue moves.
+    bool IsAtRest() const;
+    void HandleResized();
+    void FitScreenWhenAtRest();
     /// Lays the board out again, as a start on a screen of this shape would have.
     void FitScreen();
     void SubscribeEvents();
@@ -155,6 +159,8 @@ private:
     bool m_HittedTheTarget = false;
     bool m_AskingToQuit = false;
     bool m_ShowingObjective = false;
+    /// The screen's shape has changed since the board was last laid out.
+    bool m_ShapeChanged = false;
 };
 
 } // namespace Lumo::Board

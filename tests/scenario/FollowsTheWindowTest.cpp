@@ -1,10 +1,13 @@
 #include "board/BoardLogic.h"
 #include "board/balls/BaseBallView.h"
+#include "core/Const.h"
 #include "core/SceneNames.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+#include "event_screens/EventScenario.h"
 #include "map/terrain/BaseLevelNode.h"
-#include "scenario/ScenarioTest.h"
+#include "scenario/LevelScenario.h"
 
 #include <map>
 
@@ -52,63 +55,67 @@ void ExpectSameLook(const Seen& resized, const Seen& fresh, bool sameHeights = t
     }
 }
 
-class FollowsTheWindow : public ScenarioTest, public testing::WithParamInterface<Shapes>
+/// And the interface, which any scene has.
+Seen ButtonsIn(const Json& state)
+{
+    Seen seen;
+    for (const Json& button : state["buttons"].Items())
+        seen[button["name"].Text()] = Rect::FromCenter({float(button["x"].Int()), float(button["y"].Int())}, {0, 0});
+    return seen;
+}
+
+/// Where the objects of those names are, and how large, by their scale.
+Seen LookAt(std::initializer_list<const char*> names)
+{
+    Seen seen;
+    for (const char* name : names)
+        if (const Object* object = Scenes::FindByName(name))
+            seen[name] = OnScreen(Rect::FromCenter(object->Position(), object->Scale()));
+    return seen;
+}
+
+/// The nodes of a map, which stand where the player left the camera.
+Seen LookAtTheMap()
+{
+    Seen seen;
+    for (const BaseLevelNode* node : Scenes::FindAll<BaseLevelNode>())
+        if (node->LevelId() >= 1)
+            seen[fmt::format("node {}", node->LevelId())] = OnScreen(node->Bounds());
+    return seen;
+}
+
+std::string ParamName(const testing::TestParamInfo<Shapes>& info)
+{
+    const Shapes& shapes = info.param;
+    return fmt::format("{}x{}To{}x{}", shapes.first.x, shapes.first.y, shapes.then.x, shapes.then.y);
+}
+
+const auto SHAPES = testing::Values(Shapes{{768, 1024}, {540, 1260}}, Shapes{{540, 1260}, {768, 1024}},
+                                    Shapes{{540, 960}, {540, 1260}});
+
+class FollowsTheWindow : public LevelScenario, public testing::WithParamInterface<Shapes>
 {
 protected:
-    FollowsTheWindow() { options.size = GetParam().first; }
+    // The fixture has started the game already, though no frame has run yet.
+    FollowsTheWindow() { Do(SizeCommand(GetParam().first)); }
 
     /// The board's balls by cell, the cannon's side and the friends by it.
     static Seen LookAtTheLevel()
     {
-        Seen seen;
+        Seen seen = LookAt({"Cat", "Ammo Box", "Bear", "Frog", "Rabbit", "Woodpeaker"});
         for (const BaseBallView* ball : Scenes::Find<BoardLogic>()->BallViews())
             seen[fmt::format("ball {}", ball->Cell())] =
                 OnScreen(Rect::FromCenter(ball->Owner().Position(), ball->body->Scale()));
-        for (const char* name : {"Cat", "Ammo Box", "Bear", "Frog", "Rabbit", "Woodpeaker"})
-            if (const Object* object = Scenes::FindByName(name))
-                seen[name] = OnScreen(Rect::FromCenter(object->Position(), object->Scale()));
         return seen;
     }
 
     /// Whoever has beaten the wolf stands with him on the hill, under the score.
-    static Seen LookAtTheWinScene()
-    {
-        Seen seen;
-        for (const char* name : {"Cast", "Score Panel"})
-            if (const Object* object = Scenes::FindByName(name))
-                seen[name] = OnScreen(Rect::FromCenter(object->Position(), object->Scale()));
-        return seen;
-    }
+    static Seen LookAtTheWinScene() { return LookAt({"Cast", "Score Panel"}); }
 
-    /// The nodes, which stand where the player left the camera.
-    static Seen LookAtTheMap()
-    {
-        Seen seen;
-        for (const BaseLevelNode* node : Scenes::FindAll<BaseLevelNode>())
-            if (node->LevelId() >= 1)
-                seen[fmt::format("node {}", node->LevelId())] = OnScreen(node->Bounds());
-        return seen;
-    }
-
-    /// And the interface, which any scene has.
-    Seen LookAtTheButtons()
-    {
-        Seen seen;
-        for (const Json& button : State()["buttons"].Items())
-            seen[button["name"].Text()] =
-                Rect::FromCenter({float(button["x"].Int()), float(button["y"].Int())}, {0, 0});
-        return seen;
-    }
+    Seen LookAtTheButtons() { return ButtonsIn(State()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, FollowsTheWindow,
-                         testing::Values(Shapes{{768, 1024}, {540, 1260}}, Shapes{{540, 1260}, {768, 1024}},
-                                         Shapes{{540, 960}, {540, 1260}}),
-                         [](const auto& info) {
-                             const Shapes& shapes = info.param;
-                             return fmt::format("{}x{}To{}x{}", shapes.first.x, shapes.first.y, shapes.then.x,
-                                                shapes.then.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(, FollowsTheWindow, SHAPES, ParamName);
 
 TEST_P(FollowsTheWindow, ALevelLooksAsIfItHadStartedAtTheNewShape)
 {
@@ -123,6 +130,40 @@ TEST_P(FollowsTheWindow, ALevelLooksAsIfItHadStartedAtTheNewShape)
     Do("until aiming");
     ExpectSameLook(resized, LookAtTheLevel());
     ExpectSameLook(resizedButtons, LookAtTheButtons());
+}
+
+/// A ball in flight lands first; behind a popup the board is at rest, and does not wait for the popup to close.
+TEST_P(FollowsTheWindow, ALevelBehindItsPopupsLooksAsIfItHadStartedAtTheNewShape)
+{
+    const Shapes shapes = GetParam();
+    const auto resizeBehind = [this](std::string_view popup, Vec2 shape) {
+        Do(fmt::format("until popup {}", popup));
+        Do(SizeCommand(shape));
+        Do("wait 0.5");
+        EXPECT_EQ(State()["popup"].Text(), popup);
+        return LookAtTheLevel();
+    };
+    Open(Hopeless(2));
+    Launch(90);
+    Do(SizeCommand(shapes.then));
+    FinishTurn();
+    const Seen landed = LookAtTheLevel();
+    Do("press Quit Level");
+    const Seen paused = resizeBehind("Quit Ingame Popup", shapes.first);
+
+    Open(Hopeless(1));
+    ExpectSameLook(paused, LookAtTheLevel());
+    Miss();
+    const Seen outOfMoves = resizeBehind("OutOfMove Popup", shapes.then);
+    Do("press Close");
+    const Seen lost = resizeBehind("Lose Popup", shapes.first);
+
+    Open(Hopeless(1));
+    ExpectSameLook(lost, LookAtTheLevel());
+    Do(SizeCommand(shapes.then));
+    Open(Hopeless(1));
+    ExpectSameLook(landed, LookAtTheLevel());
+    ExpectSameLook(outOfMoves, LookAtTheLevel());
 }
 
 TEST_P(FollowsTheWindow, TheWinSceneLooksAsIfItHadStartedAtTheNewShape)
@@ -161,6 +202,91 @@ TEST_P(FollowsTheWindow, TheMapLooksAsIfItHadStartedAtTheNewShape)
     Do("wait 2");
     ExpectSameLook(resized, LookAtTheMap(), false);
     ExpectSameLook(resizedButtons, LookAtTheButtons());
+}
+
+/// The scenes around the levels, each opened twice: resized after it has been opened, and opened at the new shape.
+class FollowsTheWindowOffTheLevel : public EventScenario, public testing::WithParamInterface<Shapes>
+{
+protected:
+    FollowsTheWindowOffTheLevel() { Do(SizeCommand(GetParam().first)); }
+
+    void ExpectToFollow(const std::function<void()>& open, const std::function<Seen()>& look, bool sameHeights = true)
+    {
+        open();
+        Do(SizeCommand(GetParam().then));
+        Do("wait 0.5");
+        const Seen resized = look();
+        const Seen resizedButtons = ButtonsIn(State());
+
+        open();
+        ExpectSameLook(resized, look(), sameHeights);
+        const Seen buttons = ButtonsIn(State());
+        EXPECT_EQ(resizedButtons.size(), buttons.size());
+        if (!buttons.empty())
+            ExpectSameLook(resizedButtons, buttons);
+    }
+
+    /// The stage and the actors that stand still on it.
+    static Seen LookAtTheStage() { return LookAt({"Stage", "cat", "logo"}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FollowsTheWindowOffTheLevel, SHAPES, ParamName);
+
+TEST_P(FollowsTheWindowOffTheLevel, Home)
+{
+    ExpectToFollow(
+        [this] {
+            Do(fmt::format("scene {}", SceneNames::HOME));
+            Do("until text Play");
+        },
+        LookAtTheStage);
+}
+
+TEST_P(FollowsTheWindowOffTheLevel, TheStory)
+{
+    ExpectToFollow(
+        [this] {
+            Do(fmt::format("scene {}", SceneNames::STORY));
+            Do(fmt::format("until scene {}", SceneNames::STORY));
+            Do("wait 1");
+        },
+        LookAtTheStage);
+}
+
+TEST_P(FollowsTheWindowOffTheLevel, ASideMap)
+{
+    Schedule({R"("name": "treasure_hunt", "duration": 9000, "level_start": "900", "data_prefix": "side",
+                 "condition": [{"time": "10"}])"});
+    data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
+    VisitMap();
+    Do("press Play");
+    Do("until scene Dungeon");
+    ExpectToFollow(
+        [this] {
+            Do("scene Dungeon");
+            AwaitMap("Dungeon");
+        },
+        LookAtTheMap, false);
+}
+
+TEST_P(FollowsTheWindowOffTheLevel, TheEventList)
+{
+    Schedule({R"("name": "hot_streak", "duration": -1, "level_start": "900", "condition": [{"time": "1"}])",
+              R"("name": "level_rush", "duration": 3600, "level_start": "904", "condition": [{"time": "3"}])",
+              R"("name": "save_babies", "duration": 3600, "level_start": "905")"});
+    ExpectToFollow(
+        [this] {
+            VisitMap();
+            DismissAll();
+            OpenPopup("Events", Const::POPUP_EVENT_CONTAINER);
+            Do("wait 1");
+        },
+        [] {
+            const Object& list = *Scenes::FindByName(Const::POPUP_EVENT_CONTAINER);
+            Seen seen;
+            seen["the list"] = OnScreen(UiRect::Of(*list.Find("Content")).WorldRect());
+            return seen;
+        });
 }
 
 } // namespace

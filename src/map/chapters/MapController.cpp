@@ -84,6 +84,7 @@ void MapController::OnCreate()
 }
 void MapController::OnStart()
 {
+    Display::Follow(*this, [this] { ConfigureCamera(); });
     StartRoutine(StartUp());
 }
 void MapController::OnDestroy()
@@ -91,7 +92,7 @@ void MapController::OnDestroy()
     DataManager::firstTimeOpenMapSession = false;
 }
 
-void MapController::OnUpdate()
+void MapController::ConfigureCamera()
 {
     // Under 16 at any shape, for a section reaches half its height below its block and the camera sees at most two.
     // So a tall screen shows the whole width, and the icons at its sides stay clear of the road.
@@ -100,7 +101,10 @@ void MapController::OnUpdate()
     constexpr float MAX_HALF_HEIGHT = 15.8f;
     draggableMap->mapCamera->SetHalfHeight(
         std::clamp(HALF_WIDTH / Display::Aspect(), MIN_HALF_HEIGHT, MAX_HALF_HEIGHT));
+}
 
+void MapController::OnUpdate()
+{
     if (IsFreeOfPopups() && !m_ShowingUnlockLevelTutorial)
         draggableMap->UpdateTouchInput();
 }

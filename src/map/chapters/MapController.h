@@ -51,6 +51,8 @@ public:
 
 private:
     Routine StartUp();
+    /// Shows the whole width of the road at any shape.
+    void ConfigureCamera();
     void ConfigureSavingsEvents();
     void ConfigureUpComingEvents();
     void ConfigureEventIcon();

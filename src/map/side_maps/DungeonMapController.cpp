@@ -29,7 +29,7 @@ Routine DungeonMapController::Open()
 {
     constexpr int FRAME_RATE = 60;
     Time::SetTargetFrameRate(FRAME_RATE);
-    ConfigureCamera();
+    Display::Follow(*this, [this] { ConfigureCamera(); });
     ConfigureBackground();
     GlobalUIManager::Instance().rewardCollector->onCoinCounterPressed.Subscribe(
         *this, MapGUIManager::HandleCoinCounterPressed);
@@ -50,7 +50,6 @@ Routine DungeonMapController::Open()
 
 void DungeonMapController::OnUpdate()
 {
-    ConfigureCamera();
     if (!IsFreeOfPopups())
         return;
     draggableMap->UpdateTouchInput();
