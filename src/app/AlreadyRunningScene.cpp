@@ -1,27 +1,38 @@
 #include "app/OpeningScenes.h"
 #include "engine/platform/Application.h"
-#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "map/story/Stage.h"
 #include "ui/kit/Kit.h"
+#include "ui/popups/NoticePopups.h"
+#include "ui/screens/ScreenManager.h"
 
 namespace Lumo
 {
 
 void BuildAlreadyRunningScene(Object& scene)
 {
+    /// The notice stands below the logo, on the meadow that it leaves unshaded.
+    constexpr Vec2 BELOW_THE_LOGO{0, -230};
+    constexpr auto NOTICE = "Already Running";
+
     Stage& stage = Stage::Create(scene);
     stage.PaintMeadow();
     stage.AddActor("logo", "idle", {-0.1f, 10.2f}, 0.93f, Stage::FOREGROUND);
 
-    Object& canvas = Kit::SceneCanvas(scene, "Already Running Canvas");
-    Object& frame = Kit::Panel(canvas, "ui/frame", {0, -230}, {860, 980}).Owner();
-    Object& paper = Kit::Panel(frame, "ui/paper", {0, 0}, {780, 900}).Owner();
-    Kit::Ribbon(frame, "Already Running", {0, 460}, 710);
-    Kit::Rig(Kit::Inset(paper, {0, 200}, {660, 320}), "sheep", {0, 0}, 1.05f, "sad");
-    Kit::Body(paper,
-              "Lumo is already open with your progress. Play on in that window: this one closes and changes nothing.",
-              {0, -100}, {700, 260});
-    Kit::TextButton(paper, Kit::Tone::Green, "OK", {0, -340}).OnClick([] { Application::Quit(); });
+    ScreenManager& popups = Kit::PopupCanvas(scene);
+    GUINoticePopup& notice = Kit::Notice(
+        Kit::Group(popups.Owner(), "Below The Logo", BELOW_THE_LOGO), NOTICE,
+        {.title = NOTICE,
+         .message =
+             "Lumo is already open with your progress. Play on in that window: this one closes and changes nothing.",
+         .rig = "sheep",
+         .clip = "sad",
+         .messageHeight = 240});
+    notice.Owner().Get<Image>()->SetAlpha(0);
+    // Closed by OK or by the cross.
+    notice.Configure([] { Application::Quit(); });
+    popups.After(0, [&popups] { popups.AddPopup(NOTICE); });
 }
 
 } // namespace Lumo

@@ -56,7 +56,6 @@ Routine PauseMenu::DoShow()
         x += UiRect::Of(button->Owner()).Size().x + BUTTON_GAP;
     }
     ShowShadeAndPlank(true);
-    onShowingMenu.Raise(SLIDE_SECONDS, Guarded(*this, [this] { Close(false); }));
     co_await Seconds(SLIDE_SECONDS);
     onShownPauseMenu.Raise();
 }
@@ -66,7 +65,6 @@ Routine PauseMenu::DoClose(bool willShowOtherPopup)
     for (CanvasGroup* button : buttons)
         Slide(*button, 0, 0);
     ShowShadeAndPlank(false);
-    onHidingMenu.Raise(SLIDE_SECONDS);
     co_await Seconds(SLIDE_SECONDS);
     onHidedPauseMenu.Raise(willShowOtherPopup);
     for (const CanvasGroup* button : buttons)

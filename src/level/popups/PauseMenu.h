@@ -24,10 +24,7 @@ public:
     SoundSwitches switches;
     bool canUseMenu = false;
 
-    /// With the slide's duration, and what a press on the background should call.
-    Event<float, Callback> onShowingMenu;
     Event<> onShownPauseMenu;
-    Event<float> onHidingMenu;
     /// With whether another popup is to follow.
     Event<bool> onHidedPauseMenu;
     Event<> onPressedBack;
