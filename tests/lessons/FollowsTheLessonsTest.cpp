@@ -88,6 +88,14 @@ TEST_P(FollowsTheLesson, OfWordsAlone)
         AwaitLesson();
         ExpectTextOf(level);
         EXPECT_FALSE(Overlay().highlightImage->Owner().IsActive());
+        // The cat who speaks stands wholly on the screen, all through her wave.
+        const Skeleton& cat = *Scenes::FindByName("Lesson Bubble")->Find("cat")->Get<Skeleton>();
+        for (int moment = 0; moment < 10; ++moment, Do("wait 0.15"))
+        {
+            const Rect bounds = cat.WorldBounds();
+            EXPECT_TRUE(Camera::MainView().Contains(bounds.min) && Camera::MainView().Contains(bounds.max))
+                << "level " << level << ": the cat reaches from x " << bounds.min.x << " to " << bounds.max.x;
+        }
         TapOn(Camera::MainView().Center());
         ExpectPlayGoesOn();
     }

@@ -38,12 +38,13 @@ void BuildMask(TutorialMaskController& overlay)
 
 GUIMiniTutorialPopup& BuildBubble(Object& canvas)
 {
+    // The cat's tail swings out to 170 left of her middle, which stands far enough in for it to stay on the screen.
     Object& object = Kit::Group(canvas, "Lesson Bubble", {0, 0}, {1040, 250});
     auto& bubble = object.Add<GUIMiniTutorialPopup>();
-    Kit::Panel(object, "level/speech", {110, 0}, {820, 250});
-    Kit::Rig(object, "cat", {-400, -130}, 0.8f, "wave").UseRealTime();
-    bubble.messageText = Kit::Body(object, "", {132, 6}, {700, 190}, 50);
-    bubble.continueHint = Kit::Heading(object, "Tap to continue", {132, -165}, 42).Owner();
+    Kit::Panel(object, "level/speech", {135, 0}, {770, 250});
+    Kit::Rig(object, "cat", {-350, -130}, 0.8f, "wave").UseRealTime();
+    bubble.messageText = Kit::Body(object, "", {157, 6}, {650, 190}, 50);
+    bubble.continueHint = Kit::Heading(object, "Tap to continue", {157, -165}, 42).Owner();
     object.SetActive(false);
     return bubble;
 }
