@@ -66,7 +66,7 @@ std::pair<Sprite&, WorldText&> AddPrize(Object& parent, Vec2 at, float size)
 
 void BuildFloatingScore(Object& object)
 {
-    // No wider than a ball, so that neighbours never run together.
+    // `Show` shrinks a number that is wider than its ball, so that neighbours never run together.
     object.Add<FloatingScore>().textMesh = object.Add<WorldText>("", Lettering(0.8f), Vec2{1.5f, 0});
 }
 
