@@ -150,7 +150,7 @@ void BoardManager::Reset()
 {
     StopAllRoutines();
     m_TaskState = TaskState::Working;
-    m_ShowingObjective = false;
+    m_ShowingObjective = m_ShapeChanged = false;
     ResetProperties();
     display->Reset();
     characterSpawner->Reset();
