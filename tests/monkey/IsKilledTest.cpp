@@ -1,5 +1,6 @@
 #include "board/rules/LevelJsonParser.h"
 #include "core/Text.h"
+#include "engine/core/Callback.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <iostream>
 #include <set>
 
 namespace Lumo
@@ -38,11 +40,14 @@ struct Savings
     int gold = 0;
     std::string purchases;
     int bank = 0;
+    /// Those of a bank whose event is over.
+    int keptAside = 0;
     bool treeRenewed = false;
     bool owed = false;
 
     explicit Savings(const Json& saved)
         : gold(saved["gold"].Int()), purchases(saved["total_purchases_cost_and_count"].Text("0_0")),
+          keptAside(saved["piggy_bank_kept_coins"].Int()),
           treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool())
     {
         for (const auto& [key, value] : saved.Members())
@@ -92,21 +97,30 @@ protected:
         EXPECT_EQ(killed.status, 128 + SIGKILL);
         EXPECT_EQ(killed.output.find("\"error\""), std::string::npos) << killed.output;
         std::string answers;
+        Invoke(beforeRestart);
         for (int launch = 0; launch < launches; ++launch)
-            answers = RunShell(fmt::format("printf '{}get\\n' | {}", onRestart, driver)).output;
+            answers = RunShell(fmt::format("printf '{}get\\n' | {} {}", onRestart, driver, restartOptions)).output;
         const std::optional<std::string> ledger = Resources::ReadFile(profile.Path() + "/store.json");
         unconfirmed = ledger ? Json::Parse(*ledger)["undelivered"].Size() : 0;
         const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
         return Json::Parse(answers.substr(lastLine == std::string::npos ? 0 : lastLine + 1))["settings"];
     }
 
-    /// A full piggy bank, and a money tree whose free days are over: both wait on the map to be bought.
-    void SaveUp()
+    /// The schedule of both events; the bank's runs for that long from the driver's start, or for ever, with a step
+    /// that no test reaches.
+    void Schedule(double bankSeconds = -1, int bankState = 1)
     {
         data.Write("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [
-            {{"name": "piggy_bank", "state": 1, "priority": -1, "duration": -1, "level_start": "{0}"}},
+            {{"name": "piggy_bank", "state": {2}, "priority": -1, "duration": {1}, "level_start": "{0}",
+              "condition": [{{"time": "1000"}}]}},
             {{"name": "money_tree", "state": 1, "priority": -1, "duration": -1, "level_start": "{0}"}}]}})",
-                                                                SAVER));
+                                                                SAVER, bankSeconds, bankState));
+    }
+
+    /// A full piggy bank, and a money tree whose free days are over: both wait on the map to be bought.
+    void SaveUp(double bankSeconds = -1)
+    {
+        Schedule(bankSeconds);
         data.Write("Config/PiggyBankConfig.json",
                    fmt::format(R"({{"piggy_bank": [{{"product_id": "piggy_bank", "reward": [{{"star": 1, "coin": 1}}],
                        "config": [{{"type": "fee", "capacity_coin": {}}}]}}]}})",
@@ -121,8 +135,8 @@ protected:
         const Json saved =
             Json()
                 .Set("SAVE_HIGHEST_LEVEL", SAVER)
-                .Set("active_events",
-                     fmt::format("piggy_bank:{0}_{0}_{1}_-1_0_{2}_1|money_tree:{0}_{0}_{1}_-1_0_0_1", SAVER, NOW, BANK))
+                .Set("active_events", fmt::format("piggy_bank:{0}_{0}_{1}_{3}_0_{2}_1|money_tree:{0}_{0}_{1}_-1_0_0_1",
+                                                  SAVER, NOW, BANK, bankSeconds))
                 .Set("save_activating_piggy_bank", R"({"refId":0,"id":[]})")
                 .Set("save_activating_money_tree", tree.Dump());
         opening = fmt::format("set {}\nscene Map\nuntil scene Map", saved.Dump());
@@ -132,8 +146,11 @@ protected:
 
     TempFolder data;
     std::string opening = fmt::format("level {}\nuntil aiming", LEVEL);
-    /// Each runs `onRestart` in the profile that the kill left.
+    /// Each runs `onRestart` in the profile that the kill left, with these options of the driver's, after
+    /// `beforeRestart`.
     int launches = 1;
+    std::string restartOptions;
+    Callback beforeRestart;
     /// What the store still keeps for the game after the last of them.
     int unconfirmed = 0;
 };
@@ -247,6 +264,50 @@ TEST_F(TheGameIsKilled, WhileAFullPiggyBankIsBrokenAndItsCoinsFly)
         kills.push_back(fmt::format("{}\n{}\nwait {}", atTheStore, opened, frame * FRAME));
     for (const std::string& kill : kills)
         EXPECT_EQ(held(kill), std::tuple(GOLD + BANK, 0, std::string("2_1"), false)) << kill;
+}
+
+// The bank is bought in the last second of its event, and the game is killed at every frame from Buy until its coins
+// have long been paid. Both starts after each come when the event is over, or once its record is switched off as well:
+// the coins that it held are paid once, whether the game had heard of the purchase before the kill or not.
+TEST_F(TheGameIsKilled, WhileABankIsBoughtInTheLastSecondOfItsEvent)
+{
+    const std::string atTheStore =
+        "press Piggy Bank\nuntil popup Popup_PiggyBank\npress $1.99\nuntil text No money is charged\nwait 0.5";
+    const std::string bought = atTheStore + "\npress Buy\nwait 2";
+    // The simulated store's transaction ids begin with the moment of the charge, in milliseconds.
+    const auto chargedAt = [](const Json& saved) {
+        for (const auto& [key, value] : saved.Members())
+            if (key.starts_with("paid_purchase_"))
+                return Text::ParseDouble(Text::Split(key.substr(key.find_last_of('_') + 1), '-').at(0)).value_or(0) /
+                       1000;
+        return 0.;
+    };
+    SaveUp();
+    const double buy = chargedAt(SettingsAfterKill(bought));
+    ASSERT_GT(buy, NOW);
+    // Every run reaches Buy at the same moment of the driver's clock; each start after the kill comes an hour on.
+    const double bankSeconds = buy + 0.5 - NOW;
+    SaveUp(bankSeconds);
+    restartOptions = "--time 2027-01-04T13:00:00Z";
+    const auto held = [&](const std::string& commands, bool switchedOff) {
+        Schedule(bankSeconds);
+        beforeRestart = [&] { Schedule(bankSeconds, switchedOff ? 0 : 1); };
+        const Savings saved(SettingsAfterKill(commands, {}, "until text Play\n"));
+        return std::tuple(saved.gold, saved.bank + saved.keptAside, saved.purchases, saved.owed);
+    };
+
+    EXPECT_EQ(held(atTheStore, false), std::tuple(GOLD, BANK, std::string("0_0"), false)) << "kept aside, unbought";
+    int kills = 0;
+    for (const bool switchedOff : {false, true})
+        for (int frame = 0; frame < 90; ++frame, ++kills)
+            EXPECT_EQ(held(fmt::format("{}\npress Buy\nwait {}", atTheStore, frame * FRAME), switchedOff),
+                      std::tuple(GOLD + BANK, 0, std::string("2_1"), false))
+                << "killed " << frame << " frames after Buy" << (switchedOff ? ", and switched off" : "");
+    Schedule(bankSeconds);
+    beforeRestart = {};
+    const double charged = chargedAt(SettingsAfterKill(bought));
+    EXPECT_TRUE(charged < NOW + bankSeconds && charged > NOW + bankSeconds - 1) << "bought at " << charged;
+    std::cout << kills << " kills, each with two starts after it\n";
 }
 
 TEST_F(TheGameIsKilled, WhileAMoneyTreeIsRenewed)
