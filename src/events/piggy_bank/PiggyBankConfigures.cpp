@@ -47,7 +47,7 @@ int PiggyBank_Data::CoinsAfterWin(int coins, int stars) const
     const int held = std::max(coins, 0);
     for (int star = 1; star <= stars; ++star)
         coins = Utils::SaturatingAdd(coins, GetCoinByCollectedStars(star));
-    return std::max(held, std::max(0, std::min(coins, feeBankCapacity)));
+    return std::max(held, std::min(coins, feeBankCapacity));
 }
 
 void PiggyBankConfigures::ParseData(std::string_view jsonData)
