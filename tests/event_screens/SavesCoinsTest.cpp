@@ -142,6 +142,18 @@ TEST_F(SavesCoins, FromABankThatWasPaidForBeforeItHadAPackage)
     EXPECT_TRUE(Json::Parse(Setting("paid_purchase_1").Text())["granted"].Bool());
 }
 
+// What a bank whose event is over had kept aside, the next bank to run holds.
+TEST_F(SavesCoins, KeptAsideInTheNextBank)
+{
+    Schedule({BANK});
+    Do(R"(set {"piggy_bank_kept_coins": 8})");
+    VisitMap();
+    DismissAll();
+    OpenPopup("Piggy Bank", "Popup_PiggyBank");
+    EXPECT_TRUE(ShowsExactly("8/8"));
+    EXPECT_TRUE(Setting("piggy_bank_kept_coins").IsNull());
+}
+
 TEST_F(SavesCoins, NotWithoutAPackage)
 {
     data.Write("Config/MoneyTreeConfig.json", "{}");
