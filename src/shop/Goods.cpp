@@ -193,8 +193,11 @@ void Grant(std::span<const InventoryReward> rewards)
     for (const InventoryReward& reward : rewards)
         if (reward.id == NO_ADS)
             RemoveAds();
-        else
+        else if (Inventory::GetItemId(Inventory::GetTypeById(reward.id)) == reward.id)
             Inventory::Instance().AddItem(Inventory::GetTypeById(reward.id), reward.amount);
+        else
+            // Hours of lives, say, are not coins.
+            Logger::d("{} {} is no item of the inventory, and is only shown", reward.amount, reward.id);
 }
 
 Json Hold(std::string_view productId, const Sale& sale)

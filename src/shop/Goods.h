@@ -54,7 +54,7 @@ struct Delivery
 /// For good; rewarded videos stay.
 void RemoveAds();
 
-/// "noads" to the switch, everything else to the inventory.
+/// "noads" to the switch, the inventory's items to the inventory; anything else is only shown.
 void Grant(std::span<const InventoryReward> rewards);
 
 /// What the goods of a purchase are, written with it when the game learns of it: what is sold, and what may be gone by

@@ -85,7 +85,8 @@ protected:
             {"id": "bank", "product_type": "consumable", "money": 5},
             {"id": "tree", "product_type": "consumable", "money": 6}]})");
         data.Write("Config/IAPShopConfig.json", R"({"iap_config": [{"ordinal_number": 1, "type": "bundle",
-            "title": "Handful", "product_id": "coins", "items": [{"type": "coin", "number": 40}]}]})");
+            "title": "Handful", "product_id": "coins",
+            "items": [{"type": "coin", "number": 40}, {"type": "unlimited_live_duration", "number": 24}]}]})");
         data.Write("Config/IAPPacksConfig.json", R"({"iap_product_config": [
             {"type": "out_of_coin", "packs": [{"ref_id": 1, "product_id": "pack",
               "items": [{"type": "coin", "number": 45}], "bonus": [{"type": "giraffe", "number": 1}]}]},
