@@ -142,6 +142,21 @@ TEST_F(SavesCoins, FromABankThatWasPaidForBeforeItHadAPackage)
     EXPECT_TRUE(Json::Parse(Setting("paid_purchase_1").Text())["granted"].Bool());
 }
 
+// Nothing sells "gone": it is settled once, and no longer owed.
+TEST_F(SavesCoins, NotFromAPurchaseOfWhatIsNotForSale)
+{
+    const Json owed = Json::NewArray().Add(Json().Set("transaction", "2").Set("product", "gone").Set("granted", false));
+    Do(fmt::format("set {}", Json().Set("paid_purchases", owed.Dump()).Dump()));
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        VisitMap();
+        DismissAll();
+    }
+    EXPECT_EQ(LogCount("can never be given"), 1);
+    EXPECT_TRUE(Json::Parse(Setting("paid_purchase_2").Text())["settled"].Bool());
+    EXPECT_EQ(Gold(), 0);
+}
+
 // What a bank whose event is over had kept aside, the next bank to run holds.
 TEST_F(SavesCoins, KeptAsideInTheNextBank)
 {
