@@ -46,6 +46,8 @@ inline constexpr auto SAVE_CONTINUE_WINS_COUNT_FOR_REMOVE_ADS = "save_continue_w
 inline constexpr auto SAVE_WAITING_FOR_UPDATING_VERSION = "save_waiting_for_updating_version";
 inline constexpr auto SAVE_ACTIVATING_PIGGY_BANK = "save_activating_piggy_bank";
 inline constexpr auto SAVE_ACTIVATING_MONEY_TREE = "save_activating_money_tree";
+/// The coins of a piggy bank whose event is over, until they are paid or the next bank takes them in.
+inline constexpr auto SAVE_PIGGY_BANK_KEPT_COINS = "piggy_bank_kept_coins";
 
 /// For the settings viewer.
 inline constexpr const char* ALL[] = {PREFS_EDITOR_CURRENT_LEVEL,
@@ -88,7 +90,8 @@ inline constexpr const char* ALL[] = {PREFS_EDITOR_CURRENT_LEVEL,
                                       SAVE_CONTINUE_WINS_COUNT_FOR_REMOVE_ADS,
                                       SAVE_WAITING_FOR_UPDATING_VERSION,
                                       SAVE_ACTIVATING_PIGGY_BANK,
-                                      SAVE_ACTIVATING_MONEY_TREE};
+                                      SAVE_ACTIVATING_MONEY_TREE,
+                                      SAVE_PIGGY_BANK_KEPT_COINS};
 
 // The keys of the configuration documents are in `Const`.
 

@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/Utils.h"
 #include "events/SavedEvents.h"
+#include "events/piggy_bank/PiggyBankSavings.h"
 
 #include <algorithm>
 #include <array>
@@ -129,6 +130,8 @@ void EventRemoteConfigures::ConfigureActiveEvents()
         StartValidEventsWithPriority(group, highestLevel);
 
     SortActivedEventsByEventNamePriority();
+    if (const EventInstance bank = GetPiggyBankEvent())
+        PiggyBankSavings::TakeIn(*bank);
     SaveActivedEvents();
     for (const EventInstance& instance : activeEvents)
         Logger::d("Activating Event: {} : priority: {}", Describe(*instance), instance->priority);
@@ -148,7 +151,12 @@ std::vector<EventInstance> EventRemoteConfigures::GetActivedEvents() const
         {
             const EventRecord record = GetEventByAttribute(eventAtt);
             if (!record)
+            {
+                // Switched off, or no longer started at that level.
+                if (eventAtt.eventName == RM_EVENT_NAME_PIGGY_BANK)
+                    PiggyBankSavings::KeepAside(eventAtt);
                 continue;
+            }
             if (eventAtt.eventName == RM_EVENT_NAME_DAILY_QUESTS)
             {
                 // Its popup takes the rewards from the record's steps.
@@ -192,6 +200,8 @@ void EventRemoteConfigures::HandleJustEndedEvents()
             Logger::e("Completed Event: {}", Describe(*instance));
         if (expired || completed)
         {
+            if (instance->eventName == RM_EVENT_NAME_PIGGY_BANK)
+                PiggyBankSavings::KeepAside(*instance);
             activeEvents.erase(activeEvents.begin() + i);
             AddEndedEvent(instance->eventName, instance->triggeredLevel);
         }
@@ -309,6 +319,8 @@ void EventRemoteConfigures::UnlockUpComingEvent(const EventInstance& eventAtt)
     if (!eventAtt || CheckIfActivedEventsContain(eventAtt->eventName))
         return;
     activeEvents.push_back(eventAtt);
+    if (eventAtt->eventName == RM_EVENT_NAME_PIGGY_BANK)
+        PiggyBankSavings::TakeIn(*eventAtt);
     SaveActivedEvents();
 }
 

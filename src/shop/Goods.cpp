@@ -9,10 +9,11 @@
 #include "core/PlayerPrefUtils.h"
 #include "core/Text.h"
 #include "events/LiveEvents.h"
+#include "events/Packages.h"
 #include "events/list/GUIUpComingEvents.h"
 #include "events/money_tree/MoneyTreeConfigures.h"
-#include "events/piggy_bank/GUIPiggyBankPopup.h"
 #include "events/piggy_bank/PiggyBankConfigures.h"
+#include "events/piggy_bank/PiggyBankSavings.h"
 #include "inventory/Inventory.h"
 #include "shop/IAPPackConfigures.h"
 #include "shop/IAPScript.h"
@@ -49,6 +50,134 @@ bool PacksSell(const RemoteConfigManager& config, std::string_view kind, std::st
            });
 }
 
+using enum PaidPurchases::Outcome;
+using Kind = Sale::Kind;
+
+// What a purchase's record says of its goods.
+constexpr std::pair<Kind, std::string_view> KIND_NAMES[] = {{Kind::Deal, "deal"},
+                                                            {Kind::Pack, "pack"},
+                                                            {Kind::Bank, "bank"},
+                                                            {Kind::Tree, "tree"},
+                                                            {Kind::EarlyEvent, "event"}};
+constexpr auto SELLS = "sells";
+constexpr auto COINS = "coins";
+constexpr auto PACKAGE = "package";
+constexpr auto PACK_KIND = "kind";
+constexpr auto REF_ID = "refId";
+
+/// What a product is for sale as when no buyer says: the first that fits, in this order.
+Sale SaleOf(std::string_view productId)
+{
+    const RemoteConfigManager& config = RemoteConfigManager::Instance();
+    const auto& tree = config.MoneyTree().currentData;
+    const auto& bank = config.PiggyBank().currentData;
+    if (config.ShopConfigures().GetDataByProductId(productId))
+        return {Kind::Deal};
+    if (tree && tree->productId == productId)
+        return {Kind::Tree};
+    if (bank && bank->productId == productId && LiveEvents().GetPiggyBankEvent())
+        return {Kind::Bank};
+    if (UpComingEventSoldAs(productId))
+        return {Kind::EarlyEvent};
+    if (Sells(config.PiggyBank().configures, productId) ||
+        PacksSell(config, IAPScriptConst::SCRIPT_NAME_COLLECT_PIGGY_BANK, productId))
+        return {Kind::Bank};
+    if (Sells(config.MoneyTree().configures, productId) ||
+        PacksSell(config, IAPScriptConst::SCRIPT_NAME_RENEW_MONEY_TREE, productId))
+        return {Kind::Tree};
+    for (const auto& [kind, packs] : config.IAPPacks().configures)
+        for (const IAPPack_Data& pack : packs)
+            if (pack.productId == productId)
+                return {Kind::Pack, kind, pack.refId};
+    return {};
+}
+
+Sale SaleIn(const Json& held, std::string_view productId)
+{
+    const std::string sells = held[SELLS].Text();
+    const auto found = std::ranges::find(KIND_NAMES, sells, &std::pair<Kind, std::string_view>::second);
+    if (found == std::end(KIND_NAMES))
+        return SaleOf(productId);
+    return {found->first, held[PACK_KIND].Text(), held[REF_ID].Int()};
+}
+
+Delivery GiveTheDeal(std::string_view productId)
+{
+    const IAPShopConfigures_ItemData* deal =
+        RemoteConfigManager::Instance().ShopConfigures().GetDataByProductId(productId);
+    if (!deal)
+        return {};
+    std::vector<InventoryReward> rewards = deal->Rewards();
+    Grant(rewards);
+    return {Given, std::move(rewards)};
+}
+
+/// As much as it held when the game learnt of the purchase; what it holds now, for a purchase saved before that was
+/// written down.
+Delivery PayTheBank(const Json& held)
+{
+    const int coins = held.Has(COINS) ? std::max(held[COINS].Int(), 0) : PiggyBankSavings::Held();
+    PiggyBankSavings::Pay(coins);
+    RemoteConfigManager::Instance().PiggyBank().HandleConditions();
+    return {Given, {{COIN_ID, coins}}};
+}
+
+/// The package that it had when the game learnt of the purchase, if it has lost its own since.
+Delivery RenewTheTree(const Json& held)
+{
+    MoneyTreeConfigures& tree = RemoteConfigManager::Instance().MoneyTree();
+    if (!tree.currentData && held.Has(PACKAGE))
+    {
+        try
+        {
+            tree.currentData = Packages::WithTriggers(tree.configures, LoadTriggers(held[PACKAGE]));
+        }
+        catch (const std::exception& error)
+        {
+            Logger::e("The package of a money tree's renewal is unreadable: {}", error.what());
+        }
+    }
+    if (!tree.currentData)
+    {
+        Logger::d("The money tree has no package to renew yet");
+        return {NotYet};
+    }
+    tree.RenewTree();
+    return {Given};
+}
+
+Delivery UnlockTheEvent(std::string_view productId)
+{
+    const EventInstance event = UpComingEventSoldAs(productId);
+    if (!event)
+        return {};
+    UnlockEarly(event);
+    return {Given};
+}
+
+Delivery GiveThePack(std::string_view productId, Sale sale)
+{
+    const IAPPackConfigures& packs = RemoteConfigManager::Instance().IAPPacks();
+    const IAPPack_Data* pack = packs.GetPackByRefId(sale.packKind, sale.refId);
+    // A pack that the configuration no longer has under that number may still be on sale under another.
+    if ((!pack || pack->productId != productId) && (sale = SaleOf(productId)).kind == Kind::Pack)
+        pack = packs.GetPackByRefId(sale.packKind, sale.refId);
+    if (!pack || pack->productId != productId)
+        return {};
+    if (sale.packKind == IAPScriptConst::SCRIPT_NAME_REMOVE_ADS)
+        RemoveAds();
+    std::vector<InventoryReward> goods;
+    for (const auto* list : {&pack->rewards, &pack->bonus})
+        for (const auto& [id, amount] : *list)
+            goods.push_back({id, amount});
+    Grant(goods);
+    // With a copy, since ending one shortens the list.
+    for (const IAPScript& script : std::vector(IAPScriptsManager::Instance().ActivingScripts()))
+        if (script.name == sale.packKind && script.refId == pack->refId)
+            EndSaleOff(script);
+    return {Given, std::move(goods)};
+}
+
 } // namespace
 
 void RemoveAds()
@@ -64,72 +193,57 @@ void Grant(std::span<const InventoryReward> rewards)
     for (const InventoryReward& reward : rewards)
         if (reward.id == NO_ADS)
             RemoveAds();
-        else
+        else if (Inventory::GetItemId(Inventory::GetTypeById(reward.id)) == reward.id)
             Inventory::Instance().AddItem(Inventory::GetTypeById(reward.id), reward.amount);
+        else
+            // Hours of lives, say, are not coins.
+            Logger::d("{} {} is no item of the inventory, and is only shown", reward.amount, reward.id);
 }
 
-PaidPurchases::Outcome Deliver(std::string_view productId)
+Json Hold(std::string_view productId, const Sale& sale)
 {
-    using enum PaidPurchases::Outcome;
-    Logger::d("Granting {}, which no popup waits for", productId);
-    const RemoteConfigManager& config = RemoteConfigManager::Instance();
-    if (const IAPShopConfigures_ItemData* deal = config.ShopConfigures().GetDataByProductId(productId))
+    const Sale sold = sale.kind == Kind::ByProduct ? SaleOf(productId) : sale;
+    const auto name = std::ranges::find(KIND_NAMES, sold.kind, &std::pair<Kind, std::string_view>::first);
+    if (name == std::end(KIND_NAMES))
+        return {};
+    Json held = Json::NewObject().Set(SELLS, name->second);
+    const auto& tree = RemoteConfigManager::Instance().MoneyTree().currentData;
+    if (sold.kind == Kind::Bank)
+        held.Set(COINS, PiggyBankSavings::Held());
+    else if (sold.kind == Kind::Tree && tree)
+        held.Set(PACKAGE, SaveTriggers(tree->actionTriggers));
+    else if (sold.kind == Kind::Pack)
+        held.Set(PACK_KIND, sold.packKind).Set(REF_ID, sold.refId);
+    return held;
+}
+
+Delivery Deliver(std::string_view productId, const Json& held)
+{
+    const Sale sale = SaleIn(held, productId);
+    Delivery delivery;
+    switch (sale.kind)
     {
-        Grant(deal->Rewards());
-        return Given;
+    case Kind::Deal:
+        delivery = GiveTheDeal(productId);
+        break;
+    case Kind::Pack:
+        delivery = GiveThePack(productId, sale);
+        break;
+    case Kind::Bank:
+        delivery = PayTheBank(held);
+        break;
+    case Kind::Tree:
+        delivery = RenewTheTree(held);
+        break;
+    case Kind::EarlyEvent:
+        delivery = UnlockTheEvent(productId);
+        break;
+    case Kind::ByProduct:
+        break;
     }
-    MoneyTreeConfigures& tree = config.MoneyTree();
-    if (tree.currentData && tree.currentData->productId == productId)
-    {
-        tree.RenewTree();
-        return Given;
-    }
-    const auto& bank = config.PiggyBank().currentData;
-    const EventInstance bankEvent = LiveEvents().GetPiggyBankEvent();
-    if (bank && bank->productId == productId && bankEvent)
-    {
-        EmptyPiggyBank();
-        return Given;
-    }
-    if (const EventInstance event = UpComingEventSoldAs(productId))
-    {
-        UnlockEarly(event);
-        return Given;
-    }
-    // What a renewal or a bank's coins are waits until the map has given the tree or the bank a package.
-    if (Sells(config.PiggyBank().configures, productId) ||
-        PacksSell(config, IAPScriptConst::SCRIPT_NAME_COLLECT_PIGGY_BANK, productId))
-    {
-        if (bankEvent && !bank)
-            return NotYet;
-        // A bank pays what it holds, whether its event runs or not.
-        EmptyPiggyBank();
-        return bankEvent ? Given : Never;
-    }
-    if (Sells(config.MoneyTree().configures, productId) ||
-        PacksSell(config, IAPScriptConst::SCRIPT_NAME_RENEW_MONEY_TREE, productId))
-    {
-        if (LiveEvents().GetMoneyTreeEvent())
-            return tree.currentData ? (tree.RenewTree(), Given) : NotYet;
-        Logger::e("{} renews a money tree, whose event does not run", productId);
-        return Never;
-    }
-    for (const auto& [kind, packs] : config.IAPPacks().configures)
-        for (const IAPPack_Data& pack : packs)
-            if (pack.productId == productId)
-            {
-                if (kind == IAPScriptConst::SCRIPT_NAME_REMOVE_ADS)
-                    RemoveAds();
-                Inventory::Instance().AddItems(pack.rewards);
-                Inventory::Instance().AddItems(pack.bonus);
-                // With a copy, since ending one shortens the list.
-                for (const IAPScript& script : std::vector(IAPScriptsManager::Instance().ActivingScripts()))
-                    if (script.name == kind && script.refId == pack.refId)
-                        EndSaleOff(script);
-                return Given;
-            }
-    Logger::e("Nothing is for sale as {}, so its purchase grants nothing", productId);
-    return Never;
+    if (delivery.outcome == Never)
+        Logger::e("Nothing is for sale as {}, so its purchase grants nothing", productId);
+    return delivery;
 }
 
 void EndSaleOff(const IAPScript& script)

@@ -77,17 +77,17 @@ void InAppManager::OnDestroy()
         Services::Purchases().Disconnect();
 }
 
-bool InAppManager::BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase)
+bool InAppManager::BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase, Goods::Sale sale)
 {
     if (!BuyProductID(productId))
         return false;
-    m_onPurchase[productId].push_back(std::move(onPurchase));
+    m_onPurchase[productId].push_back({std::move(onPurchase), std::move(sale)});
     return true;
 }
 
-bool InAppManager::BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase)
+bool InAppManager::BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase, Goods::Sale sale)
 {
-    return BuyConsumable(productId, std::move(onPurchase));
+    return BuyConsumable(productId, std::move(onPurchase), std::move(sale));
 }
 
 bool InAppManager::BuyProductID(const std::string& productId)
@@ -114,11 +114,17 @@ InAppManager::PurchaseAnswer InAppManager::TakeAnswer(const std::string& product
     const auto waiting = m_onPurchase.find(productId);
     if (waiting == m_onPurchase.end())
         return {};
-    PurchaseAnswer answer = std::move(waiting->second.front());
+    PurchaseAnswer answer = std::move(waiting->second.front().answer);
     waiting->second.pop_front();
     if (waiting->second.empty())
         m_onPurchase.erase(waiting);
     return answer;
+}
+
+Goods::Sale InAppManager::SaleWaitingFor(const std::string& productId) const
+{
+    const auto waiting = m_onPurchase.find(productId);
+    return waiting == m_onPurchase.end() ? Goods::Sale{} : waiting->second.front().sale;
 }
 
 void InAppManager::StopWaitingFor(const std::string& productId)
@@ -132,14 +138,19 @@ void InAppManager::StopWaitingFor(const std::string& productId)
 PurchaseProcessing InAppManager::ProcessPurchase(const std::string& productId, const std::string& transactionId)
 {
     StopWaitingFor(productId);
-    if (m_paid.Pay(transactionId, productId))
+    // What it sells is written down with it, as it is now.
+    const Json goods = m_paid.Knows(transactionId) ? Json() : Goods::Hold(productId, SaleWaitingFor(productId));
+    if (m_paid.Pay(transactionId, productId, goods))
     {
         if (m_restore)
             m_restore->reported.insert(transactionId);
         PurchaseSuccess(productId, transactionId);
     }
     else
+    {
         Logger::d("Purchase {} of {} is in hand already", transactionId, productId);
+        m_secureNow = m_secureNow || m_paid.HasUnsaved();
+    }
     return m_paid.Processing(transactionId);
 }
 
@@ -167,16 +178,16 @@ void InAppManager::OnUpdate()
 
 void InAppManager::Grant(const std::string& productId, const std::string& transactionId)
 {
-    m_paid.Give(transactionId, [&] {
+    using enum PaidPurchases::Outcome;
+    m_paid.Give(transactionId, [&](const Json& goods) {
+        const Goods::Delivery delivery = Goods::Deliver(productId, goods);
+        if (delivery.outcome == NotYet)
+            return NotYet;
         if (const PurchaseAnswer answer = TakeAnswer(productId))
-        {
-            answer(true, productId);
-            return PaidPurchases::Outcome::Given;
-        }
-        const PaidPurchases::Outcome outcome = Goods::Deliver(productId);
-        if (m_restore && m_restore->reported.contains(transactionId) && outcome == PaidPurchases::Outcome::Given)
+            answer(delivery.outcome == Given, productId, delivery.given);
+        else if (m_restore && m_restore->reported.contains(transactionId) && delivery.outcome == Given)
             ++m_restore->given;
-        return outcome;
+        return delivery.outcome;
     });
 }
 
@@ -193,7 +204,7 @@ void InAppManager::OnPurchaseFailed(const std::string& productId, std::string_vi
 {
     StopWaitingFor(productId);
     Logger::d("OnPurchaseFailed: '{}', {}", productId, reason);
-    Invoke(TakeAnswer(productId), false, productId);
+    Invoke(TakeAnswer(productId), false, productId, std::vector<InventoryReward>{});
 }
 
 void InAppManager::OnDeferred(const std::string& productId)

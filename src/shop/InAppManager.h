@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "services/store/Store.h"
+#include "shop/Goods.h"
 #include "shop/PaidPurchases.h"
 
 #include <deque>
@@ -17,22 +18,25 @@ namespace Lumo
 {
 
 /// The purchase manager: all buying with money goes through it. What the store reports is settled by `PaidPurchases`:
-/// counted, saved, confirmed to the store once it is on disk, and given once, by the buyer who waits for it or else by
-/// `Goods::Deliver`.
+/// counted, saved, confirmed to the store once it is on disk, and given once by `Goods::Deliver`, whose answer the
+/// buyer who waits for it hears.
 class InAppManager : public PersistentSingleton<InAppManager>, public StoreListener
 {
 public:
-    /// Runs on the main thread, in a later frame. Wrap it in `Guarded` if it uses a scene object.
-    using PurchaseAnswer = std::function<void(bool success, const std::string& productId)>;
+    /// Runs on the main thread, in a later frame, once the goods are given: it only shows what they were. Wrap it in
+    /// `Guarded` if it uses a scene object.
+    using PurchaseAnswer =
+        std::function<void(bool success, const std::string& productId, const std::vector<InventoryReward>& given)>;
 
     /// Offers the configured products to the store, unless it is ready already.
     void StartInitializing();
     bool IsInitialized() const { return m_storeReady; }
 
     /// False, with no answer to come, when the purchase cannot start. Each purchase that starts hears its own answer,
-    /// however many others have started before it is approved.
-    bool BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
-    bool BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase = {});
+    /// however many others have started before it is approved. The sale says what the buyer sells, where the product
+    /// alone may not.
+    bool BuyConsumable(const std::string& productId, PurchaseAnswer onPurchase = {}, Goods::Sale sale = {});
+    bool BuyNonConsumable(const std::string& productId, PurchaseAnswer onPurchase = {}, Goods::Sale sale = {});
     /// Empty for a product that cannot be bought now.
     std::string GetProductPrice(std::string_view productId) const;
     enum class RestoreResult
@@ -68,12 +72,14 @@ private:
     /// Ends the wait, unless another purchase than this one is at the store.
     void StopWaitingFor(const std::string& productId);
     void PurchaseSuccess(const std::string& productId, const std::string& transactionId);
-    /// To the buyer who waits for it, or here when none does; in one write with the end of the debt. Goods that cannot
-    /// be given yet stay owed.
+    /// In one write with the end of the debt, and then told to the buyer who waits for it. Goods that cannot be given
+    /// yet stay owed, and their buyer waits on.
     void Grant(const std::string& productId, const std::string& transactionId);
     void FinishRestore(bool succeeded);
     /// The answer of the earliest unanswered purchase of this product; empty when there is none.
     PurchaseAnswer TakeAnswer(const std::string& productId);
+    /// What the earliest unanswered purchase of this product sells.
+    Goods::Sale SaleWaitingFor(const std::string& productId) const;
 
     bool m_connected = false;
     bool m_storeReady = false;
@@ -93,8 +99,13 @@ private:
         std::vector<RestoreAnswer> answers;
     };
     std::optional<Restore> m_restore;
+    struct Buyer
+    {
+        PurchaseAnswer answer;
+        Goods::Sale sale;
+    };
     /// By product, in the order that the purchases started.
-    std::map<std::string, std::deque<PurchaseAnswer>, std::less<>> m_onPurchase;
+    std::map<std::string, std::deque<Buyer>, std::less<>> m_onPurchase;
 };
 
 } // namespace Lumo

@@ -66,7 +66,7 @@ std::optional<PaidPurchases::Entry> PaidPurchases::Read(std::string_view transac
     const Stage stage = !(*saved)["granted"].Bool()  ? Stage::Owed
                         : (*saved)["settled"].Bool() ? Stage::Settled
                                                      : Stage::Given;
-    return Entry{(*saved)["product"].Text(), stage, (*saved)["paid"].Double()};
+    return Entry{(*saved)["product"].Text(), stage, (*saved)["paid"].Double(), (*saved)["goods"]};
 }
 
 void PaidPurchases::Write(std::string_view transactionId, const Entry& entry)
@@ -77,6 +77,8 @@ void PaidPurchases::Write(std::string_view transactionId, const Entry& entry)
                      .Set("granted", entry.stage != Stage::Owed);
     if (entry.stage == Stage::Settled)
         saved.Set("settled", true);
+    if (!entry.goods.IsNull())
+        saved.Set("goods", entry.goods);
     PlayerPrefUtils::SetString(KeyOf(transactionId), saved.Dump());
     PlayerPrefUtils::Save();
 }
@@ -100,17 +102,23 @@ void PaidPurchases::MoveOnFromOneList()
                    double(order) - double(purchases.size())});
 }
 
-bool PaidPurchases::Pay(const std::string& transactionId, const std::string& productId)
+bool PaidPurchases::Pay(const std::string& transactionId, const std::string& productId, const Json& goods)
 {
+    m_Reported.insert(transactionId);
     if (Knows(transactionId))
+    {
+        // Its record may have been written with ordinary durability by a run that died before confirming it.
+        if (!m_Saved.contains(transactionId))
+            m_Unsaved.insert(transactionId);
         return false;
+    }
     if (m_NextPayment < 0)
     {
         m_NextPayment = 0;
         ForEach(
             [this](const std::string&, const Entry& entry) { m_NextPayment = std::max(m_NextPayment, entry.paid); });
     }
-    Write(transactionId, {productId, Stage::Owed, ++m_NextPayment});
+    Write(transactionId, {productId, Stage::Owed, ++m_NextPayment, goods});
     m_Unsaved.insert(transactionId);
     PurchaseTotals totals = PurchaseTotals::Load();
     totals.Add(RemoteConfigManager::Instance().GetProductPrice(productId));
@@ -120,8 +128,8 @@ bool PaidPurchases::Pay(const std::string& transactionId, const std::string& pro
 
 PurchaseProcessing PaidPurchases::Processing(const std::string& transactionId) const
 {
-    return Knows(transactionId) && !m_Unsaved.contains(transactionId) ? PurchaseProcessing::Complete
-                                                                      : PurchaseProcessing::Pending;
+    return m_Saved.contains(transactionId) && Knows(transactionId) ? PurchaseProcessing::Complete
+                                                                   : PurchaseProcessing::Pending;
 }
 
 bool PaidPurchases::Knows(std::string_view transactionId) const
@@ -152,11 +160,14 @@ bool PaidPurchases::Secure(Store& store)
     if (!Services::Settings().Flush(Durability::Full))
         return false;
     for (const std::string& transactionId : std::exchange(m_Unsaved, {}))
+    {
+        m_Saved.insert(transactionId);
         store.ConfirmPendingPurchase(transactionId);
+    }
     return true;
 }
 
-bool PaidPurchases::Give(const std::string& transactionId, const std::function<Outcome()>& give)
+bool PaidPurchases::Give(const std::string& transactionId, const std::function<Outcome(const Json& goods)>& give)
 {
     std::optional<Entry> entry = Find(transactionId);
     if (!entry || entry->stage != Stage::Owed)
@@ -165,7 +176,7 @@ bool PaidPurchases::Give(const std::string& transactionId, const std::function<O
     entry->stage = Stage::Given;
     Write(transactionId, *entry);
     m_ClosedNow.insert(transactionId);
-    const Outcome outcome = give();
+    const Outcome outcome = give(entry->goods);
     if (outcome == Outcome::Given)
         return true;
     entry->stage = outcome == Outcome::Never ? Stage::Settled : Stage::Owed;
@@ -184,7 +195,7 @@ void PaidPurchases::ForgetOld()
 {
     std::vector<std::string> closed;
     ForEach([&](const std::string& transactionId, const Entry& entry) {
-        if (entry.stage != Stage::Owed && !m_ClosedNow.contains(transactionId))
+        if (entry.stage != Stage::Owed && !m_ClosedNow.contains(transactionId) && !m_Reported.contains(transactionId))
             closed.push_back(transactionId);
     });
     for (std::size_t forgotten = 0; forgotten + CLOSED_KEPT < closed.size(); ++forgotten)

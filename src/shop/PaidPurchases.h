@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/resources/Json.h"
 #include "services/store/Store.h"
 
 #include <functional>
@@ -17,9 +18,9 @@ namespace Lumo
 ///     reported --Pay--> paid --Secure--> saved
 ///     paid | saved --Give--> given | settled
 ///
-/// Saved is on disk with full durability, and only then confirmed to the store; until then the store keeps it, and
-/// reports it again after the next start. Given or settled is marked before the goods are given, and their answer
-/// "not yet" moves it back: it is never given again, from within its own giving or after any report.
+/// Saved is on disk with full durability in this run, and only then confirmed to the store; until then the store keeps
+/// it, and reports it again after the next start. Given or settled is marked before the goods are given, and their
+/// answer "not yet" moves it back: it is never given again, from within its own giving or after any report.
 class PaidPurchases
 {
 public:
@@ -38,9 +39,11 @@ public:
         std::string productId;
     };
 
-    /// The store's report. True for a new purchase, which it counts in the totals.
-    bool Pay(const std::string& transactionId, const std::string& productId);
-    /// What to tell the store of a purchase that it reports: `Complete` only once it is saved.
+    /// The store's report, with what its goods will be made of where that could change before they are given (the
+    /// coins in a bank), which is written with it. True for a new purchase, which it counts in the totals. One known
+    /// from an earlier run is saved again, durably, before the store hears that it is in hand.
+    bool Pay(const std::string& transactionId, const std::string& productId, const Json& goods = {});
+    /// What to tell the store of a purchase that it reports: `Complete` only once it is saved in this run.
     PurchaseProcessing Processing(const std::string& transactionId) const;
     bool Knows(std::string_view transactionId) const;
     bool Owes(std::string_view transactionId) const;
@@ -53,12 +56,13 @@ public:
     /// confirmed, when it cannot be written yet.
     bool Secure(Store& store);
 
-    /// Marks the purchase given and then runs `give`, unless it is not owed, or is being given already: false then,
-    /// as for goods that cannot be given yet.
-    bool Give(const std::string& transactionId, const std::function<Outcome()>& give);
+    /// Marks the purchase given and then runs `give` with what was written with it, unless it is not owed, or is being
+    /// given already: false then, as for goods that cannot be given yet.
+    bool Give(const std::string& transactionId, const std::function<Outcome(const Json& goods)>& give);
 
     /// Forgets the earliest that were given or settled in earlier runs, past the last few. Once a run, after the
-    /// store has reported again what it had not been told of: a transaction that it may still report is kept.
+    /// store has reported again what it had not been told of: one that it has reported in this run may not be
+    /// confirmed on its disk yet, and is kept.
     void ForgetOld();
 
 private:
@@ -74,6 +78,7 @@ private:
         Stage stage = Stage::Owed;
         /// The order of payment.
         double paid = 0;
+        Json goods;
     };
 
     static std::optional<Entry> Find(std::string_view transactionId);
@@ -86,6 +91,10 @@ private:
     static void ForEach(Visit visit);
 
     std::unordered_set<std::string> m_Unsaved;
+    /// Written with full durability in this run.
+    std::unordered_set<std::string> m_Saved;
+    /// By the store, in this run.
+    std::unordered_set<std::string> m_Reported;
     /// Given or settled in this run.
     std::unordered_set<std::string> m_ClosedNow;
     double m_NextPayment = -1;

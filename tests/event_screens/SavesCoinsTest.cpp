@@ -126,6 +126,7 @@ TEST_F(SavesCoins, FromAWinDuringWhichTheConfigurationComesLate)
     EXPECT_TRUE(ShowsExactly("5/8"));
 }
 
+// The coins are its event's, package or not: they are paid at the start, once.
 TEST_F(SavesCoins, FromABankThatWasPaidForBeforeItHadAPackage)
 {
     Schedule({BANK});
@@ -135,29 +136,37 @@ TEST_F(SavesCoins, FromABankThatWasPaidForBeforeItHadAPackage)
                                  .Set("paid_purchases", owed.Dump())
                                  .Dump()));
     Do("until text Play");
-    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Gold(), 8);
     VisitMap();
     EXPECT_EQ(Gold(), 8);
     EXPECT_TRUE(Json::Parse(Setting("paid_purchase_1").Text())["granted"].Bool());
 }
 
-// Neither runs, and nothing sells "gone": each is settled once, and no longer owed.
-TEST_F(SavesCoins, APurchaseForABankWhoseEventIsOffOrForNothingIsSettledOnce)
+// Nothing sells "gone": it is settled once, and no longer owed.
+TEST_F(SavesCoins, NotFromAPurchaseOfWhatIsNotForSale)
 {
-    const Json owed = Json::NewArray()
-                          .Add(Json().Set("transaction", "1").Set("product", "pack").Set("granted", false))
-                          .Add(Json().Set("transaction", "2").Set("product", "gone").Set("granted", false));
+    const Json owed = Json::NewArray().Add(Json().Set("transaction", "2").Set("product", "gone").Set("granted", false));
     Do(fmt::format("set {}", Json().Set("paid_purchases", owed.Dump()).Dump()));
     for (int visit = 0; visit < 2; ++visit)
     {
         VisitMap();
         DismissAll();
     }
-    EXPECT_EQ(LogCount("can never be given"), 2);
-    for (const char* transaction : {"1", "2"})
-        EXPECT_TRUE(Json::Parse(Setting(fmt::format("paid_purchase_{}", transaction)).Text())["settled"].Bool())
-            << transaction;
+    EXPECT_EQ(LogCount("can never be given"), 1);
+    EXPECT_TRUE(Json::Parse(Setting("paid_purchase_2").Text())["settled"].Bool());
     EXPECT_EQ(Gold(), 0);
+}
+
+// What a bank whose event is over had kept aside, the next bank to run holds.
+TEST_F(SavesCoins, KeptAsideInTheNextBank)
+{
+    Schedule({BANK});
+    Do(R"(set {"piggy_bank_kept_coins": 8})");
+    VisitMap();
+    DismissAll();
+    OpenPopup("Piggy Bank", "Popup_PiggyBank");
+    EXPECT_TRUE(ShowsExactly("8/8"));
+    EXPECT_TRUE(Setting("piggy_bank_kept_coins").IsNull());
 }
 
 TEST_F(SavesCoins, NotWithoutAPackage)

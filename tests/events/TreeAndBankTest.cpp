@@ -133,6 +133,7 @@ TEST_F(TreeAndBank, TheBankFillsToItsCapacityAndKeepsItsPackageUntilItIsBroken)
     EXPECT_EQ(package->CoinsAfterWin(0, 2), 30);
     EXPECT_EQ(package->CoinsAfterWin(30, 3), 100);
     EXPECT_EQ(package->CoinsAfterWin(100, 1), 100);
+    EXPECT_EQ(package->CoinsAfterWin(130, 1), 130) << "taken in from the bank before it";
 
     SetCoins(6);
     Launch();

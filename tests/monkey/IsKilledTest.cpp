@@ -1,16 +1,5 @@
-#include "board/rules/LevelJsonParser.h"
-#include "core/Text.h"
-#include "engine/platform/Application.h"
-#include "engine/resources/Json.h"
-#include "engine/resources/Resources.h"
-#include "levels/LevelText.h"
-#include "shell/Programs.h"
-#include "shell/TempFolder.h"
+#include "monkey/TheGameIsKilled.h"
 
-#include <fmt/core.h>
-#include <gmock/gmock.h>
-
-#include <csignal>
 #include <set>
 
 namespace Lumo
@@ -18,125 +7,7 @@ namespace Lumo
 namespace
 {
 
-constexpr int GOLD = 100;
-constexpr int PRICE = 21;
-constexpr int PACK = 3;
-constexpr int LEVEL = 9001;
-/// Kills that are sent while the game runs, and land where they may.
-constexpr int RACES = 12;
-/// The coins in a full piggy bank, and the level of the player who saved them.
-constexpr int BANK = 8;
-constexpr int SAVER = 5;
-/// The driver's clock, when it starts.
-constexpr double NOW = 1799064000;
-/// A frame of the map.
-constexpr double FRAME = 1. / 60;
-
-/// What a player has saved up, and what the game still owes them.
-struct Savings
-{
-    int gold = 0;
-    std::string purchases;
-    int bank = 0;
-    bool treeRenewed = false;
-    bool owed = false;
-
-    explicit Savings(const Json& saved)
-        : gold(saved["gold"].Int()), purchases(saved["total_purchases_cost_and_count"].Text("0_0")),
-          treeRenewed(Json::Parse(saved["save_activating_money_tree"].Text())["unlockedPayMode"].Bool())
-    {
-        for (const auto& [key, value] : saved.Members())
-            owed = owed || (key.starts_with("paid_purchase_") && !Json::Parse(value.Text())["granted"].Bool());
-        for (const std::string& event : Text::Split(saved["active_events"].Text(), '|'))
-            if (event.starts_with("piggy_bank:"))
-                bank = Text::ParseInt(Text::Split(event.substr(event.find(':') + 1), '_').at(5)).value_or(-1);
-    }
-};
-
-/// Sends SIGKILL to the driver's process in the middle of play, and reads what the next launch finds.
-class TheGameIsKilled : public testing::Test
-{
-protected:
-    TheGameIsKilled()
-    {
-        Application::MountResources();
-        LevelData level = LevelText::Read(". . . . R R R . . . .\n. . . . Rs R . . . .");
-        level.availableBallAmount = 3;
-        level.targetBallAmount = 1;
-        data.Write(fmt::format("Levels/level_{}.json", LEVEL), LevelJsonParser::WriteLevel(level));
-        data.Write("Config/IAPScriptConfig.json", "{}");
-        data.Write(
-            "Config/BuyBoosterConfig.json",
-            fmt::format(R"({{"buy_booster": [{{"type": "rainbow", "items": [{{"number": {}, "coins": {}}}]}}]}})", PACK,
-                        PRICE));
-    }
-
-    /// The kill follows the answer to the last of `commands`, while the game runs on through `meanwhile`. The settings
-    /// are read at the end of the last of the `launches` that follow.
-    Json SettingsAfterKill(const std::string& commands, const std::string& meanwhile = {},
-                           const std::string& onRestart = {})
-    {
-        const TempFolder profile;
-        const std::string driver =
-            fmt::format("{} --profile '{}' --data '{}'", BuiltProgram("lumo-drive"), profile.Path(), data.Path());
-        const std::string script = fmt::format(R"(set {{"gold": {}, "booster_amount_rainbow": 0}})"
-                                               "\n{}\n{}\n",
-                                               GOLD, opening, commands);
-        profile.Write("commands", script + meanwhile + "\n");
-
-        // The shell holds both pipes open, so that the game neither quits by itself nor loses its listener.
-        const ProgramResult killed = RunShell(fmt::format(R"(exec 2>/dev/null; cd '{}' && mkfifo in out
-            {} <in >out & exec 3>in 4<out
-            cat commands >&3; head -n {} <&4; kill -KILL $!; wait $!)",
-                                                          profile.Path(), driver, std::ranges::count(script, '\n')));
-        EXPECT_EQ(killed.status, 128 + SIGKILL);
-        EXPECT_EQ(killed.output.find("\"error\""), std::string::npos) << killed.output;
-        std::string answers;
-        for (int launch = 0; launch < launches; ++launch)
-            answers = RunShell(fmt::format("printf '{}get\\n' | {}", onRestart, driver)).output;
-        const std::optional<std::string> ledger = Resources::ReadFile(profile.Path() + "/store.json");
-        unconfirmed = ledger ? Json::Parse(*ledger)["undelivered"].Size() : 0;
-        const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
-        return Json::Parse(answers.substr(lastLine == std::string::npos ? 0 : lastLine + 1))["settings"];
-    }
-
-    /// A full piggy bank, and a money tree whose free days are over: both wait on the map to be bought.
-    void SaveUp()
-    {
-        data.Write("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [
-            {{"name": "piggy_bank", "state": 1, "priority": -1, "duration": -1, "level_start": "{0}"}},
-            {{"name": "money_tree", "state": 1, "priority": -1, "duration": -1, "level_start": "{0}"}}]}})",
-                                                                SAVER));
-        data.Write("Config/PiggyBankConfig.json",
-                   fmt::format(R"({{"piggy_bank": [{{"product_id": "piggy_bank", "reward": [{{"star": 1, "coin": 1}}],
-                       "config": [{{"type": "fee", "capacity_coin": {}}}]}}]}})",
-                               BANK));
-        const Json tree = Json()
-                              .Set("trailModeProgress", 3)
-                              .Set("payModeProgress", 0)
-                              .Set("startTime", NOW)
-                              .Set("unlockedPayMode", false)
-                              .Set("endedTrialMode", true)
-                              .Set("package", Json().Set("refId", 1).Set("id", Json::NewArray()));
-        const Json saved =
-            Json()
-                .Set("SAVE_HIGHEST_LEVEL", SAVER)
-                .Set("active_events",
-                     fmt::format("piggy_bank:{0}_{0}_{1}_-1_0_{2}_1|money_tree:{0}_{0}_{1}_-1_0_0_1", SAVER, NOW, BANK))
-                .Set("save_activating_piggy_bank", R"({"refId":0,"id":[]})")
-                .Set("save_activating_money_tree", tree.Dump());
-        opening = fmt::format("set {}\nscene Map\nuntil scene Map", saved.Dump());
-        // A second start, after the one that finds the purchase, must not grant it again.
-        launches = 2;
-    }
-
-    TempFolder data;
-    std::string opening = fmt::format("level {}\nuntil aiming", LEVEL);
-    /// Each runs `onRestart` in the profile that the kill left.
-    int launches = 1;
-    /// What the store still keeps for the game after the last of them.
-    int unconfirmed = 0;
-};
+using namespace Killed;
 
 TEST_F(TheGameIsKilled, WhileABoosterIsBought)
 {
@@ -247,6 +118,16 @@ TEST_F(TheGameIsKilled, WhileAFullPiggyBankIsBrokenAndItsCoinsFly)
         kills.push_back(fmt::format("{}\n{}\nwait {}", atTheStore, opened, frame * FRAME));
     for (const std::string& kill : kills)
         EXPECT_EQ(held(kill), std::tuple(GOLD + BANK, 0, std::string("2_1"), false)) << kill;
+}
+
+// Frame by frame until the goods come, and on through the break at a slower pace; every frame of four seconds is
+// a long test.
+TEST_F(TheGameIsKilled, WhileABankIsBoughtInTheLastSecondOfItsEvent)
+{
+    std::vector<int> frames;
+    for (int frame = 0; frame < 90; frame += frame < 30 ? 1 : 6)
+        frames.push_back(frame);
+    KillAfterABankIsBoughtInTheLastSecondOfItsEvent(frames);
 }
 
 TEST_F(TheGameIsKilled, WhileAMoneyTreeIsRenewed)

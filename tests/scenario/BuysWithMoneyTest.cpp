@@ -5,6 +5,7 @@
 #include "services/store/SimulatedStore.h"
 #include "shop/IAPScriptsManager.h"
 #include "shop/InAppManager.h"
+#include "support/FullDisk.h"
 
 namespace Lumo
 {
@@ -16,6 +17,8 @@ using testing::IsEmpty;
 
 /// Its price counts as 5.
 constexpr auto PRODUCT = "special_offer";
+/// The coins of "coins_handful".
+constexpr int HANDFUL = 20;
 
 class BuysWithMoney : public ServicesScenario
 {
@@ -25,10 +28,12 @@ protected:
     /// An answer that comes while another purchase is at the store comes under its sheet.
     bool Buy(const std::string& productId, bool answeredInTheGame = true)
     {
-        return Purchases().BuyConsumable(productId, [this, answeredInTheGame](bool success, const std::string& id) {
+        const auto answer = [this, answeredInTheGame](bool success, const std::string& id,
+                                                      const std::vector<InventoryReward>&) {
             EXPECT_EQ(FrameLoop::HasFocus(), answeredInTheGame);
             answers.push_back((success ? "bought " : "failed ") + id);
-        });
+        };
+        return Purchases().BuyConsumable(productId, answer);
     }
     void Answer(std::string_view command)
     {
@@ -159,7 +164,7 @@ TEST_F(BuysWithMoney, APurchaseThatNoPopupWaitsForGrantsItsOwnGoodsOncePerTransa
 }
 
 // The popup's answer may set off the grant of what is owed, as the upcoming events' does through the map, or fail
-// after it has given: either way only the buyer gives the goods, once.
+// after it has shown them: either way the goods are given once, before it hears of them.
 TEST_F(BuysWithMoney, APurchaseIsMarkedGivenBeforeItsBuyerAnswersAndIsNeverGivenAgain)
 {
     struct Case
@@ -174,8 +179,10 @@ TEST_F(BuysWithMoney, APurchaseIsMarkedGivenBeforeItsBuyerAnswersAndIsNeverGiven
     {
         const int gold = Setting("gold").Int();
         int answered = 0;
-        Purchases().BuyConsumable("coins_handful", [&](bool, const std::string&) {
+        int goldWhenAnswered = 0;
+        Purchases().BuyConsumable("coins_handful", [&](bool, const std::string&, const std::vector<InventoryReward>&) {
             ++answered;
+            goldWhenAnswered = Setting("gold").Int();
             if (grantsWhatIsOwed)
                 Purchases().GrantLeftovers();
             if (fails)
@@ -185,7 +192,8 @@ TEST_F(BuysWithMoney, APurchaseIsMarkedGivenBeforeItsBuyerAnswersAndIsNeverGiven
         Purchases().GrantLeftovers();
         Do("wait 0.5");
         EXPECT_EQ(answered, 1) << answer;
-        EXPECT_EQ(Setting("gold").Int(), gold) << answer << ": nobody but the buyer gives the goods";
+        EXPECT_EQ(goldWhenAnswered, gold + HANDFUL) << answer << ": given before the buyer hears of it";
+        EXPECT_EQ(Setting("gold").Int(), gold + HANDFUL) << answer << ": and given once";
     }
 }
 
@@ -246,6 +254,28 @@ TEST_F(BuysWithMoney, OnlyTheLastFewPurchasesThatWereGivenAreRemembered)
         lastTwentyAndTheOneGivenNow.push_back(std::to_string(paid));
     EXPECT_EQ(kept, lastTwentyAndTheOneGivenNow);
     EXPECT_EQ(Setting("gold").Int(), 90) << "the one that was owed is given";
+}
+
+// A run saved it with ordinary durability, and died before the store heard of it: a power cut now could lose it, so
+// the store hears that it is in hand only once this run has written it with full durability, and then at once.
+TEST_F(BuysWithMoney, APurchaseKnownAtAStartIsConfirmedOnlyAfterADurableWriteOfThisRun)
+{
+    Do(fmt::format("set {}", Json()
+                                 .Set("paid_purchase_t1",
+                                      Json().Set("product", "coins_handful").Set("paid", 1).Set("granted", true).Dump())
+                                 .Dump()));
+    ReachHome();
+    const int gold = Setting("gold").Int();
+    {
+        const FullDisk full;
+        EXPECT_EQ(Purchases().ProcessPurchase("coins_handful", "t1"), PurchaseProcessing::Pending);
+        Do("wait 2.5");
+        EXPECT_EQ(Purchases().ProcessPurchase("coins_handful", "t1"), PurchaseProcessing::Pending)
+            << "nothing could be written";
+    }
+    Do("wait 1.5");
+    EXPECT_EQ(Purchases().ProcessPurchase("coins_handful", "t1"), PurchaseProcessing::Complete);
+    EXPECT_EQ(Setting("gold").Int(), gold) << "it was given in its own run";
 }
 
 TEST_F(BuysWithMoney, AStoreThatBreaksDownFailsThePurchaseInALaterFrame)

@@ -191,5 +191,40 @@ TEST_F(GetsEachPurchaseOnce, WhateverGivesItAndInWhateverOrder)
     }
 }
 
+// Purchases given in earlier runs, the oldest of which the store reports again at a start: it hears that they are in
+// hand, and cannot write that down. They are kept, however many there are, so that the next start, at which it reports
+// them again, gives them no second time.
+TEST_F(GetsEachPurchaseOnce, NorAfterTheOldestAreForgottenWhileTheStoreCannotWriteThatItWasTold)
+{
+    constexpr int GIVEN = 25;
+    constexpr int REPORTED = 3;
+    constexpr int GOLD = 100;
+    Json saved = Json().Set("gold", GOLD);
+    Json ledger = Json::NewArray();
+    for (int paid = 1; paid <= GIVEN; ++paid)
+    {
+        const std::string transactionId = fmt::format("old-{}", paid);
+        saved.Set("paid_purchase_" + transactionId,
+                  Json().Set("product", "deal").Set("paid", paid).Set("granted", true).Dump());
+        if (paid <= REPORTED)
+            ledger.Add(Json().Set("id", transactionId).Set("product", "deal"));
+    }
+    Do(fmt::format("set {}", saved.Dump()));
+    Quit();
+    profile.Write("store.json", Json().Set("transactions", GIVEN).Set("undelivered", ledger).Dump());
+    // Where the store writes its file anew, a folder that it cannot take away.
+    profile.Write("store.json.new/kept", "");
+
+    for (const char* start : {"first start", "second start"})
+    {
+        const Json settings = AtTheNextStart();
+        EXPECT_EQ(settings["gold"].Int(), GOLD) << start;
+        EXPECT_EQ(Json::Parse(*Resources::ReadFile(profile.Path() + "/store.json"))["undelivered"].Size(), REPORTED)
+            << start << ": the store could not write what it was told";
+        for (int paid = 1; paid <= REPORTED; ++paid)
+            EXPECT_TRUE(settings.Has(fmt::format("paid_purchase_old-{}", paid))) << start << ", " << paid;
+    }
+}
+
 } // namespace
 } // namespace Lumo

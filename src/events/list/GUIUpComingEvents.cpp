@@ -95,16 +95,14 @@ std::string GUIUpComingEventPopup::ProductId() const
 
 void GUIUpComingEventPopup::UnlockEvent()
 {
-    const auto handleAnswer = [popup = Ref(this), event = m_EventAtt](bool success, const std::string&) {
-        if (!success)
-            return;
-        UnlockEarly(event);
-        if (!popup || !popup->IsVisible())
+    const auto handleAnswer = [popup = Ref(this)](bool success, const std::string&,
+                                                  const std::vector<InventoryReward>&) {
+        if (!success || !popup || !popup->IsVisible())
             return;
         MapController::instance->RefreshEvents();
         popup->Hide();
     };
-    InAppManager::Instance().BuyConsumable(ProductId(), handleAnswer);
+    InAppManager::Instance().BuyConsumable(ProductId(), handleAnswer, {Goods::Sale::Kind::EarlyEvent});
 }
 
 } // namespace Lumo

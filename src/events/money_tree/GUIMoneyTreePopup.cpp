@@ -42,17 +42,15 @@ void GUIMoneyTreeSeller::Renew()
 {
     if (!Tree().currentData)
         return;
-    InAppManager::Instance().BuyConsumable(
-        Tree().currentData->productId, [popup = Ref(this)](bool success, const std::string&) {
-            if (!success)
-                return;
-            Tree().RenewTree();
-            if (!popup || !popup->IsVisible())
-                return;
-            popup->Hide();
-            ScenePopups().AddPopup(Const::POPUP_MONEY_TREE, PopupAction::RIGHT_NEXT, true);
-            MapGUIManager::instance->ConfigureMoneyTreeEventIcon(true);
-        });
+    const auto showTheRenewal = [popup = Ref(this)](bool success, const std::string&,
+                                                    const std::vector<InventoryReward>&) {
+        if (!success || !popup || !popup->IsVisible())
+            return;
+        popup->Hide();
+        ScenePopups().AddPopup(Const::POPUP_MONEY_TREE, PopupAction::RIGHT_NEXT, true);
+        MapGUIManager::instance->ConfigureMoneyTreeEventIcon(true);
+    };
+    InAppManager::Instance().BuyConsumable(Tree().currentData->productId, showTheRenewal, {Goods::Sale::Kind::Tree});
 }
 
 void GUIMoneyTreePopup::OnShow()

@@ -37,18 +37,6 @@ Tween Spring(Object& object)
 
 } // namespace
 
-int EmptyPiggyBank()
-{
-    const EventInstance event = LiveEvents().GetPiggyBankEvent();
-    if (!event)
-        Logger::e("The piggy bank's event does not run, so the bank holds no coins to pay");
-    const int coins = event ? std::max(std::exchange(event->progressPoint, 0), 0) : 0;
-    Inventory::Instance().AddItem(InventoryItemType::Coin, coins);
-    LiveEvents().SaveActivedEvents();
-    Bank().HandleConditions();
-    return coins;
-}
-
 void GUIPiggyBankPopup::Configure()
 {
     const EventInstance event = LiveEvents().GetPiggyBankEvent();
@@ -74,18 +62,19 @@ void GUIPiggyBankPopup::Configure()
 
 void GUIPiggyBankPopup::Buy()
 {
-    InAppManager::Instance().BuyConsumable(
-        Bank().currentData->productId, [popup = Ref(this)](bool success, const std::string&) {
-            if (!success)
-                return;
-            const int coins = EmptyPiggyBank();
-            if (!popup || !popup->IsVisible())
-                return;
-            popup->Hide();
-            ScenePopups().GetScreenByName<GUIPiggyBankBreaking>(Const::POPUP_BREAK_PIGGY_BANK).Configure(coins);
-            ScenePopups().AddPopup(Const::POPUP_BREAK_PIGGY_BANK, PopupAction::RIGHT_NEXT);
-            MapGUIManager::instance->ConfigurePiggyBankEventIcon(true);
-        });
+    const auto showTheBreak = [popup = Ref(this)](bool success, const std::string&,
+                                                  const std::vector<InventoryReward>& given) {
+        if (!success || !popup || !popup->IsVisible())
+            return;
+        int coins = 0;
+        for (const InventoryReward& reward : given)
+            coins += reward.id == COIN_ID ? reward.amount : 0;
+        popup->Hide();
+        ScenePopups().GetScreenByName<GUIPiggyBankBreaking>(Const::POPUP_BREAK_PIGGY_BANK).Configure(coins);
+        ScenePopups().AddPopup(Const::POPUP_BREAK_PIGGY_BANK, PopupAction::RIGHT_NEXT);
+        MapGUIManager::instance->ConfigurePiggyBankEventIcon(true);
+    };
+    InAppManager::Instance().BuyConsumable(Bank().currentData->productId, showTheBreak, {Goods::Sale::Kind::Bank});
 }
 
 void GUIPiggyBankAnnouncement::OnShow()

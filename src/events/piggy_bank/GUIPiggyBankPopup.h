@@ -9,9 +9,6 @@ class Button;
 class Label;
 class Skeleton;
 
-/// What buying the bank grants: its savings move into the player's purse. Gives their amount.
-int EmptyPiggyBank();
-
 /// How full the bank is, and the price of breaking it.
 class GUIPiggyBankPopup : public GUIBasePopup
 {
@@ -33,7 +30,7 @@ public:
     void OnShow() override;
 };
 
-/// The breaking of a bank that has been bought. Its coins have been credited before this is shown.
+/// The breaking of a bank that has been bought. Its coins have been paid before this is shown.
 class GUIPiggyBankBreaking : public GUIBasePopup
 {
 public:

@@ -43,9 +43,11 @@ int PiggyBank_Data::GetCoinByCollectedStars(int starTotal) const
 
 int PiggyBank_Data::CoinsAfterWin(int coins, int stars) const
 {
+    // A bank that took in more than this package holds, from the bank before it, keeps them.
+    const int held = std::max(coins, 0);
     for (int star = 1; star <= stars; ++star)
         coins = Utils::SaturatingAdd(coins, GetCoinByCollectedStars(star));
-    return std::max(0, std::min(coins, feeBankCapacity));
+    return std::max(held, std::min(coins, feeBankCapacity));
 }
 
 void PiggyBankConfigures::ParseData(std::string_view jsonData)

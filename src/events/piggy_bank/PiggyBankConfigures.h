@@ -29,7 +29,8 @@ struct PiggyBank_Data
 
     /// For that one star; 0 when the package does not list it.
     int GetCoinByCollectedStars(int starTotal) const;
-    /// What a bank that holds `coins` holds after a win with that many stars: never more than its capacity.
+    /// What a bank that holds `coins` holds after a win with that many stars: never more than its capacity, and never
+    /// less than it held.
     int CoinsAfterWin(int coins, int stars) const;
 };
 

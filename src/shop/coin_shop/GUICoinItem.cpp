@@ -16,11 +16,12 @@ void GUICoinItem::Configure(const CoinItem& item, std::string_view picture, std:
     if (price.empty())
         return;
 
-    const auto answer = Guarded(*this, [item, onBuying](bool success, const std::string&) {
-        Invoke(onBuying, success, success ? item.rewardedItems : std::vector<InventoryReward>{});
-    });
+    const auto answer =
+        Guarded(*this, [item, onBuying](bool success, const std::string&, const std::vector<InventoryReward>&) {
+            Invoke(onBuying, success, success ? item.rewardedItems : std::vector<InventoryReward>{});
+        });
     const auto buy = isConsumableType ? &InAppManager::BuyConsumable : &InAppManager::BuyNonConsumable;
-    buyButton->onClick.Subscribe(*this, [=] { (InAppManager::Instance().*buy)(item.productId, answer); });
+    buyButton->onClick.Subscribe(*this, [=] { (InAppManager::Instance().*buy)(item.productId, answer, {}); });
 }
 
 GUICoinItem& BuildCoinItem(Object& parent, Vec2 at)

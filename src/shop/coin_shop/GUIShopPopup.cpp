@@ -49,22 +49,20 @@ GUIShopPopup_DealItem& GUIShopPopup::SpareCard(IAPShopConfigures_ItemType kind)
 void GUIShopPopup::HandleOnBuying(const IAPShopConfigures_ItemData& deal, GUIShopPopup_DealItem& card)
 {
     Logger::e("Purchase: {}", deal.productId);
-    const auto handleAnswer = [this, deal, card = Ref(card)](bool success, const std::string& productId) {
+    const auto handleAnswer = [this, deal, card = Ref(card)](bool success, const std::string& productId,
+                                                             const std::vector<InventoryReward>& given) {
         if (productId != deal.productId)
             return;
         if (card)
             card->ChangeButtonMessage(success ? InAppManager::Instance().GetProductPrice(productId) : "Retry");
-        success ? HandleBuyingSuccess(deal) : HandleBuyingFailed();
+        success ? HandleBuyingSuccess(deal, given) : HandleBuyingFailed();
     };
-    InAppManager::Instance().BuyConsumable(deal.productId, Guarded(*this, handleAnswer));
+    InAppManager::Instance().BuyConsumable(deal.productId, Guarded(*this, handleAnswer), {Goods::Sale::Kind::Deal});
 }
 
-void GUIShopPopup::HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal)
+void GUIShopPopup::HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal, std::vector<InventoryReward> rewards)
 {
-    std::vector<InventoryReward> rewards = deal.Rewards();
     Goods::ReportPurchase("buy_coin", deal.productId, "iap_shop", rewards);
-
-    Goods::Grant(rewards);
 
     // An approval that was put off can come in a scene that shows no popups.
     if (ScreenManager* popups = GlobalUIManager::Instance().PopupManager())

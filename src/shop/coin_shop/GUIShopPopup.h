@@ -33,7 +33,8 @@ private:
 
     GUIShopPopup_DealItem& SpareCard(IAPShopConfigures_ItemType kind);
     void HandleOnBuying(const IAPShopConfigures_ItemData& deal, GUIShopPopup_DealItem& card);
-    void HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal);
+    /// Shows what the deal has given.
+    void HandleBuyingSuccess(const IAPShopConfigures_ItemData& deal, std::vector<InventoryReward> rewards);
     void HandleBuyingFailed();
 
     Cards m_NormalDealItems;

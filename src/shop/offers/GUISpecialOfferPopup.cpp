@@ -5,7 +5,6 @@
 #include "core/Utils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "inventory/Inventory.h"
 #include "shop/Goods.h"
 #include "shop/InAppManager.h"
 #include "ui/overlay/GlobalUIManager.h"
@@ -80,23 +79,19 @@ Routine GUISpecialOfferPopup::CountDownToTheEnd()
 void GUISpecialOfferPopup::Buy()
 {
     // With copies: an approval that is put off may come after the popup has moved on to another offer.
-    const auto handleAnswer = [this, script = m_Script, pack = m_ItemData](bool success, const std::string&) {
+    const auto handleAnswer = [this, script = m_Script, pack = m_ItemData](bool success, const std::string&,
+                                                                           const std::vector<InventoryReward>& given) {
         if (success)
-            Grant(script, pack);
+            ShowGiven(script, pack, given);
     };
-    InAppManager::Instance().BuyConsumable(m_ItemData.productId, Guarded(*this, handleAnswer));
+    InAppManager::Instance().BuyConsumable(m_ItemData.productId, Guarded(*this, handleAnswer),
+                                           {Goods::Sale::Kind::Pack, m_Script.name, m_ItemData.refId});
 }
 
-void GUISpecialOfferPopup::Grant(const IAPScript& script, const IAPPack_Data& pack)
+void GUISpecialOfferPopup::ShowGiven(const IAPScript& script, const IAPPack_Data& pack,
+                                     const std::vector<InventoryReward>& goods)
 {
-    std::vector<InventoryReward> goods;
-    for (const auto* list : {&pack.rewards, &pack.bonus})
-        for (const auto& [id, amount] : *list)
-            goods.push_back({id, amount});
-
-    Inventory::Instance().AddItems(goods);
     GlobalUIManager::Instance().rewardCollector->CollectGranted(Owner().Position(), goods);
-    Goods::EndSaleOff(script);
     Goods::ReportPurchase(script.name, pack.productId, "special_offer_popup", goods);
     if (IsVisible())
         Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/InventoryReward.h"
 #include "shop/IAPPackConfigures.h"
 #include "shop/IAPScript.h"
 #include "ui/screens/GUIBasePopup.h"
@@ -38,7 +39,8 @@ private:
     bool HasEnded() const;
     /// The stopwatch, and the end of the offer when its time is up.
     Routine CountDownToTheEnd();
-    void Grant(const IAPScript& script, const IAPPack_Data& pack);
+    /// The goods of a purchase of the pack fly to their counters, and the popup closes.
+    void ShowGiven(const IAPScript& script, const IAPPack_Data& pack, const std::vector<InventoryReward>& goods);
 
     IAPScript m_Script;
     IAPPack_Data m_ItemData;

@@ -30,15 +30,16 @@ void Remove_AdsGUIPopup::RemoveAds()
 
     // The purchase counts even if this popup has gone with its scene by the time that it is approved.
     InAppManager::Instance().BuyNonConsumable(
-        m_IAPPackData->productId, [popup = Ref(this)](bool success, const std::string& productId) {
+        m_IAPPackData->productId,
+        [popup = Ref(this)](bool success, const std::string& productId, const std::vector<InventoryReward>&) {
             if (!success)
                 return;
             Analytics::AnalyticsHelper::RemoveAds(SCRIPT_NAME_REMOVE_ADS, productId,
                                                   RemoteConfigManager::Instance().GetProductPrice(productId));
-            Goods::RemoveAds();
             if (popup && popup->IsVisible())
                 popup->Close();
-        });
+        },
+        {Goods::Sale::Kind::Pack, std::string(SCRIPT_NAME_REMOVE_ADS), m_IAPPackData->refId});
 }
 
 } // namespace Lumo
