@@ -227,8 +227,7 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
 // Two starts after it have every row that still read, and none that the player did not have.
 TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
 {
-    if (!CanTrace())
-        GTEST_SKIP() << "strace is not installed";
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
     const std::string sound = Create();
     const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
     const SettingValues readable = Readable(damaged);

@@ -337,8 +337,7 @@ TEST_F(SettingsFile, AWriteNeverWaitsForAnotherProgramsLock)
 // journal before it answers. An ordinary save leaves that to the system.
 TEST_F(SettingsFile, AFullyDurableWriteIsOnTheDiskWhenItAnswers)
 {
-    if (!CanTrace())
-        GTEST_SKIP() << "strace is not installed";
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
     Create(1);
     const TempFolder scratch;
     const std::string trace = scratch.Path() + "/trace";
