@@ -211,13 +211,16 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     const std::string sound = Create();
     const std::string bytes = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
     folder.Write("settings.db", bytes);
-    std::optional<FullDisk> full(std::in_place);
-    SettingsStore store = Open();
-    const SettingValues salvaged = store.All();
-    full.reset();
-    for (int frame = 0; frame < 2 * FRAME_RATE; ++frame)
-        store.WriteIfSaved();
-    EXPECT_FALSE(store.IsBehind());
+    SettingValues salvaged;
+    {
+        std::optional<FullDisk> full(std::in_place);
+        SettingsStore store = Open();
+        salvaged = store.All();
+        full.reset();
+        for (int frame = 0; frame < 2 * FRAME_RATE; ++frame)
+            store.WriteIfSaved();
+        EXPECT_FALSE(store.IsBehind());
+    }
     EXPECT_EQ(OtherProgram(path, true).RowsUpTo(ROWS), salvaged);
     EXPECT_TRUE(HoldsAll(salvaged, Readable(bytes)));
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
