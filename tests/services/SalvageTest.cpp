@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
+#include "services/settings/SettingsSalvage.h"
 #include "services/settings/SettingsStore.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
@@ -8,10 +9,16 @@
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace Lumo
 {
@@ -131,42 +138,174 @@ TEST_F(DamagedStore, EveryRowThatALookupStillReadsComesBack)
     }
 }
 
-// Over a store of 600 level results, the rows that a lookup reads after each of 300 flips of one bit, against those
-// that the game keeps.
-TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
+// Over a store of 600 level results, 300 flips of one bit, each anywhere: none loses a row but those of the page that
+// it hits.
+TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
 {
     const std::string sound = Create();
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    const SettingValues progress = Progress();
     Random random(24);
     constexpr int FLIPS = 300;
     int damaged = 0;
-    std::size_t readableRows = 0;
-    std::size_t keptRows = 0;
-    std::size_t leastKept = ROWS;
-    int lostMany = 0;
+    std::size_t onPagesHit = 0;
+    std::size_t lost = 0;
+    std::size_t lostElsewhere = 0;
+    std::size_t foreign = 0;
     for (int flip = 0; flip < FLIPS; ++flip)
     {
         const auto bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
-        const std::string bytes = Flipped(sound, bit);
-        const SettingValues readable = Readable(bytes);
+        const auto page = std::int64_t(bit / 8 / PAGE + 1);
+        const auto hit = keysByPage.find(page);
+        const std::set<std::string> onPage = hit == keysByPage.end() ? std::set<std::string>() : hit->second;
         for (int number = 1; fs::exists(path + ".corrupt-" + std::to_string(number)); ++number)
             fs::remove(path + ".corrupt-" + std::to_string(number));
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(path + suffix);
-        folder.Write("settings.db", bytes);
+        folder.Write("settings.db", Flipped(sound, bit));
 
         const SettingValues found = Open().All();
         damaged += fs::exists(path + ".corrupt-1");
-        readableRows += readable.size();
-        keptRows += Kept(found);
-        leastKept = std::min(leastKept, Kept(found));
-        constexpr std::size_t MANY = 100;
-        lostMany += Kept(found) + MANY <= std::size_t(ROWS);
-        EXPECT_TRUE(HoldsAll(found, readable))
-            << "bit " << bit << ": kept " << found.size() << " of the " << readable.size() << " that read";
+        onPagesHit += onPage.size();
+        foreign += found.size() - Kept(found);
+        for (const auto& [key, value] : progress)
+            if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
+            {
+                ++lost;
+                lostElsewhere += !onPage.contains(key);
+                EXPECT_TRUE(onPage.contains(key)) << "bit " << bit << " of page " << page << " lost " << key;
+            }
     }
-    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each, "
-                "and %d lost 100 or more\n",
-                FLIPS, damaged, readableRows, keptRows, leastKept, lostMany);
+    std::printf("%d flips, %d found damaged: %zu rows on the pages hit, %zu lost, %zu of them elsewhere; %zu rows "
+                "that the player never had\n",
+                FLIPS, damaged, onPagesHit, lost, lostElsewhere, foreign);
+}
+
+// Each row that SQLite cannot give, since a page above it is damaged, is read from the page that holds it.
+TEST_F(DamagedStore, TheSalvageReadsEachRowFromThePagesThatHoldIt)
+{
+    const std::string sound = Create();
+    const std::vector<std::size_t> interiors = PagesOf(sound, TABLE_INTERIOR);
+    ASSERT_FALSE(interiors.empty());
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    constexpr std::size_t PAGES_KEPT = 5;
+    SettingValues onKeptPages;
+    for (const auto& [page, keys] : keysByPage)
+        for (const std::string& key : keys)
+            if (std::size_t(page) <= PAGES_KEPT)
+                onKeptPages[key] = Progress().at(key);
+    ASSERT_FALSE(onKeptPages.empty());
+    struct Case
+    {
+        const char* damage;
+        std::string bytes;
+        SettingValues expected;
+        /// All of them and no others, or at least them.
+        bool exactly;
+    };
+    const Case cases[] = {
+        {"the header of the first page", Flipped(sound, 110 * 8 + 3), Progress(), true},
+        {"the schema's text", Flipped(sound, 4038 * 8 + 1), Progress(), true},
+        {"the child of an interior page", Flipped(sound, (interiors.front() + 12) * 8 + 5), Progress(), true},
+        {"a file cut short in a page", sound.substr(0, PAGE * PAGES_KEPT + PAGE / 2), onKeptPages, false},
+    };
+    for (const auto& [damage, bytes, expected, exactly] : cases)
+    {
+        folder.Write("settings.db", bytes);
+        const SettingsSalvage::Found found = SettingsSalvage::Salvage(path);
+        EXPECT_TRUE(found.whole) << damage;
+        EXPECT_EQ(Kept(found.values), found.values.size()) << damage << ": only what the player had";
+        if (exactly)
+            EXPECT_EQ(found.values, expected) << damage;
+        else
+            EXPECT_TRUE(HoldsAll(found.values, expected)) << damage << ": " << found.values.size();
+    }
+}
+
+// The forms that a file may take: its latest rows in the log, pages of another size, values longer than a page, and
+// values that another program stored as a BLOB.
+TEST_F(DamagedStore, ThePagesAreDecodedInEveryFormOfTheFile)
+{
+    using namespace std::string_literals;
+    const std::string longValue(30000, 'q');
+    struct Case
+    {
+        const char* form;
+        std::function<void()> make;
+        SettingValues expected;
+    };
+    const auto withDamagedHeader = [this] {
+        std::string bytes = *Resources::ReadFile(path);
+        folder.Write("settings.db", Flipped(bytes, 110 * 8 + 3));
+    };
+    const Case cases[] = {
+        {"the latest rows in the log alone",
+         [&] {
+             Create();
+             // Killed before it closes, so that the change is in the log alone.
+             if (const pid_t child = fork(); child == 0)
+             {
+                 SettingsStore store = Open();
+                 store.Set("gold", 6000);
+                 store.Set("SAVE_LEVEL_1", "3|9999"s);
+                 _exit(store.Flush() ? 0 : 1);
+             }
+             else
+                 waitpid(child, nullptr, 0);
+             ASSERT_TRUE(fs::exists(path + "-wal"));
+             withDamagedHeader();
+         },
+         [] {
+             SettingValues latest = Progress();
+             latest["gold"] = 6000;
+             latest["SAVE_LEVEL_1"] = "3|9999"s;
+             return latest;
+         }()},
+        {"pages of 64 KB",
+         [&] {
+             OtherProgram other(path);
+             other.Run("PRAGMA page_size = 65536; CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
+             for (const auto& [key, value] : Progress())
+                 other.Run(fmt::format("INSERT INTO settings VALUES ('{}', {})", key,
+                                       std::visit([](const auto& held) { return fmt::format("'{}'", held); }, value)));
+             other.Run("COMMIT");
+         },
+         [] {
+             SettingValues asText;
+             for (const auto& [key, value] : Progress())
+                 asText[key] = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+             return asText;
+         }()},
+        {"a value on a chain of overflow pages",
+         [&] {
+             SettingsStore store = Open();
+             store.Set("event_config", longValue);
+             store.Set("gold", 5000);
+             EXPECT_TRUE(store.Flush());
+         },
+         {{"event_config", longValue}, {"gold", 5000}}},
+        {"BLOBs",
+         [&] {
+             OtherProgram(path).Run("CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+                                    "INSERT INTO settings VALUES ('gold', CAST('5000' AS BLOB)), ('star', x'0102'),"
+                                    "('lost', NULL), ('debt', CAST('-12' AS BLOB))");
+         },
+         {{"gold", "5000"s}, {"debt", "-12"s}}},
+    };
+    for (const auto& [form, make, expected] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        make();
+        if (!fs::exists(path + "-wal"))
+        {
+            EXPECT_EQ(Open().All(), expected) << form << ", sound";
+            withDamagedHeader();
+        }
+        EXPECT_EQ(SettingsSalvage::Decode(path).values, expected) << form << ", decoded";
+        EXPECT_EQ(SettingsSalvage::Salvage(path).values, expected) << form << ", salvaged";
+        EXPECT_EQ(Open().All(), expected) << form << ", repaired";
+    }
 }
 
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
