@@ -308,6 +308,18 @@ TEST_F(DamagedStore, ThePagesAreDecodedInEveryFormOfTheFile)
     }
 }
 
+// A damaged store that is a huge sparse file is read a page at a time, past its holes, and no further than the limit.
+TEST_F(DamagedStore, AHugeSparseStoreIsReadAPageAtATime)
+{
+    const std::string sound = Create();
+    folder.Write("settings.db", Flipped(sound, 110 * 8 + 3));
+    constexpr std::uintmax_t HUGE = std::uintmax_t(16) << 30;
+    fs::resize_file(path, HUGE);
+    for (int start = 0; start < 2; ++start)
+        EXPECT_EQ(Open().All(), Progress()) << "start " << start;
+    EXPECT_EQ(fs::file_size(path + ".corrupt-1"), HUGE);
+}
+
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
 {
     const std::string sound = Create();
@@ -365,55 +377,93 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
 }
 
-// Each call that the repair of a damaged store makes on its files is, in turn, the last: the process is killed there.
-// Two starts after it have every row that still read, and none that the player did not have.
-TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
+/// Starts on a damaged store, each time with one thing going wrong at one call that it makes on its files, in turn at
+/// each of them. Two starts after each have every row that a clean salvage has, and none that the player did not have.
+class FaultsInARepair : public DamagedStore
 {
-    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
-    const std::string sound = Create();
-    const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
-    const SettingValues readable = Readable(damaged);
-    std::string files = fmt::format("-P '{}'", folder.Path());
-    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
-                             ".corrupt-1-shm", ".corrupt-2", ".reading"})
-        files += fmt::format(" -P '{}{}'", path, name);
-    // A program that is killed does not end by itself.
-    constexpr int KILLED = -1;
-    std::string counts;
-    int kills = 0;
-    // Those that open or change a file; one that only reads or locks leaves what the call before it left.
-    for (const char* call :
-         {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"})
+protected:
+    FaultsInARepair()
     {
-        int killedAt = 0;
+        const std::string sound = Create();
+        damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+        expected = SettingsSalvage::Salvage(scratch.Write("clean.db", damaged)).values;
+        files = fmt::format("-P '{}'", folder.Path());
+        for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1",
+                                 ".corrupt-1-wal", ".corrupt-1-shm", ".corrupt-2", ".reading"})
+            files += fmt::format(" -P '{}{}'", path, name);
+    }
+
+    /// The number of starts at which the fault came, one for each call of that kind.
+    int Sweep(const char* call, const char* fault)
+    {
+        const std::string trace = scratch.Path() + "/trace";
         for (int number = 1;; ++number)
         {
             for (const auto& entry : fs::directory_iterator(folder.Path()))
                 fs::remove(entry.path());
             folder.Write("settings.db", damaged);
             const int status =
-                RunShell(Traced(fmt::format("-o /dev/null {} -e trace={} -e inject={}:signal=KILL:when={}", files, call,
-                                            call, number),
+                RunShell(Traced(fmt::format("-o '{}' {} -e trace={} -e inject={}:{}:when={}", trace, files, call, call,
+                                            fault, number),
                                 fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-settings-start"), folder.Path())))
                     .status;
             for (int start = 0; start < 2; ++start)
             {
                 const SettingValues found = Open().All();
-                EXPECT_TRUE(HoldsAll(found, readable) && Kept(found) == found.size())
-                    << "killed at " << call << " " << number << ", start " << start << ": " << found.size();
+                EXPECT_TRUE(HoldsAll(found, expected) && Kept(found) == found.size())
+                    << fault << " at " << call << " " << number << ", start " << start << ": " << found.size();
             }
-            if (status != KILLED)
+            // A program that is killed does not end by itself; one that meets an error ends, owing what it could
+            // not write, and does not crash.
+            constexpr int KILLED = -1;
+            if (std::string_view(fault) != "signal=KILL")
+                EXPECT_TRUE(status == 0 || status == 1) << fault << " at " << call << " " << number << ": " << status;
+            if (status != KILLED && Resources::ReadFile(trace).value_or("").find("INJECTED") == std::string::npos)
             {
                 EXPECT_EQ(status, 0) << call << " " << number;
-                break;
+                return number - 1;
             }
-            ++killedAt;
         }
-        kills += killedAt;
-        counts += fmt::format(" {} {}", call, killedAt);
     }
-    std::printf("%d kills:%s\n", kills, counts.c_str());
-    EXPECT_GT(kills, 20);
+    /// Sweeps each of the calls, and says how many starts each took.
+    int SweepAll(std::initializer_list<const char*> calls, const char* fault)
+    {
+        EXPECT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+        int faults = 0;
+        std::string counts;
+        for (const char* call : calls)
+        {
+            const int swept = Sweep(call, fault);
+            faults += swept;
+            counts += fmt::format(" {} {}", call, swept);
+        }
+        std::printf("%s at %d calls:%s\n", fault, faults, counts.c_str());
+        return faults;
+    }
+
+    std::string damaged;
+    SettingValues expected;
+    std::string files;
+};
+
+// The process is killed at the call. Those that only read or lock leave what the call before them left.
+TEST_F(FaultsInARepair, AKillAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"},
+                       "signal=KILL"),
+              20);
+}
+
+// An error while the damaged file is read is no damage: what it kept from being read is read at a later start.
+TEST_F(FaultsInARepair, AReadErrorAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "read", "pread64", "lseek", "fstat"}, "error=EIO"), 20);
+}
+
+TEST_F(FaultsInARepair, AWriteErrorAtAnyCallLosesNothing)
+{
+    for (const char* fault : {"error=EIO", "error=ENOSPC"})
+        EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
 }
 
 // What a kill leaves at each moment of a repair, and a start after it.

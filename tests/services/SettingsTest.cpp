@@ -9,6 +9,7 @@
 #include "support/OtherProgram.h"
 #include "support/ServicesTest.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -347,6 +348,53 @@ TEST_F(SettingsFile, AWriteNeverWaitsForAnotherProgramsLock)
     other.reset();
     EXPECT_TRUE(store.Flush());
     EXPECT_TRUE(store.All() == State(2));
+}
+
+// Another program that opened the file first and holds every lock of the index of its journal: the game reads what it
+// can and writes later, and never sleeps on the main thread waiting for the locks to go.
+TEST_F(SettingsFile, NoCallSleepsForAnotherProgramsLocksOnTheJournal)
+{
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+    Create(1);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0)
+    {
+        OtherProgram reader(path);
+        reader.Run("PRAGMA journal_mode = WAL; SELECT count(*) FROM settings");
+        // The bytes of the readers' marks.
+        const int index = open((path + "-shm").c_str(), O_RDWR);
+        struct flock marks{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 123, .l_len = 5};
+        const char held = index >= 0 && fcntl(index, F_SETLK, &marks) == 0 ? 'y' : 'n';
+        if (write(ready[1], &held, 1) == 1)
+            pause();
+        _exit(1);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+
+    const TempFolder scratch;
+    const std::string trace = scratch.Path() + "/trace";
+    const auto start = [&] {
+        return RunShell(Traced(fmt::format("-o '{}' -e trace=nanosleep,clock_nanosleep", trace),
+                               fmt::format("{} '{}' normal 2>/dev/null", BuiltProgram("lumo-settings-start"),
+                                           folder.Path())))
+            .status;
+    };
+    const int status = start();
+    EXPECT_TRUE(status == 0 || status == 1) << status;
+    EXPECT_EQ(Resources::ReadFile(trace).value_or("?").find("sleep("), std::string::npos)
+        << Resources::ReadFile(trace).value_or("");
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), status == 0 ? 2 : 1);
 }
 
 // A purchase is confirmed to the store only once its record would outlive a loss of power: the write syncs the

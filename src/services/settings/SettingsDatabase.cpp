@@ -101,6 +101,16 @@ void SyncFolderOf(const std::string& path)
     Sync(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY);
 }
 
+/// Throws when the system cannot tell.
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    const bool exists = fs::exists(path, error);
+    if (error)
+        throw DatabaseError(SQLITE_IOERR, fmt::format("Cannot look for {}: {}", path, error.message()));
+    return exists;
+}
+
 void Rename(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
@@ -111,14 +121,14 @@ void Rename(const std::string& from, const std::string& to)
 
 SettingValues SettingsDatabase::Load()
 {
-    if (fs::exists(m_Path + ".salvaged"))
-    {
-        Log::Info("The settings salvaged from a damaged store are put in its place");
-        return Repair(m_Path + ".salvaged");
-    }
     SettingValues values;
     try
     {
+        if (Exists(m_Path + ".salvaged"))
+        {
+            Log::Info("The settings salvaged from a damaged store are put in its place");
+            return Repair(m_Path + ".salvaged");
+        }
         values = OpenForWriting();
     }
     catch (const DatabaseError& error)
@@ -149,7 +159,15 @@ SettingValues SettingsDatabase::Damaged(const std::runtime_error& error)
 SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
 {
     // As a salvage of an earlier version of the game left it, which a read error or a kill cut short.
-    const std::optional<std::string> aside = LatestSetAside();
+    std::optional<std::string> aside;
+    try
+    {
+        aside = LatestSetAside();
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("Cannot look for the files that damaged stores were set aside as: {}", error.what());
+    }
     if (!aside)
         return values;
     SettingsSalvage::Found found = SettingsSalvage::Salvage(*aside);
@@ -372,12 +390,12 @@ void SettingsDatabase::Rebuild(const SettingValues& state)
 void SettingsDatabase::PutInPlace()
 {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    for (int number = 1; aside.empty() || Exists(aside); ++number)
         aside = fmt::format("{}.corrupt-{}", m_Path, number);
     // The file itself last: until it has gone, a start finds the rest of it where it was.
     bool setAside = false;
     for (const char* suffix : {"-wal", "-shm", ""})
-        if (fs::exists(m_Path + suffix))
+        if (Exists(m_Path + suffix))
         {
             Rename(m_Path + suffix, aside + suffix);
             setAside = true;
@@ -391,7 +409,7 @@ void SettingsDatabase::PutInPlace()
 std::optional<std::string> SettingsDatabase::LatestSetAside() const
 {
     std::optional<std::string> latest;
-    for (int number = 1; fs::exists(fmt::format("{}.corrupt-{}", m_Path, number)); ++number)
+    for (int number = 1; Exists(fmt::format("{}.corrupt-{}", m_Path, number)); ++number)
         latest = fmt::format("{}.corrupt-{}", m_Path, number);
     return latest;
 }
