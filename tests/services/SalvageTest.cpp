@@ -472,11 +472,18 @@ TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
     const std::string sound = Create();
     const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
     const SettingValues readable = Readable(damaged);
-    const std::string empty = [&] {
+    const auto storeOf = [&](int rows) {
         fs::remove(path);
-        Open();
+        {
+            SettingsStore store = Open();
+            for (int level = 1; level <= rows; ++level)
+                store.Set(fmt::format("SAVE_LEVEL_{}", level), Progress().at(fmt::format("SAVE_LEVEL_{}", level)));
+            EXPECT_TRUE(store.Flush());
+        }
         return *Resources::ReadFile(path);
-    }();
+    };
+    const std::string empty = storeOf(0);
+    const std::string cutShort = storeOf(28);
     struct Case
     {
         const char* moment;
@@ -485,6 +492,7 @@ TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
     const Case cases[] = {
         {"the old way, with the rows set aside and an empty store made", {{"", empty}, {".corrupt-1", damaged}}},
         {"the old way, with no store made yet", {{".corrupt-1", damaged}}},
+        {"the old way, with a salvage that a read error cut short", {{"", cutShort}, {".corrupt-1", damaged}}},
         {"while the new file was written", {{"", damaged}, {".salvaging", sound.substr(0, PAGE * 3)}}},
         {"once it was written", {{"", damaged}, {".salvaged", sound}}},
         {"once the damaged store was set aside", {{".corrupt-1", damaged}, {".salvaged", sound}}},

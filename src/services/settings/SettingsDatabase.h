@@ -9,13 +9,15 @@
 namespace Lumo
 {
 
-/// Keeps the settings in an SQLite file, one transaction for each write.
+/// Keeps the settings in an SQLite file, one transaction for each write, locked for the game alone while it runs.
 ///
-/// Of a damaged file, every row that still reads is salvaged. The salvaged rows are built into a new file beside it,
-/// and only once they are safe there is the damaged file set aside and the new one put in its place; until then they
-/// are owed, as unsaved changes are. A start that finds such a new file finishes putting it in place, and one that
-/// finds the store empty beside a set-aside file salvages that file. A file that is sound but cannot be opened is left
-/// alone for the whole run: writing to it later would put a beginner's progress over the player's.
+/// Of a damaged file, every row that still reads is salvaged (`SettingsSalvage`). The salvaged rows are built into a
+/// new file beside it, and only once they are safe there is the damaged file set aside and the new one put in its
+/// place; until then they are owed, as unsaved changes are. A salvage that could not read the whole file puts nothing
+/// in its place, and this run saves nothing, so that the next start reads it again. A start that finds such a new file
+/// finishes putting it in place, and one that finds the store holding fewer rows than the latest set-aside file adds
+/// the rows that it lacks. A file that is sound but cannot be opened is left alone for the whole run: writing to it
+/// later would put a beginner's progress over the player's.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
