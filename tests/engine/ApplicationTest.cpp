@@ -124,7 +124,7 @@ TEST(ApplicationTest, WithoutLocksAProfileIsHeldByAFileThatNamesItsGame)
     for (const std::string& owner : stale)
     {
         folder.Write("lumo.owner", owner);
-        std::optional<ProfileLock> next = ProfileLock::Take(folder.Path(), noLocks);
+        const std::optional<ProfileLock> next = ProfileLock::Take(folder.Path(), noLocks);
         EXPECT_TRUE(next) << owner;
         EXPECT_FALSE(ProfileLock::Take(folder.Path(), noLocks)) << owner;
     }

@@ -235,7 +235,7 @@ TEST_F(DamagedStore, ThePagesAreDecodedInEveryFormOfTheFile)
         SettingValues expected;
     };
     const auto withDamagedHeader = [this] {
-        std::string bytes = *Resources::ReadFile(path);
+        const std::string bytes = *Resources::ReadFile(path);
         folder.Write("settings.db", Flipped(bytes, 110 * 8 + 3));
     };
     const Case cases[] = {

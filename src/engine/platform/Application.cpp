@@ -76,6 +76,9 @@ std::string OperatingSystem()
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : Platform();
 }
 
+namespace
+{
+
 /// Under the data folder of the user's desktop. A program started by a service may have neither of the variables
 /// that say where that is, and then the home folder comes from the user's account, as for any desktop program.
 std::string DefaultProfileFolder()
@@ -93,6 +96,8 @@ std::string DefaultProfileFolder()
                "nowhere to keep the progress");
     return {};
 }
+
+} // namespace
 
 const std::string& ProfileFolder()
 {

@@ -4,11 +4,11 @@
 #include "engine/resources/Resources.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <sstream>
 #include <utility>
@@ -53,7 +53,7 @@ bool IsAlive(const std::string& owner)
 /// The file that names this process, made only where none names a live one. Empty when there is another.
 std::optional<std::string> TakeOwnerFile(const std::string& folder)
 {
-    const std::string path = folder + "/lumo.owner";
+    std::string path = folder + "/lumo.owner";
     const std::string identity = Identity(getpid());
     for (int attempt = 0; attempt < 2; ++attempt)
     {

@@ -83,9 +83,8 @@ bool IsUtf8(std::string_view text)
 class PagedFile
 {
 public:
-    explicit PagedFile(const std::string& path) : m_Path(path)
+    explicit PagedFile(const std::string& path) : m_Path(path), m_File(open(path.c_str(), O_RDONLY | O_CLOEXEC))
     {
-        m_File = open(path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat status{};
         if (m_File < 0 || fstat(m_File, &status) != 0)
         {
@@ -340,7 +339,7 @@ private:
         if (at != headerSize || types[0] < 13 || types[0] % 2 == 0)
             return std::nullopt;
         const std::string_view body = payload.substr(at);
-        const std::size_t keyLength = std::size_t((types[0] - 13) / 2);
+        const auto keyLength = std::size_t((types[0] - 13) / 2);
         if (keyLength > body.size() || !IsUtf8(body.substr(0, keyLength)))
             return std::nullopt;
         const std::string_view rest = body.substr(keyLength);
@@ -365,7 +364,7 @@ private:
             value = Sql::StoredReal(real);
         }
         else if (type <= 9)
-            value = Sql::StoredInteger(type - 8);
+            value = Sql::StoredInteger(sqlite3_int64(type) - 8);
         else if (type % 2 == 1)
             value = std::string(rest);
         else
