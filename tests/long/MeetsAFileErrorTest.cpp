@@ -1,10 +1,8 @@
-#include "board/rules/LevelJsonParser.h"
-#include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
-#include "levels/LevelText.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
+#include "support/QuickWin.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -19,32 +17,27 @@ namespace
 constexpr int GOLD = 100;
 constexpr int BOUGHT = 20; // The first deal of the shop.
 constexpr int LEVEL = 9001;
+/// Every kind of call that the game makes on the files of its profile.
+constexpr std::initializer_list<const char*> CALLS = {"openat",    "pread64", "pwrite64", "write", "fsync", "fdatasync",
+                                                      "ftruncate", "rename",  "unlink",   "fcntl", "flock"};
 
 /// One error at each call that the game makes on the files of its profile while it buys coins or wins a level, in
 /// turn, with two clean starts after each: nothing is lost, and nothing is given twice.
 class MeetsAFileError : public testing::Test
 {
 protected:
-    MeetsAFileError()
-    {
-        Application::MountResources();
-        LevelData level = LevelText::Read(". . . . R R R . . . .\n. . . . Rs R . . . .");
-        level.availableBallAmount = 3;
-        level.targetBallAmount = 1;
-        data.Write(fmt::format("Levels/level_{}.json", LEVEL), LevelJsonParser::WriteLevel(level));
-        data.Write("Config/IAPScriptConfig.json", "{}");
-    }
+    MeetsAFileError() { WriteQuickWin(data, LEVEL); }
 
     /// Plays the script with the fault at each call of each kind in turn, and checks what two clean starts find. The
     /// number of runs in which the fault came.
-    int Sweep(const std::string& script, const char* fault, std::initializer_list<const char*> calls,
+    int Sweep(const std::string& script, const char* fault,
               const std::function<void(const Json& settings, const Json& ledger, const std::string& where)>& check)
     {
         EXPECT_TRUE(CanTrace()) << "strace, a test package, is not installed";
         int faults = 0;
         int refusals = 0;
         std::string counts;
-        for (const char* call : calls)
+        for (const char* call : CALLS)
         {
             int number = 1;
             for (;; ++number)
@@ -109,11 +102,7 @@ TEST_F(MeetsAFileError, WhileCoinsAreBoughtWithMoney)
         EXPECT_EQ(ledger["undelivered"].Size(), 0u) << where;
     };
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
-        EXPECT_GT(Sweep(purchase, fault,
-                        {"openat", "pread64", "pwrite64", "write", "fsync", "fdatasync", "ftruncate", "rename",
-                         "unlink", "fcntl", "flock"},
-                        check),
-                  50);
+        EXPECT_GT(Sweep(purchase, fault, check), 50);
 }
 
 TEST_F(MeetsAFileError, WhileALevelIsWon)
@@ -126,11 +115,7 @@ TEST_F(MeetsAFileError, WhileALevelIsWon)
         EXPECT_EQ(settings["gold"].Int(), GOLD) << where;
     };
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
-        EXPECT_GT(Sweep(win, fault,
-                        {"openat", "pread64", "pwrite64", "write", "fsync", "fdatasync", "ftruncate", "rename",
-                         "unlink", "fcntl", "flock"},
-                        check),
-                  30);
+        EXPECT_GT(Sweep(win, fault, check), 30);
 }
 
 } // namespace
