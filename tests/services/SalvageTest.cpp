@@ -219,6 +219,7 @@ TEST_F(DamagedStore, TheSalvageReadsEachRowFromThePagesThatHoldIt)
             EXPECT_EQ(found.values, expected) << damage;
         else
             EXPECT_TRUE(HoldsAll(found.values, expected)) << damage << ": " << found.values.size();
+        EXPECT_EQ(Open().All(), found.values) << damage << ": a start keeps them";
     }
 }
 
