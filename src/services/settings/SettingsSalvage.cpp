@@ -385,12 +385,57 @@ private:
     std::set<std::uint64_t> m_Free;
 };
 
+/// Rows by their key, each with its number.
+using Rows = std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>>;
+
 /// Of two rows with one key, the later.
-void Keep(std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>>& found, DecodedRow row)
+void Keep(Rows& found, DecodedRow row)
 {
     const auto [entry, isNew] = found.try_emplace(std::move(row.key), row.row, row.value);
     if (!isNew && entry->second.first < row.row)
         entry->second = {row.row, std::move(row.value)};
+}
+
+/// What SQLite gives of the file: the rows that a walk through the table reads, and each row that the pages name and a
+/// lookup by its number reads. `whole` turns false where a read fails for another reason than damage.
+void ReadWithSqlite(sqlite3* connection, const std::vector<DecodedRow>& named, Rows& read, bool& whole)
+{
+    std::set<std::int64_t> rowsRead;
+    const auto keep = [&](std::int64_t row, std::string key, std::optional<SettingValue> value) {
+        rowsRead.insert(row);
+        if (value)
+            Keep(read, {row, std::move(key), std::move(*value)});
+    };
+    // The walk stops at the first page that does not read, and a lookup goes past it.
+    try
+    {
+        Sql::Statement walk(connection, "SELECT rowid, key, value FROM settings NOT INDEXED");
+        while (walk.NextRow())
+            keep(walk.Integer(0), walk.Text(1), walk.Value(2));
+    }
+    catch (const Sql::Error& error)
+    {
+        if (!error.MeansDamage() && rowsRead.empty())
+            throw;
+        whole = whole && error.MeansDamage();
+    }
+    Sql::Statement lookUp(connection, "SELECT key, value FROM settings WHERE rowid = ?");
+    for (const DecodedRow& row : named)
+    {
+        if (rowsRead.contains(row.row))
+            continue;
+        try
+        {
+            lookUp.Bind(1, sqlite3_int64(row.row));
+            if (lookUp.NextRow())
+                keep(row.row, lookUp.Text(0), lookUp.Value(1));
+        }
+        catch (const Sql::Error& error)
+        {
+            whole = whole && error.MeansDamage();
+        }
+        lookUp.Reset();
+    }
 }
 
 } // namespace
@@ -398,7 +443,7 @@ void Keep(std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less
 SettingsSalvage::Found SettingsSalvage::Decode(const std::string& path)
 {
     Pages pages(path);
-    std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>> found;
+    Rows found;
     for (DecodedRow& row : pages.Rows())
         Keep(found, std::move(row));
     Found result{.whole = pages.Whole()};
@@ -412,14 +457,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     Pages pages(path);
     const std::vector<DecodedRow> decoded = pages.Rows();
     Found result{.whole = pages.Whole()};
-
-    std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>> read;
-    std::set<std::int64_t> rowsRead;
-    const auto keep = [&](std::int64_t row, std::string key, std::optional<SettingValue> value) {
-        rowsRead.insert(row);
-        if (value)
-            Keep(read, {row, std::move(key), std::move(*value)});
-    };
+    Rows read;
     bool opened = false;
     // With its log where it can be read; else, as on a full or read-only disk, the file alone, whose log the pages
     // have given.
@@ -430,54 +468,17 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
         {
             const Sql::Connection connection = Sql::Connect(name, flags);
             Sql::SetFoldOnClose(connection.get(), false);
-            // The walk through the table stops at the first page that does not read, and a lookup goes past it.
-            try
-            {
-                Sql::Statement walk(connection.get(), "SELECT rowid, key, value FROM settings NOT INDEXED");
-                while (walk.NextRow())
-                    keep(walk.Integer(0), walk.Text(1), walk.Value(2));
-            }
-            catch (const Sql::Error& error)
-            {
-                if (!error.MeansDamage() && rowsRead.empty())
-                    throw;
-                result.whole = result.whole && error.MeansDamage();
-            }
-            try
-            {
-                Sql::Statement lookUp(connection.get(), "SELECT key, value FROM settings WHERE rowid = ?");
-                for (const DecodedRow& row : decoded)
-                {
-                    if (rowsRead.contains(row.row))
-                        continue;
-                    try
-                    {
-                        lookUp.Bind(1, sqlite3_int64(row.row));
-                        if (lookUp.NextRow())
-                            keep(row.row, lookUp.Text(0), lookUp.Value(1));
-                    }
-                    catch (const Sql::Error& error)
-                    {
-                        result.whole = result.whole && error.MeansDamage();
-                    }
-                    lookUp.Reset();
-                }
-            }
-            catch (const Sql::Error& error)
-            {
-                // With no table to look rows up in, the pages alone tell them.
-                if (!error.MeansDamage())
-                    throw;
-            }
+            ReadWithSqlite(connection.get(), decoded, read, result.whole);
             opened = true;
             break;
         }
         catch (const Sql::Error& error)
         {
+            // With no table to look rows up in, the pages alone tell them.
             if (error.MeansDamage())
             {
                 opened = true;
-                Log::Error("SQLite reads nothing of {}: {}", path, error.what());
+                Log::Error("SQLite reads nothing more of {}: {}", path, error.what());
                 break;
             }
         }
@@ -487,7 +488,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     // What SQLite reads, then what the pages alone hold.
     for (auto& [key, row] : read)
         result.values.emplace(key, std::move(row.second));
-    std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>> fromPages;
+    Rows fromPages;
     for (const DecodedRow& row : decoded)
         if (!read.contains(row.key))
             Keep(fromPages, row);
