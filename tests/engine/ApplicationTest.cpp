@@ -157,11 +157,16 @@ TEST(ApplicationTest, WithoutHomeTheProfileIsInTheAccountsHomeFolder)
         const passwd* account = getpwuid(geteuid());
         const bool found =
             account && Application::ProfileFolder() == std::string(account->pw_dir) + "/.local/share/Lumo";
+        // A home that cannot hold the folder is still the player's: the game refuses there, and does not go elsewhere.
+        setenv("HOME", "/proc/version", 1);
+        Application::SetProfileFolder("");
+        const bool kept = Application::ProfileFolder() == "/proc/version/.local/share/Lumo";
+        unsetenv("HOME");
         // An account without an entry has nowhere to keep the progress.
         constexpr uid_t UNKNOWN = 54321;
         Application::SetProfileFolder("");
         const bool refused = geteuid() == 0 && setuid(UNKNOWN) == 0 && Application::ProfileFolder().empty();
-        _exit(found && refused ? 0 : 1);
+        _exit(found && kept && refused ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -80,12 +80,14 @@ namespace
 {
 
 /// Under the data folder of the user's desktop. A program started by a service may have neither of the variables
-/// that say where that is, and then the home folder comes from the user's account, as for any desktop program.
+/// that say where that is, and then the home folder comes from the user's account, as for any desktop program. The
+/// folder is made, or found to be impossible, when the game starts.
 std::string DefaultProfileFolder()
 {
-    if (std::getenv("XDG_DATA_HOME") || std::getenv("HOME"))
-        if (char* folder = SDL_GetPrefPath("", "Lumo"))
-            return TakeFolder(folder);
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] != '\0')
+        return (std::filesystem::path(data) / "Lumo").string();
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return (std::filesystem::path(home) / ".local/share/Lumo").string();
     passwd entry{};
     passwd* found = nullptr;
     std::vector<char> text(std::size_t(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L)));
