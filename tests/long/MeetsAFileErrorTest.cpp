@@ -64,7 +64,7 @@ protected:
                 std::string answers;
                 for (int start = 0; start < 2; ++start)
                     answers =
-                        RunShell(fmt::format("printf 'until text Play\\nwait 1\\nget\\n' | {} 2>/dev/null", driver))
+                        RunShell(fmt::format(R"(printf 'until text Play\nwait 1\nget\n' | {} 2>/dev/null)", driver))
                             .output;
                 const std::size_t lastLine = answers.find_last_of('\n', answers.size() - 2);
                 const Json settings =
