@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "map/story/Stage.h"
+#include "services/Services.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/NoticePopups.h"
 #include "ui/screens/ScreenManager.h"
@@ -20,12 +21,17 @@ void BuildAlreadyRunningScene(Object& scene)
     stage.PaintMeadow();
     stage.AddActor("logo", "idle", {-0.1f, 10.2f}, 0.93f, Stage::FOREGROUND);
 
+    // Also where it cannot tell whether another game has the profile, for then one might.
+    const std::string& failure = Services::ProfileFailure();
     ScreenManager& popups = Kit::PopupCanvas(scene);
     GUINoticePopup& notice = Kit::Notice(
         Kit::Group(popups.Owner(), "Below The Logo", BELOW_THE_LOGO), NOTICE,
-        {.title = NOTICE,
+        {.title = failure.empty() ? NOTICE : "Cannot Start",
          .message =
-             "Lumo is already open with your progress. Play on in that window: this one closes and changes nothing.",
+             failure.empty()
+                 ? "Lumo is already open with your progress. Play on in that window: this one closes and "
+                   "changes nothing."
+                 : "Lumo cannot keep your progress safe here, so it closes and changes nothing. " + failure + ".",
          .rig = "sheep",
          .clip = "sad",
          .messageHeight = 240});

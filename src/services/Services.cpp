@@ -28,6 +28,8 @@ struct ServiceSet : Tracked
 {
     Json setup;
     std::optional<ProfileLock> profile;
+    /// Why there is no profile, if not for another game.
+    std::string profileFailure;
     std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>();
     std::unique_ptr<RemoteConfigService> remoteConfig = std::make_unique<ShippedRemoteConfig>();
     std::unique_ptr<AnalyticsService> analytics = std::make_unique<FileAnalytics>();
@@ -51,18 +53,28 @@ std::unique_ptr<ServiceSet>& Current()
 bool Start(const std::string& profileFolder)
 {
     Stop();
+    ServiceSet& services = *Current();
+    if (profileFolder.empty())
+    {
+        services.profileFailure = "There is no home folder to keep the progress in";
+        return false;
+    }
     std::error_code error;
     std::filesystem::create_directories(profileFolder, error);
     if (error)
         Log::Error("Cannot make the profile folder {}: {}", profileFolder, error.message());
 
-    ServiceSet& services = *Current();
     services.profile = ProfileLock::Take(profileFolder);
     if (!services.profile)
     {
-        Log::Error("Lumo is already running with the profile in {}. Play on in that window: this one ends, and has "
-                   "changed nothing",
-                   profileFolder);
+        services.profileFailure = ProfileLock::Failure();
+        if (services.profileFailure.empty())
+            Log::Error("Lumo is already running with the profile in {}. Play on in that window: this one ends, and "
+                       "has changed nothing",
+                       profileFolder);
+        else
+            Log::Error("Lumo cannot make sure that it alone plays the profile in {}, so it does not start: {}",
+                       profileFolder, services.profileFailure);
         return false;
     }
     services.setup = Json::Load("Data/services");
@@ -86,6 +98,11 @@ bool Start(const std::string& profileFolder)
 bool HaveProfile()
 {
     return Current()->profile.has_value();
+}
+
+const std::string& ProfileFailure()
+{
+    return Current()->profileFailure;
 }
 
 void Stop()

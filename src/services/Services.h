@@ -27,6 +27,8 @@ namespace Services
 bool Start(const std::string& profileFolder);
 /// Whether a `Start` has the folder, until `Stop`.
 bool HaveProfile();
+/// Without a profile: why, unless another game has it.
+const std::string& ProfileFailure();
 /// Writes what is pending and closes everything.
 void Stop();
 

@@ -2,11 +2,20 @@
 #include "engine/platform/ProfileLock.h"
 #include "shell/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace Lumo
 {
@@ -48,6 +57,120 @@ TEST(ApplicationTest, AProfileHasOneGameUntilItsProcessEnds)
     EXPECT_TRUE(next);
     next.reset();
     EXPECT_TRUE(ProfileLock::Take(folder.Path())) << "and one that ends lets go too";
+}
+
+// Nothing that a file operation in the folder does lets a second game in beside the first.
+TEST(ApplicationTest, AProfileLockCannotBeTakenAwayInItsFolder)
+{
+    namespace fs = std::filesystem;
+    struct Case
+    {
+        const char* what;
+        std::function<void(const std::string& lockFile)> make;
+    };
+    const Case cases[] = {
+        {"the lock file deleted", [](const std::string& file) { fs::remove(file); }},
+        {"the lock file replaced",
+         [](const std::string& file) {
+             fs::remove(file);
+             std::ofstream(file) << "";
+         }},
+        {"the lock file a symlink loop",
+         [](const std::string& file) {
+             fs::remove(file);
+             fs::create_symlink(file, file);
+         }},
+        {"the lock file a socket",
+         [](const std::string& file) {
+             fs::remove(file);
+             const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX};
+             file.copy(address.sun_path, sizeof address.sun_path - 1);
+             ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(listening);
+         }},
+    };
+    for (const auto& [what, make] : cases)
+    {
+        const TempFolder folder;
+        const std::optional<ProfileLock> first = ProfileLock::Take(folder.Path());
+        ASSERT_TRUE(first) << what;
+        make(folder.Path() + "/lumo.lock");
+        EXPECT_FALSE(ProfileLock::Take(folder.Path())) << what;
+        EXPECT_TRUE(ProfileLock::Failure().empty()) << what << ": told as another game";
+    }
+}
+
+// On a file system that keeps no locks, a file names the game that holds the folder, and only one that has ended lets
+// another take it over.
+TEST(ApplicationTest, WithoutLocksAProfileIsHeldByAFileThatNamesItsGame)
+{
+    const auto noLocks = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const TempFolder folder;
+    std::optional<ProfileLock> first = ProfileLock::Take(folder.Path(), noLocks);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(ProfileLock::Take(folder.Path(), noLocks)) << "the process runs";
+    first.reset();
+
+    // A game that has ended, and a number that a new process has taken since.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale[] = {fmt::format("{} 1 x", ended), fmt::format("{} 1 x", getpid()), "garbage"};
+    for (const std::string& owner : stale)
+    {
+        folder.Write("lumo.owner", owner);
+        const std::optional<ProfileLock> next = ProfileLock::Take(folder.Path(), noLocks);
+        EXPECT_TRUE(next) << owner;
+        EXPECT_FALSE(ProfileLock::Take(folder.Path(), noLocks)) << owner;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/lumo.owner")) << "a game that ends removes it";
+
+    // Where not even that file can be made, no game can tell another from itself, and none starts.
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder.Path(),
+                                 perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+    const pid_t nobody = fork();
+    if (nobody == 0)
+    {
+        constexpr uid_t NOBODY = 65534;
+        _exit(geteuid() == 0 && setuid(NOBODY) != 0 ? 2 : ProfileLock::Take(folder.Path(), noLocks) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(nobody, &status, 0);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A game started by a service, with neither variable that names the user's data folder, finds it by the account.
+TEST(ApplicationTest, WithoutHomeTheProfileIsInTheAccountsHomeFolder)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        const passwd* account = getpwuid(geteuid());
+        const bool found =
+            account && Application::ProfileFolder() == std::string(account->pw_dir) + "/.local/share/Lumo";
+        // A home that cannot hold the folder is still the player's: the game refuses there, and does not go elsewhere.
+        setenv("HOME", "/proc/version", 1);
+        Application::SetProfileFolder("");
+        const bool kept = Application::ProfileFolder() == "/proc/version/.local/share/Lumo";
+        unsetenv("HOME");
+        // An account without an entry has nowhere to keep the progress.
+        constexpr uid_t UNKNOWN = 54321;
+        Application::SetProfileFolder("");
+        const bool refused = geteuid() == 0 && setuid(UNKNOWN) == 0 && Application::ProfileFolder().empty();
+        _exit(found && kept && refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace Lumo

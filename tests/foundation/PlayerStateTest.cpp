@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefUtils.h"
 #include "inventory/Inventory.h"
+#include "services/Services.h"
 #include "support/ConfiguredTest.h"
 #include "support/OtherProgram.h"
 
@@ -64,7 +65,12 @@ TEST_F(Progress, AWholeNumberInAnyFormReadsAsThatNumber)
                           {"'12abc'", -1},
                           {"''", -1},
                           {"'lots'", -1},
-                          {"x'3430'", -1}};
+                          // A BLOB of the digits reads as the text of them does.
+                          {"x'3430'", 40},
+                          {"x'2d3132'", -12},
+                          {"x'0102'", -1}};
+    // While the game runs, no other program can write its settings.
+    Services::Stop();
     {
         OtherProgram other(profile.Path() + "/settings.db");
         for (std::size_t number = 0; number < std::size(cases); ++number)
@@ -78,6 +84,7 @@ TEST_F(Progress, AWholeNumberInAnyFormReadsAsThatNumber)
 TEST_F(Progress, NoStoredFormOfANumberCostsTheProgressOrTheCoins)
 {
     using enum InventoryItemType;
+    Services::Stop();
     {
         OtherProgram other(profile.Path() + "/settings.db");
         other.Run("INSERT INTO settings VALUES ('SAVE_HIGHEST_LEVEL', 40.0), ('gold', '540.0'), "

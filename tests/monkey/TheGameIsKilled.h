@@ -1,14 +1,12 @@
 #pragma once
 
-#include "board/rules/LevelJsonParser.h"
 #include "core/Text.h"
 #include "engine/core/Callback.h"
-#include "engine/platform/Application.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
-#include "levels/LevelText.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
+#include "support/QuickWin.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -65,12 +63,7 @@ class TheGameIsKilled : public testing::Test
 protected:
     TheGameIsKilled()
     {
-        Application::MountResources();
-        LevelData level = LevelText::Read(". . . . R R R . . . .\n. . . . Rs R . . . .");
-        level.availableBallAmount = 3;
-        level.targetBallAmount = 1;
-        data.Write(fmt::format("Levels/level_{}.json", LEVEL), LevelJsonParser::WriteLevel(level));
-        data.Write("Config/IAPScriptConfig.json", "{}");
+        WriteQuickWin(data, LEVEL);
         data.Write(
             "Config/BuyBoosterConfig.json",
             fmt::format(R"({{"buy_booster": [{{"type": "rainbow", "items": [{{"number": {}, "coins": {}}}]}}]}})", PACK,

@@ -37,16 +37,15 @@ TEST_F(Logs, TheCrashLogStaysWithinItsBoundAndKeepsTheLatest)
     EXPECT_TRUE(Resources::ReadFile(profile.Path() + "/crash.log")->ends_with("[current_screen = map]\n"));
 }
 
-TEST_F(Logs, PlayGoesOnWithoutAProfileFolder)
+// With no folder, no lock tells this game from another that might play the same profile: it says why, and does not
+// start.
+TEST_F(Logs, WithoutAProfileFolderTheGameSaysWhyAndDoesNotStart)
 {
-    Services::Start(profile.Write("a file", "") + "/profile");
-    Services::Crashes().Write("line");
-    Services::Analytics().LogEvent({"event"});
-    Services::Settings().Set("gold", 5);
-
-    EXPECT_FALSE(Services::Settings().Flush());
-    EXPECT_TRUE(Services::Settings().Has("gold"));
+    EXPECT_FALSE(Services::Start(profile.Write("a file", "") + "/profile"));
+    EXPECT_FALSE(Services::HaveProfile());
+    EXPECT_NE(Services::ProfileFailure().find("Cannot open the profile folder"), std::string::npos);
     EXPECT_EQ(LogCount("Cannot make the profile folder"), 1);
+    EXPECT_EQ(LogCount("it does not start"), 1);
 }
 
 } // namespace

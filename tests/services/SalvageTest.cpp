@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
+#include "services/settings/SettingsSalvage.h"
 #include "services/settings/SettingsStore.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
@@ -8,10 +9,16 @@
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace Lumo
 {
@@ -131,42 +138,187 @@ TEST_F(DamagedStore, EveryRowThatALookupStillReadsComesBack)
     }
 }
 
-// Over a store of 600 level results, the rows that a lookup reads after each of 300 flips of one bit, against those
-// that the game keeps.
-TEST_F(DamagedStore, ThreeHundredFlippedBitsLoseOnlyWhatNoLookupReads)
+// Over a store of 600 level results, 300 flips of one bit, each anywhere: none loses a row but those of the page that
+// it hits.
+TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
 {
     const std::string sound = Create();
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    const SettingValues progress = Progress();
     Random random(24);
     constexpr int FLIPS = 300;
     int damaged = 0;
-    std::size_t readableRows = 0;
-    std::size_t keptRows = 0;
-    std::size_t leastKept = ROWS;
-    int lostMany = 0;
+    std::size_t onPagesHit = 0;
+    std::size_t lost = 0;
+    std::size_t lostElsewhere = 0;
+    std::size_t foreign = 0;
     for (int flip = 0; flip < FLIPS; ++flip)
     {
         const auto bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
-        const std::string bytes = Flipped(sound, bit);
-        const SettingValues readable = Readable(bytes);
+        const auto page = std::int64_t(bit / 8 / PAGE + 1);
+        const auto hit = keysByPage.find(page);
+        const std::set<std::string> onPage = hit == keysByPage.end() ? std::set<std::string>() : hit->second;
         for (int number = 1; fs::exists(path + ".corrupt-" + std::to_string(number)); ++number)
             fs::remove(path + ".corrupt-" + std::to_string(number));
         for (const char* suffix : {"", "-wal", "-shm"})
             fs::remove(path + suffix);
-        folder.Write("settings.db", bytes);
+        folder.Write("settings.db", Flipped(sound, bit));
 
         const SettingValues found = Open().All();
         damaged += fs::exists(path + ".corrupt-1");
-        readableRows += readable.size();
-        keptRows += Kept(found);
-        leastKept = std::min(leastKept, Kept(found));
-        constexpr std::size_t MANY = 100;
-        lostMany += Kept(found) + MANY <= std::size_t(ROWS);
-        EXPECT_TRUE(HoldsAll(found, readable))
-            << "bit " << bit << ": kept " << found.size() << " of the " << readable.size() << " that read";
+        onPagesHit += onPage.size();
+        foreign += found.size() - Kept(found);
+        for (const auto& [key, value] : progress)
+            if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
+            {
+                ++lost;
+                lostElsewhere += !onPage.contains(key);
+                EXPECT_TRUE(onPage.contains(key)) << "bit " << bit << " of page " << page << " lost " << key;
+            }
     }
-    std::printf("%d flips, %d found damaged: %zu rows read by lookup, %zu kept; at least %zu kept after each, "
-                "and %d lost 100 or more\n",
-                FLIPS, damaged, readableRows, keptRows, leastKept, lostMany);
+    std::printf("%d flips, %d found damaged: %zu rows on the pages hit, %zu lost, %zu of them elsewhere; %zu rows "
+                "that the player never had\n",
+                FLIPS, damaged, onPagesHit, lost, lostElsewhere, foreign);
+}
+
+// Each row that SQLite cannot give, since a page above it is damaged, is read from the page that holds it.
+TEST_F(DamagedStore, TheSalvageReadsEachRowFromThePagesThatHoldIt)
+{
+    const std::string sound = Create();
+    const std::vector<std::size_t> interiors = PagesOf(sound, TABLE_INTERIOR);
+    ASSERT_FALSE(interiors.empty());
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    constexpr std::size_t PAGES_KEPT = 5;
+    SettingValues onKeptPages;
+    for (const auto& [page, keys] : keysByPage)
+        for (const std::string& key : keys)
+            if (std::size_t(page) <= PAGES_KEPT)
+                onKeptPages[key] = Progress().at(key);
+    ASSERT_FALSE(onKeptPages.empty());
+    struct Case
+    {
+        const char* damage;
+        std::string bytes;
+        SettingValues expected;
+        /// All of them and no others, or at least them.
+        bool exactly;
+    };
+    const Case cases[] = {
+        {"the header of the first page", Flipped(sound, 110 * 8 + 3), Progress(), true},
+        {"the schema's text", Flipped(sound, 4038 * 8 + 1), Progress(), true},
+        {"the child of an interior page", Flipped(sound, (interiors.front() + 12) * 8 + 5), Progress(), true},
+        {"a file cut short in a page", sound.substr(0, PAGE * PAGES_KEPT + PAGE / 2), onKeptPages, false},
+    };
+    for (const auto& [damage, bytes, expected, exactly] : cases)
+    {
+        folder.Write("settings.db", bytes);
+        const SettingsSalvage::Found found = SettingsSalvage::Salvage(path);
+        EXPECT_TRUE(found.whole) << damage;
+        EXPECT_EQ(Kept(found.values), found.values.size()) << damage << ": only what the player had";
+        if (exactly)
+            EXPECT_EQ(found.values, expected) << damage;
+        else
+            EXPECT_TRUE(HoldsAll(found.values, expected)) << damage << ": " << found.values.size();
+        EXPECT_EQ(Open().All(), found.values) << damage << ": a start keeps them";
+    }
+}
+
+// The forms that a file may take: its latest rows in the log, pages of another size, values longer than a page, and
+// values that another program stored as a BLOB.
+TEST_F(DamagedStore, ThePagesAreDecodedInEveryFormOfTheFile)
+{
+    using namespace std::string_literals;
+    const std::string longValue(30000, 'q');
+    struct Case
+    {
+        const char* form;
+        std::function<void()> make;
+        SettingValues expected;
+    };
+    const auto withDamagedHeader = [this] {
+        const std::string bytes = *Resources::ReadFile(path);
+        folder.Write("settings.db", Flipped(bytes, 110 * 8 + 3));
+    };
+    const Case cases[] = {
+        {"the latest rows in the log alone",
+         [&] {
+             Create();
+             // Killed before it closes, so that the change is in the log alone.
+             if (const pid_t child = fork(); child == 0)
+             {
+                 SettingsStore store = Open();
+                 store.Set("gold", 6000);
+                 store.Set("SAVE_LEVEL_1", "3|9999"s);
+                 _exit(store.Flush() ? 0 : 1);
+             }
+             else
+                 waitpid(child, nullptr, 0);
+             ASSERT_TRUE(fs::exists(path + "-wal"));
+             withDamagedHeader();
+         },
+         [] {
+             SettingValues latest = Progress();
+             latest["gold"] = 6000;
+             latest["SAVE_LEVEL_1"] = "3|9999"s;
+             return latest;
+         }()},
+        {"pages of 64 KB",
+         [&] {
+             OtherProgram other(path);
+             other.Run("PRAGMA page_size = 65536; CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
+             for (const auto& [key, value] : Progress())
+                 other.Run(fmt::format("INSERT INTO settings VALUES ('{}', {})", key,
+                                       std::visit([](const auto& held) { return fmt::format("'{}'", held); }, value)));
+             other.Run("COMMIT");
+         },
+         [] {
+             SettingValues asText;
+             for (const auto& [key, value] : Progress())
+                 asText[key] = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+             return asText;
+         }()},
+        {"a value on a chain of overflow pages",
+         [&] {
+             SettingsStore store = Open();
+             store.Set("event_config", longValue);
+             store.Set("gold", 5000);
+             EXPECT_TRUE(store.Flush());
+         },
+         {{"event_config", longValue}, {"gold", 5000}}},
+        {"BLOBs",
+         [&] {
+             OtherProgram(path).Run("CREATE TABLE settings (key TEXT PRIMARY KEY, value);"
+                                    "INSERT INTO settings VALUES ('gold', CAST('5000' AS BLOB)), ('star', x'0102'),"
+                                    "('lost', NULL), ('debt', CAST('-12' AS BLOB))");
+         },
+         {{"gold", "5000"s}, {"debt", "-12"s}}},
+    };
+    for (const auto& [form, make, expected] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        make();
+        if (!fs::exists(path + "-wal"))
+        {
+            EXPECT_EQ(Open().All(), expected) << form << ", sound";
+            withDamagedHeader();
+        }
+        EXPECT_EQ(SettingsSalvage::Decode(path).values, expected) << form << ", decoded";
+        EXPECT_EQ(SettingsSalvage::Salvage(path).values, expected) << form << ", salvaged";
+        EXPECT_EQ(Open().All(), expected) << form << ", repaired";
+    }
+}
+
+// A damaged store that is a huge sparse file is read a page at a time, past its holes, and no further than the limit.
+TEST_F(DamagedStore, AHugeSparseStoreIsReadAPageAtATime)
+{
+    const std::string sound = Create();
+    folder.Write("settings.db", Flipped(sound, 110 * 8 + 3));
+    constexpr std::uintmax_t HUGE = std::uintmax_t(16) << 30;
+    fs::resize_file(path, HUGE);
+    for (int start = 0; start < 2; ++start)
+        EXPECT_EQ(Open().All(), Progress()) << "start " << start;
+    EXPECT_EQ(fs::file_size(path + ".corrupt-1"), HUGE);
 }
 
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
@@ -211,68 +363,108 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     const std::string sound = Create();
     const std::string bytes = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
     folder.Write("settings.db", bytes);
-    std::optional<FullDisk> full(std::in_place);
-    SettingsStore store = Open();
-    const SettingValues salvaged = store.All();
-    full.reset();
-    for (int frame = 0; frame < 2 * FRAME_RATE; ++frame)
-        store.WriteIfSaved();
-    EXPECT_FALSE(store.IsBehind());
+    SettingValues salvaged;
+    {
+        std::optional<FullDisk> full(std::in_place);
+        SettingsStore store = Open();
+        salvaged = store.All();
+        full.reset();
+        for (int frame = 0; frame < 2 * FRAME_RATE; ++frame)
+            store.WriteIfSaved();
+        EXPECT_FALSE(store.IsBehind());
+    }
     EXPECT_EQ(OtherProgram(path, true).RowsUpTo(ROWS), salvaged);
     EXPECT_TRUE(HoldsAll(salvaged, Readable(bytes)));
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
 }
 
-// Each call that the repair of a damaged store makes on its files is, in turn, the last: the process is killed there.
-// Two starts after it have every row that still read, and none that the player did not have.
-TEST_F(DamagedStore, AKillAtAnyCallOfARepairLosesNothing)
+/// Starts on a damaged store, each time with one thing going wrong at one call that it makes on its files, in turn at
+/// each of them. Two starts after each have every row that a clean salvage has, and none that the player did not have.
+class FaultsInARepair : public DamagedStore
 {
-    if (!CanTrace())
-        GTEST_SKIP() << "strace is not installed";
-    const std::string sound = Create();
-    const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
-    const SettingValues readable = Readable(damaged);
-    std::string files = fmt::format("-P '{}'", folder.Path());
-    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
-                             ".corrupt-1-shm", ".corrupt-2", ".reading"})
-        files += fmt::format(" -P '{}{}'", path, name);
-    // A program that is killed does not end by itself.
-    constexpr int KILLED = -1;
-    std::string counts;
-    int kills = 0;
-    // Those that open or change a file; one that only reads or locks leaves what the call before it left.
-    for (const char* call :
-         {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"})
+protected:
+    FaultsInARepair()
     {
-        int killedAt = 0;
+        const std::string sound = Create();
+        damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+        expected = SettingsSalvage::Salvage(scratch.Write("clean.db", damaged)).values;
+        files = fmt::format("-P '{}'", folder.Path());
+        for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1",
+                                 ".corrupt-1-wal", ".corrupt-1-shm", ".corrupt-2", ".reading"})
+            files += fmt::format(" -P '{}{}'", path, name);
+    }
+
+    /// The number of starts at which the fault came, one for each call of that kind.
+    int Sweep(const char* call, const char* fault)
+    {
+        const std::string trace = scratch.Path() + "/trace";
         for (int number = 1;; ++number)
         {
             for (const auto& entry : fs::directory_iterator(folder.Path()))
                 fs::remove(entry.path());
             folder.Write("settings.db", damaged);
             const int status =
-                RunShell(Traced(fmt::format("-o /dev/null {} -e trace={} -e inject={}:signal=KILL:when={}", files, call,
-                                            call, number),
+                RunShell(Traced(fmt::format("-o '{}' {} -e trace={} -e inject={}:{}:when={}", trace, files, call, call,
+                                            fault, number),
                                 fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-settings-start"), folder.Path())))
                     .status;
             for (int start = 0; start < 2; ++start)
             {
                 const SettingValues found = Open().All();
-                EXPECT_TRUE(HoldsAll(found, readable) && Kept(found) == found.size())
-                    << "killed at " << call << " " << number << ", start " << start << ": " << found.size();
+                EXPECT_TRUE(HoldsAll(found, expected) && Kept(found) == found.size())
+                    << fault << " at " << call << " " << number << ", start " << start << ": " << found.size();
             }
-            if (status != KILLED)
+            // A program that is killed does not end by itself; one that meets an error ends, owing what it could
+            // not write, and does not crash.
+            constexpr int KILLED = -1;
+            if (std::string_view(fault) != "signal=KILL")
+                EXPECT_TRUE(status == 0 || status == 1) << fault << " at " << call << " " << number << ": " << status;
+            if (status != KILLED && Resources::ReadFile(trace).value_or("").find("INJECTED") == std::string::npos)
             {
                 EXPECT_EQ(status, 0) << call << " " << number;
-                break;
+                return number - 1;
             }
-            ++killedAt;
         }
-        kills += killedAt;
-        counts += fmt::format(" {} {}", call, killedAt);
     }
-    std::printf("%d kills:%s\n", kills, counts.c_str());
-    EXPECT_GT(kills, 20);
+    /// Sweeps each of the calls, and says how many starts each took.
+    int SweepAll(std::initializer_list<const char*> calls, const char* fault)
+    {
+        EXPECT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+        int faults = 0;
+        std::string counts;
+        for (const char* call : calls)
+        {
+            const int swept = Sweep(call, fault);
+            faults += swept;
+            counts += fmt::format(" {} {}", call, swept);
+        }
+        std::printf("%s at %d calls:%s\n", fault, faults, counts.c_str());
+        return faults;
+    }
+
+    std::string damaged;
+    SettingValues expected;
+    std::string files;
+};
+
+// The process is killed at the call. Those that only read or lock leave what the call before them left.
+TEST_F(FaultsInARepair, AKillAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"},
+                       "signal=KILL"),
+              20);
+}
+
+// An error while the damaged file is read is no damage: what it kept from being read is read at a later start.
+TEST_F(FaultsInARepair, AReadErrorAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "read", "pread64", "lseek", "fstat"}, "error=EIO"), 20);
+}
+
+TEST_F(FaultsInARepair, AWriteErrorAtAnyCallLosesNothing)
+{
+    for (const char* fault : {"error=EIO", "error=ENOSPC"})
+        EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
 }
 
 // What a kill leaves at each moment of a repair, and a start after it.
@@ -281,11 +473,18 @@ TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
     const std::string sound = Create();
     const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
     const SettingValues readable = Readable(damaged);
-    const std::string empty = [&] {
+    const auto storeOf = [&](int rows) {
         fs::remove(path);
-        Open();
+        {
+            SettingsStore store = Open();
+            for (int level = 1; level <= rows; ++level)
+                store.Set(fmt::format("SAVE_LEVEL_{}", level), Progress().at(fmt::format("SAVE_LEVEL_{}", level)));
+            EXPECT_TRUE(store.Flush());
+        }
         return *Resources::ReadFile(path);
-    }();
+    };
+    const std::string empty = storeOf(0);
+    const std::string cutShort = storeOf(28);
     struct Case
     {
         const char* moment;
@@ -294,6 +493,7 @@ TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
     const Case cases[] = {
         {"the old way, with the rows set aside and an empty store made", {{"", empty}, {".corrupt-1", damaged}}},
         {"the old way, with no store made yet", {{".corrupt-1", damaged}}},
+        {"the old way, with a salvage that a read error cut short", {{"", cutShort}, {".corrupt-1", damaged}}},
         {"while the new file was written", {{"", damaged}, {".salvaging", sound.substr(0, PAGE * 3)}}},
         {"once it was written", {{"", damaged}, {".salvaged", sound}}},
         {"once the damaged store was set aside", {{".corrupt-1", damaged}, {".salvaged", sound}}},

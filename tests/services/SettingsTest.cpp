@@ -9,6 +9,7 @@
 #include "support/OtherProgram.h"
 #include "support/ServicesTest.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -206,9 +207,9 @@ TEST_F(SettingsFile, ADamagedFileIsSetAsideUntouchedAndWhatStillReadsIsCopiedOut
     flipped[name + 1] ^= 1;
     const Case cases[] = {
         {"This was never a database, however long one looks at it.", Kept::Nothing},
-        {sound.substr(0, sound.size() / 2), Kept::Nothing},
-        {std::string(sound).replace(PAGE, 2 * PAGE, 2 * PAGE, '\x55'), Kept::Nothing},
-        // The rows before it in the table read.
+        // The rows of the pages that are left still decode.
+        {sound.substr(0, sound.size() / 2), Kept::Some},
+        {std::string(sound).replace(PAGE, 2 * PAGE, 2 * PAGE, '\x55'), Kept::All},
         {std::string(sound).replace(8 * PAGE, PAGE, PAGE, '\x55'), Kept::Some},
         {flipped, Kept::All},
     };
@@ -256,25 +257,40 @@ TEST_F(SettingsFile, AFullDiskIsAFailureAndTheChangesWaitForRoom)
     EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
 }
 
-// At a start on a full disk, the file is read but cannot be opened for writing until there is room.
-TEST_F(SettingsFile, AFileThatCouldNotBeOpenedIsWrittenOnceThereIsRoomUnlessItHasChanged)
+// At a start while another program holds the file, it is read, and cannot be opened for writing until that lets go.
+TEST_F(SettingsFile, AFileThatCouldNotBeOpenedIsWrittenOnceItCanBeUnlessItHasChanged)
 {
     for (const bool changedMeanwhile : {false, true})
     {
         Create(1);
-        std::optional<FullDisk> full(std::in_place);
-        SettingsStore store = OpenStore(folder.Path());
-        EXPECT_TRUE(store.All() == State(1));
-        EXPECT_FALSE(Write(store, 2));
-        EXPECT_FALSE(store.Flush()) << "a try with no room does not give up on the file";
-        full.reset();
+        {
+            std::optional<OtherProgram> other(std::in_place, path);
+            other->Run("BEGIN IMMEDIATE");
+            SettingsStore store = OpenStore(folder.Path());
+            EXPECT_TRUE(store.All() == State(1));
+            EXPECT_FALSE(Write(store, 2));
+            EXPECT_FALSE(store.Flush()) << "a try while it is held does not give up on the file";
+            other->Run("COMMIT");
+            other.reset();
 
-        if (changedMeanwhile)
-            Create(3);
-        EXPECT_NE(store.Flush(), changedMeanwhile);
+            if (changedMeanwhile)
+                Create(3);
+            EXPECT_NE(store.Flush(), changedMeanwhile);
+        }
         EXPECT_TRUE(OpenStore(folder.Path()).All() == State(changedMeanwhile ? 3 : 2));
     }
     EXPECT_EQ(LogCount("not what was read"), 1);
+}
+
+// While the game runs, no other program can read or write its file, nor hold a lock that a save would wait for.
+TEST_F(SettingsFile, WhileTheGameRunsTheFileIsItsAlone)
+{
+    Create(1);
+    SettingsStore store = OpenStore(folder.Path());
+    for (const char* sql : {"SELECT count(*) FROM settings", "BEGIN IMMEDIATE"})
+        EXPECT_THROW(OtherProgram(path).Run(sql), std::exception) << sql;
+    EXPECT_TRUE(Write(store, 2));
+    EXPECT_FALSE(fs::exists(path + "-shm")) << "the index of the journal is in the game's memory";
 }
 
 // A backup, or someone looking into the file by hand, may hold it for a while: what the game does meanwhile is saved
@@ -316,29 +332,76 @@ TEST_F(SettingsFile, AFileThatAnotherProgramHoldsIsWrittenOnceItLetsGo)
 TEST_F(SettingsFile, AWriteNeverWaitsForAnotherProgramsLock)
 {
     Create(1);
+    std::optional<OtherProgram> other(std::in_place, path);
+    other->Run("BEGIN IMMEDIATE");
     SettingsStore store = OpenStore(folder.Path());
-    OtherProgram other(path);
-    other.Run("BEGIN IMMEDIATE");
     std::atomic<bool> trying = false;
     std::thread letGo([&] {
         while (!trying)
             std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        other.Run("COMMIT");
+        other->Run("COMMIT");
     });
     trying = true;
     EXPECT_FALSE(Write(store, 2));
     letGo.join();
+    other.reset();
     EXPECT_TRUE(store.Flush());
-    EXPECT_TRUE(OpenStore(folder.Path()).All() == State(2));
+    EXPECT_TRUE(store.All() == State(2));
+}
+
+// Another program that opened the file first and holds every lock of the index of its journal: the game reads what it
+// can and writes later, and never sleeps on the main thread waiting for the locks to go.
+TEST_F(SettingsFile, NoCallSleepsForAnotherProgramsLocksOnTheJournal)
+{
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+    Create(1);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0)
+    {
+        OtherProgram reader(path);
+        reader.Run("PRAGMA journal_mode = WAL; SELECT count(*) FROM settings");
+        // The bytes of the readers' marks.
+        const int index = open((path + "-shm").c_str(), O_RDWR);
+        struct flock marks{.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 123, .l_len = 5};
+        const char held = index >= 0 && fcntl(index, F_SETLK, &marks) == 0 ? 'y' : 'n';
+        if (write(ready[1], &held, 1) == 1)
+            pause();
+        _exit(1);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+
+    const TempFolder scratch;
+    const std::string trace = scratch.Path() + "/trace";
+    const auto start = [&] {
+        return RunShell(Traced(fmt::format("-o '{}' -e trace=nanosleep,clock_nanosleep", trace),
+                               fmt::format("{} '{}' normal 2>/dev/null", BuiltProgram("lumo-settings-start"),
+                                           folder.Path())))
+            .status;
+    };
+    const int status = start();
+    EXPECT_TRUE(status == 0 || status == 1) << status;
+    EXPECT_EQ(Resources::ReadFile(trace).value_or("?").find("sleep("), std::string::npos)
+        << Resources::ReadFile(trace).value_or("");
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), status == 0 ? 2 : 1);
 }
 
 // A purchase is confirmed to the store only once its record would outlive a loss of power: the write syncs the
 // journal before it answers. An ordinary save leaves that to the system.
 TEST_F(SettingsFile, AFullyDurableWriteIsOnTheDiskWhenItAnswers)
 {
-    if (!CanTrace())
-        GTEST_SKIP() << "strace is not installed";
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
     Create(1);
     const TempFolder scratch;
     const std::string trace = scratch.Path() + "/trace";

@@ -1,5 +1,8 @@
+#include "engine/core/Clock.h"
 #include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
 #include "services/store/SimulatedStore.h"
+#include "support/Finger.h"
 #include "support/ServicesTest.h"
 
 #include <fmt/core.h>
@@ -7,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -96,6 +100,47 @@ TEST_F(TheStoresLedger, ReportsEveryPurchaseOnceUntilItIsConfirmed)
         ASSERT_EQ(reported[i], fmt::format("t{}", i));
     // Half of the pending ones have been confirmed since.
     EXPECT_THAT(Reported(), testing::ElementsAre("t5", "t6", "t7", "t8", "t9"));
+}
+
+// The game takes an id that it has granted before for a purchase in hand, and gives nothing for it.
+TEST_F(TheStoresLedger, GivesEachChargeAnIdOfItsOwnWhateverBecameOfIt)
+{
+    namespace fs = std::filesystem;
+    struct Case
+    {
+        const char* ledger;
+        std::function<void()> make;
+        int countAfter;
+    };
+    const Case cases[] = {
+        {"deleted", [this] { fs::remove(Path()); }, 1},
+        {"unreadable", [this] { std::ofstream(Path()) << "{ not what it wrote"; }, 1},
+        {"at the largest count", [this] { std::ofstream(Path()) << R"({"transactions": 2147483647})"; }, INT32_MAX},
+        {"beyond any count", [this] { std::ofstream(Path()) << R"({"transactions": 1e30})"; }, INT32_MAX},
+    };
+    std::set<std::string> ids;
+    for (const auto& [ledger, make, countAfter] : cases)
+    {
+        for (int charge = 0; charge < 2; ++charge)
+        {
+            // Each charge from the same moment, with the ledger as the case leaves it.
+            Clock::Simulate(START_TIME);
+            make();
+            Listener listener;
+            listener.pending = 1;
+            SimulatedStore store(Path());
+            store.Connect({{"coins_handful", ProductKind::Consumable, 1}}, listener);
+            ASSERT_TRUE(RunUntil([&] { return listener.ready; }));
+            store.Purchase("coins_handful");
+            ASSERT_TRUE(RunUntil([] { return UiSurvey::Locate("Buy").has_value(); }));
+            Finger::Press("Buy");
+            ASSERT_TRUE(RunUntil([&] { return !listener.reported.empty(); })) << ledger;
+            EXPECT_TRUE(ids.insert(listener.reported.back()).second) << ledger << ": " << listener.reported.back();
+            store.Disconnect();
+            const Json written = Json::Parse(Resources::ReadFile(Path()).value_or("{}"));
+            EXPECT_EQ(written["transactions"].Int(), countAfter) << ledger;
+        }
+    }
 }
 
 } // namespace

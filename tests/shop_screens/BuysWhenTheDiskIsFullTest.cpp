@@ -5,7 +5,6 @@
 #include "shell/Programs.h"
 #include "shop_screens/ShopScenario.h"
 #include "support/FullDisk.h"
-#include "support/OtherProgram.h"
 
 #include <optional>
 
@@ -114,15 +113,17 @@ TEST_F(BuysWhenTheDiskIsFull, IsChargedNothingAndOnceThereIsRoomHasEverythingExa
         ExpectTwoDeals(AtTheNextStart(), start);
 }
 
-/// Another program holds the settings: the store charges, and the game cannot save what it was paid.
-class BuysWhileTheSettingsAreHeld : public BuysWhenTheDiskIsFull
+/// The disk has room for the store's small file, and none for a page of the settings: the store charges, and the game
+/// cannot save what it was paid. (Another program cannot hold the settings while the game runs.)
+class BuysWhileTheSettingsCannotBeWritten : public BuysWhenTheDiskIsFull
 {
 protected:
-    void BuyWhileHeld(std::optional<OtherProgram>& held)
+    static constexpr rlim_t ROOM = 2048;
+
+    void BuyWithoutRoom(std::optional<FullDisk>& nearlyFull)
     {
         BuyOneDeal();
-        held.emplace(SettingsFile());
-        held->Run("BEGIN EXCLUSIVE");
+        nearlyFull.emplace(ROOM);
         BuyTheDeal();
         EXPECT_EQ(Gold(), 100 + 2 * COINS) << "the goods come at once";
         Do(fmt::format("until popup {}", NOTICE));
@@ -137,11 +138,11 @@ protected:
     }
 };
 
-TEST_F(BuysWhileTheSettingsAreHeld, TheStoreKeepsThePurchaseUntilTheyAreLetGo)
+TEST_F(BuysWhileTheSettingsCannotBeWritten, TheStoreKeepsThePurchaseUntilThereIsRoom)
 {
-    std::optional<OtherProgram> held;
-    BuyWhileHeld(held);
-    held.reset();
+    std::optional<FullDisk> nearlyFull;
+    BuyWithoutRoom(nearlyFull);
+    nearlyFull.reset();
     Do("wait 3");
     ExpectTwoDeals(OnDisk(), "while it runs");
     Quit();
@@ -150,12 +151,12 @@ TEST_F(BuysWhileTheSettingsAreHeld, TheStoreKeepsThePurchaseUntilTheyAreLetGo)
 }
 
 // What the game gave is lost with it, and what the store kept is given again, once.
-TEST_F(BuysWhileTheSettingsAreHeld, AndTheGameEndsTheNextStartHasThePurchaseOnce)
+TEST_F(BuysWhileTheSettingsCannotBeWritten, AndTheGameEndsTheNextStartHasThePurchaseOnce)
 {
-    std::optional<OtherProgram> held;
-    BuyWhileHeld(held);
+    std::optional<FullDisk> nearlyFull;
+    BuyWithoutRoom(nearlyFull);
     Quit();
-    held.reset();
+    nearlyFull.reset();
     EXPECT_EQ(OnDisk()["gold"].Int(), 100 + COINS);
     for (const char* start : {"first start", "second start"})
         ExpectTwoDeals(AtTheNextStart(), start);

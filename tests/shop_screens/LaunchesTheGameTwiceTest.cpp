@@ -3,6 +3,7 @@
 #include "shop_screens/ShopScenario.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace Lumo
@@ -35,18 +36,30 @@ TEST_F(LaunchesTheGameTwice, TheSecondIsRefusedPlainlyAndTheFirstsPurchaseIsKept
     Purchase(DEAL);
     Do("until popup Purchased Success Popup");
     LetRewardsLand();
-    const Files before = Profile();
-    ASSERT_TRUE(before.contains("settings.db") && before.contains("lumo.log") && before.contains("analytics.log"));
+    ASSERT_TRUE(Profile().contains("settings.db") && Profile().contains("lumo.log") &&
+                Profile().contains("analytics.log"));
 
-    const std::string console = profile.Path() + "/../second-console.txt";
-    const ProgramResult second =
-        Drive("wait 1\nstate\npress Buy Coins\npress OK", InProfile() + " 2>'" + console + "'");
-    const Json screen = Json::Parse(Text::Split(second.output, '\n').at(1));
-    EXPECT_EQ(screen["scene"].Text(), "AlreadyRunning");
-    EXPECT_NE(screen.Dump().find("Lumo is already open"), std::string::npos) << screen.Dump();
-    EXPECT_NE(Resources::ReadFile(console).value_or("").find("Lumo is already running"), std::string::npos);
-    std::filesystem::remove(console);
-    EXPECT_TRUE(Profile() == before) << "the second game wrote nothing";
+    // Nothing done to the files in the folder lets the second in.
+    const std::string lock = profile.Path() + "/lumo.lock";
+    const std::pair<const char*, std::function<void()>> locks[] = {
+        {"as it was", [] {}},
+        {"deleted", [&] { std::filesystem::remove(lock); }},
+        {"a symlink loop", [&] { std::filesystem::create_symlink(lock, lock); }},
+    };
+    for (const auto& [lockFile, make] : locks)
+    {
+        make();
+        const Files before = Profile();
+        const std::string console = profile.Path() + "/../second-console.txt";
+        const ProgramResult second =
+            Drive("wait 1\nstate\npress Buy Coins\npress OK", InProfile() + " 2>'" + console + "'");
+        const Json screen = Json::Parse(Text::Split(second.output, '\n').at(1));
+        EXPECT_EQ(screen["scene"].Text(), "AlreadyRunning") << lockFile;
+        EXPECT_NE(screen.Dump().find("Lumo is already open"), std::string::npos) << screen.Dump();
+        EXPECT_NE(Resources::ReadFile(console).value_or("").find("Lumo is already running"), std::string::npos);
+        std::filesystem::remove(console);
+        EXPECT_TRUE(Profile() == before) << lockFile << ": the second game wrote nothing";
+    }
 
     EXPECT_EQ(Gold(), 150);
     Quit();

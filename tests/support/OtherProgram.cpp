@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace Lumo
 {
@@ -63,6 +64,31 @@ SettingValues OtherProgram::RowsUpTo(std::int64_t last)
         if (auto row = Row(number))
             rows[row->first] = std::move(row->second);
     return rows;
+}
+
+std::map<std::int64_t, std::set<std::string>> OtherProgram::KeysByPage()
+{
+    // The leaves in the order of the tree hold the rows in the order of their numbers.
+    const auto column = [this](const char* sql) {
+        std::vector<std::pair<std::int64_t, std::string>> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_Connection, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_Connection));
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows.emplace_back(sqlite3_column_int64(statement, 0),
+                              reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+        sqlite3_finalize(statement);
+        return rows;
+    };
+    const auto leaves =
+        column("SELECT pageno, ncell FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' ORDER BY path");
+    const auto keys = column("SELECT rowid, key FROM settings ORDER BY rowid");
+    std::map<std::int64_t, std::set<std::string>> byPage;
+    std::size_t next = 0;
+    for (const auto& [page, cells] : leaves)
+        for (int cell = 0; cell < std::stoi(cells) && next < keys.size(); ++cell)
+            byPage[page].insert(keys[next++].second);
+    return byPage;
 }
 
 } // namespace Lumo

@@ -3,7 +3,9 @@
 #include "services/settings/SettingsBackend.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -28,6 +30,8 @@ public:
     std::optional<std::pair<std::string, SettingValue>> Row(std::int64_t number);
     /// Every row that a lookup of each number up to `last` reads.
     SettingValues RowsUpTo(std::int64_t last);
+    /// The keys that each leaf page of the table holds, by the page's number.
+    std::map<std::int64_t, std::set<std::string>> KeysByPage();
 
 private:
     sqlite3* m_Connection = nullptr;

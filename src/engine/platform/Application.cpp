@@ -4,11 +4,15 @@
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace Lumo::Application
 {
@@ -72,10 +76,35 @@ std::string OperatingSystem()
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.release) : Platform();
 }
 
+namespace
+{
+
+/// Under the data folder of the user's desktop. A program started by a service may have neither of the variables
+/// that say where that is, and then the home folder comes from the user's account, as for any desktop program. The
+/// folder is made, or found to be impossible, when the game starts.
+std::string DefaultProfileFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] != '\0')
+        return (std::filesystem::path(data) / "Lumo").string();
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return (std::filesystem::path(home) / ".local/share/Lumo").string();
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(std::size_t(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L)));
+    if (getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return (std::filesystem::path(found->pw_dir) / ".local/share/Lumo").string();
+    Log::Error("Neither HOME nor XDG_DATA_HOME is set, and the user's account names no home folder: there is "
+               "nowhere to keep the progress");
+    return {};
+}
+
+} // namespace
+
 const std::string& ProfileFolder()
 {
     if (g_ProfileFolder.empty())
-        g_ProfileFolder = TakeFolder(SDL_GetPrefPath("", "Lumo"));
+        g_ProfileFolder = DefaultProfileFolder();
     return g_ProfileFolder;
 }
 

@@ -20,7 +20,8 @@ std::string Platform();
 /// The system and its release, like "Linux 6.1.0".
 std::string OperatingSystem();
 
-/// Where the settings and the logs are kept, with no slash at the end. The user's own folder for the game, unless set.
+/// Where the settings and the logs are kept, with no slash at the end. The user's own folder for the game, unless set;
+/// empty where the user has no home folder at all.
 const std::string& ProfileFolder();
 void SetProfileFolder(std::string folder);
 

@@ -1,51 +1,159 @@
 #include "engine/platform/ProfileLock.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sstream>
 #include <utility>
 
 namespace Lumo
 {
-
-std::optional<ProfileLock> ProfileLock::Take(const std::string& folder)
+namespace
 {
-    const std::string path = folder + "/lumo.lock";
-    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0)
-        file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+
+std::string g_Failure;
+
+/// What tells this run of a process from any other: its number, when it started, and the boot that it started in.
+std::string Identity(pid_t process)
+{
+    // The start time is the 22nd field of the process's status, after its name, which may hold blanks.
+    const std::string status = Resources::ReadFile(fmt::format("/proc/{}/stat", process)).value_or("");
+    const std::size_t afterName = status.rfind(')');
+    std::string started;
+    if (afterName != std::string::npos)
     {
-        Log::Warning("Cannot make the lock of the profile folder {}: {}", folder, std::strerror(errno));
-        return ProfileLock(-1);
+        std::istringstream fields(status.substr(afterName + 1));
+        constexpr int START_TIME = 20;
+        for (int field = 0; field < START_TIME && fields >> started; ++field)
+            continue;
     }
-    if (flock(file, LOCK_EX | LOCK_NB) == 0)
-        return ProfileLock(file);
-    const int error = errno;
-    close(file);
-    if (error == EWOULDBLOCK)
-        return std::nullopt;
-    Log::Warning("Cannot lock the profile folder {}: {}", folder, std::strerror(error));
-    return ProfileLock(-1);
+    std::string boot = Resources::ReadFile("/proc/sys/kernel/random/boot_id").value_or("");
+    while (!boot.empty() && boot.back() == '\n')
+        boot.pop_back();
+    return fmt::format("{} {} {}", process, started, boot);
 }
 
-ProfileLock::ProfileLock(ProfileLock&& other) noexcept : m_File(std::exchange(other.m_File, -1)) {}
+/// True while the process that a file names runs.
+bool IsAlive(const std::string& owner)
+{
+    std::istringstream fields(owner);
+    pid_t process = 0;
+    if (!(fields >> process) || process <= 0)
+        return false;
+    return (kill(process, 0) == 0 || errno == EPERM) && Identity(process) == owner;
+}
+
+/// The file that names this process, made only where none names a live one. Empty when there is another.
+std::optional<std::string> TakeOwnerFile(const std::string& folder)
+{
+    std::string path = folder + "/lumo.owner";
+    const std::string identity = Identity(getpid());
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (file >= 0)
+        {
+            const bool written =
+                write(file, identity.data(), identity.size()) == ssize_t(identity.size()) && fsync(file) == 0;
+            close(file);
+            if (written && Resources::ReadFile(path) == identity)
+                return path;
+            unlink(path.c_str());
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+        const std::optional<std::string> owner = Resources::ReadFile(path, identity.size() * 4);
+        if (owner && IsAlive(*owner))
+            return std::string();
+        // Left by a game that is gone.
+        Log::Warning("The profile folder {} was held by a game that has ended", folder);
+        unlink(path.c_str());
+    }
+    g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(errno));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ProfileLock> ProfileLock::Take(const std::string& folder, LockCall lock)
+{
+    lock = lock ? lock : flock;
+    g_Failure.clear();
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+    {
+        g_Failure = fmt::format("Cannot open the profile folder {}: {}", folder, std::strerror(errno));
+        Log::Error("{}", g_Failure);
+        return std::nullopt;
+    }
+    std::string ownerFile;
+    if (lock(directory, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        if (error == EWOULDBLOCK)
+        {
+            close(directory);
+            return std::nullopt;
+        }
+        Log::Warning("Cannot lock the profile folder {}: {}", folder, std::strerror(error));
+        const std::optional<std::string> owner = TakeOwnerFile(folder);
+        if (!owner || owner->empty())
+        {
+            close(directory);
+            if (!owner)
+                Log::Error("{}", g_Failure);
+            return std::nullopt;
+        }
+        ownerFile = *owner;
+    }
+    // Earlier versions of the game lock this file alone, and one of them may still run.
+    const std::string path = folder + "/lumo.lock";
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (file >= 0 && lock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    {
+        close(file);
+        close(directory);
+        if (!ownerFile.empty())
+            unlink(ownerFile.c_str());
+        return std::nullopt;
+    }
+    return ProfileLock(directory, file, std::move(ownerFile));
+}
+
+const std::string& ProfileLock::Failure()
+{
+    return g_Failure;
+}
+
+ProfileLock::ProfileLock(ProfileLock&& other) noexcept
+    : m_Folder(std::exchange(other.m_Folder, -1)), m_File(std::exchange(other.m_File, -1)),
+      m_OwnerFile(std::exchange(other.m_OwnerFile, {}))
+{
+}
 
 ProfileLock& ProfileLock::operator=(ProfileLock&& other) noexcept
 {
+    std::swap(m_Folder, other.m_Folder);
     std::swap(m_File, other.m_File);
+    std::swap(m_OwnerFile, other.m_OwnerFile);
     return *this;
 }
 
 ProfileLock::~ProfileLock()
 {
-    if (m_File >= 0)
-        close(m_File);
+    if (!m_OwnerFile.empty())
+        unlink(m_OwnerFile.c_str());
+    for (const int file : {m_File, m_Folder})
+        if (file >= 0)
+            close(file);
 }
 
 } // namespace Lumo

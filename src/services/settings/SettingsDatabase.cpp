@@ -1,10 +1,10 @@
 #include "services/settings/SettingsDatabase.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
+#include "services/settings/SettingsSalvage.h"
+#include "services/settings/Sql.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,91 +26,10 @@ namespace
 
 namespace fs = std::filesystem;
 
-struct DatabaseError : std::runtime_error
-{
-    DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
-
-    /// Our statements are sound, so a plain error means that the file holds something other than our table.
-    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
-
-    int code;
-};
-
-void Check(sqlite3* connection, int code)
-{
-    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
-        throw DatabaseError(code, sqlite3_errmsg(connection));
-}
-
-void Execute(sqlite3* connection, const char* sql)
-{
-    Check(connection, sqlite3_exec(connection, sql, nullptr, nullptr, nullptr));
-}
-
-/// A prepared statement. Bound texts are not copied, and must outlive the step that uses them.
-class Statement
-{
-public:
-    Statement(sqlite3* connection, const char* sql) : m_Connection(connection)
-    {
-        Check(connection, sqlite3_prepare_v2(connection, sql, -1, &m_Handle, nullptr));
-    }
-    ~Statement() { sqlite3_finalize(m_Handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void Bind(int index, int value) { Check(m_Connection, sqlite3_bind_int(m_Handle, index, value)); }
-    void Bind(int index, sqlite3_int64 value) { Check(m_Connection, sqlite3_bind_int64(m_Handle, index, value)); }
-    void Bind(int index, float value) { Check(m_Connection, sqlite3_bind_double(m_Handle, index, value)); }
-    void Bind(int index, const std::string& value)
-    {
-        Check(m_Connection,
-              sqlite3_bind_text64(m_Handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
-    }
-
-    bool NextRow()
-    {
-        const int code = sqlite3_step(m_Handle);
-        Check(m_Connection, code);
-        return code == SQLITE_ROW;
-    }
-    void Reset() { sqlite3_reset(m_Handle); }
-    void Run()
-    {
-        NextRow();
-        Reset();
-    }
-
-    sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(m_Handle, column); }
-    std::string Text(int column) const
-    {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));
-        return text ? std::string(text, sqlite3_column_bytes(m_Handle, column)) : std::string();
-    }
-    /// A number beyond the range of its type is the nearest that it holds.
-    std::optional<SettingValue> Value(int column) const
-    {
-        switch (sqlite3_column_type(m_Handle, column))
-        {
-        case SQLITE_INTEGER: {
-            using Limits = std::numeric_limits<int>;
-            return int(std::clamp<sqlite3_int64>(Integer(column), Limits::min(), Limits::max()));
-        }
-        case SQLITE_FLOAT: {
-            constexpr double LARGEST = std::numeric_limits<float>::max();
-            return float(std::clamp(sqlite3_column_double(m_Handle, column), -LARGEST, LARGEST));
-        }
-        case SQLITE_TEXT:
-            return Text(column);
-        default:
-            return std::nullopt;
-        }
-    }
-
-private:
-    sqlite3* m_Connection;
-    sqlite3_stmt* m_Handle = nullptr;
-};
+using Sql::Check;
+using Sql::Execute;
+using Sql::Statement;
+using DatabaseError = Sql::Error;
 
 /// Syncs the journal and copies the whole of it into the file, which is synced too.
 void FoldJournal(sqlite3* connection)
@@ -159,20 +78,6 @@ void WriteAll(sqlite3* connection, const SettingChanges& changes)
     }
 }
 
-/// Closing a connection folds its journal into the file, which must not happen to a file that may be damaged.
-void SetFoldOnClose(sqlite3* connection, bool fold)
-{
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(!fold), nullptr);
-}
-
-std::string ImmutableUri(const std::string& path)
-{
-    std::string uri = "file:";
-    for (const char c : path)
-        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", int(c)) : std::string(1, c);
-    return uri + "?immutable=1";
-}
-
 [[noreturn]] void ThrowSystemError(const std::string& what)
 {
     throw DatabaseError(SQLITE_IOERR, fmt::format("{}: {}", what, std::strerror(errno)));
@@ -196,149 +101,103 @@ void SyncFolderOf(const std::string& path)
     Sync(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY);
 }
 
+/// Throws when the system cannot tell.
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    const bool exists = fs::exists(path, error);
+    if (error)
+        throw DatabaseError(SQLITE_IOERR, fmt::format("Cannot look for {}: {}", path, error.message()));
+    return exists;
+}
+
 void Rename(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         ThrowSystemError(fmt::format("Cannot rename {} to {}", from, to));
 }
 
-/// The pages of the file format, read as plain bytes, without trusting more of them than each step needs.
-namespace Pages
-{
-
-constexpr std::size_t DEFAULT_SIZE = 4096;
-constexpr std::size_t FILE_HEADER = 100;
-constexpr std::size_t JOURNAL_HEADER = 32;
-constexpr std::size_t FRAME_HEADER = 24;
-constexpr std::uint8_t TABLE_LEAF = 13;
-
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int length)
-{
-    std::uint32_t value = 0;
-    for (int byte = 0; byte < length; ++byte)
-        value = value << 8 | (at + byte < bytes.size() ? std::uint8_t(bytes[at + byte]) : 0);
-    return value;
-}
-
-std::size_t ValidSize(std::size_t size)
-{
-    constexpr std::size_t SMALLEST = 512;
-    constexpr std::size_t LARGEST = 65536;
-    return size >= SMALLEST && size <= LARGEST && (size & (size - 1)) == 0 ? size : DEFAULT_SIZE;
-}
-
-/// A variable-length integer of the format, or none where it runs past the end.
-std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at)
-{
-    constexpr int LONGEST = 9;
-    std::uint64_t value = 0;
-    for (int length = 1; at < bytes.size(); ++length)
-    {
-        const auto byte = std::uint8_t(bytes[at++]);
-        if (length == LONGEST)
-            return value << 8 | byte;
-        value = value << 7 | (byte & 0x7f);
-        if ((byte & 0x80) == 0)
-            return value;
-    }
-    return std::nullopt;
-}
-
-/// The row numbers of the cells of a table's leaf page.
-void CollectRows(std::string_view page, bool isFirst, std::set<sqlite3_int64>& rows)
-{
-    const std::size_t header = isFirst ? FILE_HEADER : 0;
-    constexpr std::size_t CELL_POINTERS = 8;
-    if (page.size() < header + CELL_POINTERS || std::uint8_t(page[header]) != TABLE_LEAF)
-        return;
-    const std::uint32_t cells = BigEndian(page, header + 3, 2);
-    for (std::uint32_t cell = 0; cell < cells && header + CELL_POINTERS + 2 * cell + 2 <= page.size(); ++cell)
-    {
-        std::size_t at = BigEndian(page, header + CELL_POINTERS + 2 * cell, 2);
-        if (Varint(page, at))
-            if (const auto row = Varint(page, at))
-                rows.insert(sqlite3_int64(*row));
-    }
-}
-
-/// Every row number that a leaf page of the file or of its write-ahead log names, and some that none holds any more.
-std::set<sqlite3_int64> RowsNamed(const std::string& path)
-{
-    std::set<sqlite3_int64> rows;
-    const std::string file = Resources::ReadFile(path).value_or("");
-    std::size_t size = BigEndian(file, 16, 2);
-    size = ValidSize(size == 1 ? 65536 : size);
-    for (std::size_t page = 0; page * size < file.size(); ++page)
-        CollectRows(std::string_view(file).substr(page * size, size), page == 0, rows);
-
-    const std::string journal = Resources::ReadFile(path + "-wal").value_or("");
-    size = ValidSize(BigEndian(journal, 8, 4));
-    for (std::size_t frame = JOURNAL_HEADER; frame + FRAME_HEADER < journal.size(); frame += FRAME_HEADER + size)
-        CollectRows(std::string_view(journal).substr(frame + FRAME_HEADER, size), BigEndian(journal, frame, 4) == 1,
-                    rows);
-    return rows;
-}
-
-} // namespace Pages
-
 } // namespace
-
-void SettingsDatabase::Closer::operator()(sqlite3* connection) const
-{
-    sqlite3_close(connection);
-}
 
 SettingValues SettingsDatabase::Load()
 {
+    SettingValues values;
     try
     {
-        if (fs::exists(m_Path + ".salvaged"))
+        if (Exists(m_Path + ".salvaged"))
         {
             Log::Info("The settings salvaged from a damaged store are put in its place");
             return Repair(m_Path + ".salvaged");
         }
-        SettingValues values;
-        try
-        {
-            values = OpenForWriting();
-        }
-        catch (const DatabaseError& error)
-        {
-            if (!error.MeansDamage())
-                throw;
-            Log::Error("The stored settings are damaged: {}", error.what());
-            return Repair(m_Path);
-        }
-        // As an earlier version of the game left it, killed in a repair: the rows set aside, the store empty.
-        const std::optional<std::string> aside = values.empty() ? LatestSetAside() : std::nullopt;
-        if (aside && !Salvage(*aside).empty())
-        {
-            Log::Error("The stored settings are empty, so they are salvaged from {}", *aside);
-            return Repair(*aside);
-        }
-        return values;
-    }
-    catch (const std::runtime_error& error)
-    {
-        Log::Error("Failed to open the stored settings at {}, so they are only read for now: {}", m_Path, error.what());
-        m_Connection.reset();
-    }
-    try
-    {
-        m_ReadInstead = ReadWithoutWriting();
-        return *m_ReadInstead;
+        values = OpenForWriting();
     }
     catch (const DatabaseError& error)
     {
-        Log::Error("The stored settings are damaged: {}", error.what());
-        return Repair(m_Path);
+        if (error.MeansDamage())
+            return Damaged(error);
+        Log::Error("Failed to open the stored settings at {}, so they are only read for now: {}", m_Path, error.what());
+        m_Connection.reset();
+        try
+        {
+            m_ReadInstead = ReadWithoutWriting();
+            return *m_ReadInstead;
+        }
+        catch (const DatabaseError& damage)
+        {
+            return Damaged(damage);
+        }
     }
+    return WithWhatWasSetAside(std::move(values));
+}
+
+SettingValues SettingsDatabase::Damaged(const std::runtime_error& error)
+{
+    Log::Error("The stored settings are damaged: {}", error.what());
+    return Repair(m_Path);
+}
+
+SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
+{
+    // As a salvage of an earlier version of the game left it, which a read error or a kill cut short.
+    std::optional<std::string> aside;
+    try
+    {
+        aside = LatestSetAside();
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("Cannot look for the files that damaged stores were set aside as: {}", error.what());
+    }
+    if (!aside)
+        return values;
+    SettingsSalvage::Found found = SettingsSalvage::Salvage(*aside);
+    if (found.values.size() <= values.size())
+        return values;
+    std::size_t added = 0;
+    for (auto& [key, value] : found.values)
+        if (!values.contains(key))
+        {
+            m_Owed[key] = value;
+            values.emplace(key, std::move(value));
+            ++added;
+        }
+    Log::Error("The stored settings hold less than {}, so {} of its rows are added to them", *aside, added);
+    return values;
 }
 
 SettingValues SettingsDatabase::Repair(const std::string& source)
 {
     m_Connection.reset();
-    m_Salvaged = Salvage(source);
+    SettingsSalvage::Found found = SettingsSalvage::Salvage(source);
+    if (!found.whole)
+    {
+        // What could not be read is still there, and is read again at the next start: until then nothing may be put
+        // in the place of the file.
+        Log::Error("Not all of {} could be read, so this run will not be saved", source);
+        m_Unsalvaged = true;
+        return std::move(found.values);
+    }
+    m_Salvaged = std::move(found.values);
     SettingValues salvaged = *m_Salvaged;
     if (Write({}, Durability::Full) && !salvaged.empty())
         Log::Info("{} of the stored settings have been recovered", salvaged.size());
@@ -347,6 +206,8 @@ SettingValues SettingsDatabase::Repair(const std::string& source)
 
 bool SettingsDatabase::Write(const SettingChanges& changes, Durability durability)
 {
+    if (m_Unsalvaged)
+        return false;
     try
     {
         if (m_Salvaged)
@@ -375,10 +236,14 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             if (durability == Durability::Full)
                 Execute(connection, "PRAGMA synchronous = FULL");
             Execute(connection, "BEGIN IMMEDIATE");
-            WriteAll(connection, changes);
+            SettingChanges all = m_Owed;
+            for (const auto& [key, value] : changes)
+                all[key] = value;
+            WriteAll(connection, all);
             Execute(connection, "COMMIT");
+            m_Owed.clear();
             // A transaction that changes nothing is not synced, so what was written before is folded in instead.
-            if (durability == Durability::Full && changes.empty())
+            if (durability == Durability::Full && all.empty())
                 FoldJournal(connection);
             Execute(connection, "PRAGMA synchronous = NORMAL");
         }
@@ -422,25 +287,19 @@ void SettingsDatabase::OpenLate()
     throw DatabaseError(SQLITE_CANTOPEN, "they could not be opened");
 }
 
-SettingsDatabase::Connection SettingsDatabase::Connect(const std::string& name, int flags)
-{
-    sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
-    Connection connection(handle);
-    Check(handle, code);
-    return connection;
-}
-
 SettingValues SettingsDatabase::OpenForWriting()
 {
-    Connection connection = Connect(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    SetFoldOnClose(connection.get(), false);
+    Sql::Connection connection = Sql::Connect(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Sql::SetFoldOnClose(connection.get(), false);
+    // Before the first read: the file is then locked for this run alone, and the index of its log kept in memory, so
+    // that no other program can read or write it meanwhile, nor hold a lock that a save would wait for.
+    Execute(connection.get(), "PRAGMA locking_mode = EXCLUSIVE");
     CheckIntegrity(connection.get());
     // With a write-ahead log, "normal" keeps every transaction whole without making a frame wait for the disk.
     Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                               "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
     SettingValues values = ReadAll(connection.get());
-    SetFoldOnClose(connection.get(), true);
+    Sql::SetFoldOnClose(connection.get(), true);
     m_Connection = std::move(connection);
     return values;
 }
@@ -470,14 +329,14 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
         bool tellsDamage;
     };
     const Way ways[] = {
-        {[&] { return m_Path; }, true}, {readCopy, false}, {[&] { return ImmutableUri(m_Path); }, true}};
+        {[&] { return m_Path; }, true}, {readCopy, false}, {[&] { return Sql::ImmutableUri(m_Path); }, true}};
     std::string failure;
     for (const auto& [name, tellsDamage] : ways)
     {
         try
         {
-            const Connection connection = Connect(name(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-            SetFoldOnClose(connection.get(), false);
+            const Sql::Connection connection = Sql::Connect(name(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            Sql::SetFoldOnClose(connection.get(), false);
             CheckIntegrity(connection.get());
             SettingValues values = ReadAll(connection.get());
             removeCopy();
@@ -500,75 +359,6 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
     return {};
 }
 
-SettingValues SettingsDatabase::Salvage(const std::string& path)
-{
-    std::map<std::string, std::pair<sqlite3_int64, SettingValue>, std::less<>> found;
-    std::set<sqlite3_int64> read;
-    const auto keep = [&](sqlite3_int64 row, std::string key, std::optional<SettingValue> value) {
-        read.insert(row);
-        if (!value)
-            return;
-        const auto [entry, isNew] = found.try_emplace(std::move(key), row, *value);
-        if (!isNew && entry->second.first < row)
-            entry->second = {row, std::move(*value)};
-    };
-    // With its log where it can be read; else, as on a full or read-only disk, the file alone.
-    for (const auto& [name, flags] :
-         {std::pair(path, SQLITE_OPEN_READONLY), std::pair(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)})
-    {
-        try
-        {
-            const Connection connection = Connect(name, flags);
-            SetFoldOnClose(connection.get(), false);
-            Statement lookUp(connection.get(), "SELECT key, value FROM settings WHERE rowid = ?");
-            // The walk through the table stops at the first page that does not read, and a lookup goes past it.
-            try
-            {
-                Statement walk(connection.get(), "SELECT rowid, key, value FROM settings NOT INDEXED");
-                while (walk.NextRow())
-                    keep(walk.Integer(0), walk.Text(1), walk.Value(2));
-            }
-            catch (const DatabaseError& error)
-            {
-                if (!error.MeansDamage() && read.empty())
-                    throw;
-            }
-            int unreadable = 0;
-            for (const sqlite3_int64 row : Pages::RowsNamed(path))
-            {
-                if (read.contains(row))
-                    continue;
-                try
-                {
-                    lookUp.Bind(1, row);
-                    if (lookUp.NextRow())
-                        keep(row, lookUp.Text(0), lookUp.Value(1));
-                }
-                catch (const DatabaseError&)
-                {
-                    ++unreadable;
-                }
-                lookUp.Reset();
-            }
-            if (unreadable > 0)
-                Log::Error("{} rows of {} that its pages name cannot be read", unreadable, path);
-            break;
-        }
-        catch (const DatabaseError& error)
-        {
-            if (error.MeansDamage())
-            {
-                Log::Error("Nothing of {} reads as stored settings: {}", path, error.what());
-                break;
-            }
-        }
-    }
-    SettingValues values;
-    for (auto& [key, row] : found)
-        values.emplace(key, std::move(row.second));
-    return values;
-}
-
 void SettingsDatabase::Rebuild(const SettingValues& state)
 {
     const std::string building = m_Path + ".salvaging";
@@ -578,7 +368,7 @@ void SettingsDatabase::Rebuild(const SettingValues& state)
     try
     {
         {
-            const Connection connection = Connect(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            const Sql::Connection connection = Sql::Connect(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             // A kill while it is built leaves a file that nothing reads, so it needs no journal.
             Execute(connection.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL;"
                                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
@@ -600,12 +390,12 @@ void SettingsDatabase::Rebuild(const SettingValues& state)
 void SettingsDatabase::PutInPlace()
 {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    for (int number = 1; aside.empty() || Exists(aside); ++number)
         aside = fmt::format("{}.corrupt-{}", m_Path, number);
     // The file itself last: until it has gone, a start finds the rest of it where it was.
     bool setAside = false;
     for (const char* suffix : {"-wal", "-shm", ""})
-        if (fs::exists(m_Path + suffix))
+        if (Exists(m_Path + suffix))
         {
             Rename(m_Path + suffix, aside + suffix);
             setAside = true;
@@ -619,7 +409,7 @@ void SettingsDatabase::PutInPlace()
 std::optional<std::string> SettingsDatabase::LatestSetAside() const
 {
     std::optional<std::string> latest;
-    for (int number = 1; fs::exists(fmt::format("{}.corrupt-{}", m_Path, number)); ++number)
+    for (int number = 1; Exists(fmt::format("{}.corrupt-{}", m_Path, number)); ++number)
         latest = fmt::format("{}.corrupt-{}", m_Path, number);
     return latest;
 }

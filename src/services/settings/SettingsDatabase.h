@@ -1,22 +1,23 @@
 #pragma once
 
 #include "services/settings/SettingsBackend.h"
+#include "services/settings/Sql.h"
 
 #include <memory>
 #include <optional>
 
-struct sqlite3;
-
 namespace Lumo
 {
 
-/// Keeps the settings in an SQLite file, one transaction for each write.
+/// Keeps the settings in an SQLite file, one transaction for each write, locked for the game alone while it runs.
 ///
-/// Of a damaged file, every row that still reads is salvaged. The salvaged rows are built into a new file beside it,
-/// and only once they are safe there is the damaged file set aside and the new one put in its place; until then they
-/// are owed, as unsaved changes are. A start that finds such a new file finishes putting it in place, and one that
-/// finds the store empty beside a set-aside file salvages that file. A file that is sound but cannot be opened is left
-/// alone for the whole run: writing to it later would put a beginner's progress over the player's.
+/// Of a damaged file, every row that still reads is salvaged (`SettingsSalvage`). The salvaged rows are built into a
+/// new file beside it, and only once they are safe there is the damaged file set aside and the new one put in its
+/// place; until then they are owed, as unsaved changes are. A salvage that could not read the whole file puts nothing
+/// in its place, and this run saves nothing, so that the next start reads it again. A start that finds such a new file
+/// finishes putting it in place, and one that finds the store holding fewer rows than the latest set-aside file adds
+/// the rows that it lacks. A file that is sound but cannot be opened is left alone for the whole run: writing to it
+/// later would put a beginner's progress over the player's.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
@@ -26,27 +27,19 @@ public:
 
     SettingValues Load() override;
     bool Write(const SettingChanges& changes, Durability durability) override;
-    bool Owes() const override { return m_Salvaged.has_value(); }
+    bool Owes() const override { return m_Salvaged || m_Unsalvaged || !m_Owed.empty(); }
 
 private:
-    /// Every row of a file that a lookup by its row number, or a walk through the table, still reads; of two rows
-    /// with one key, the later.
-    static SettingValues Salvage(const std::string& path);
-
-    struct Closer
-    {
-        void operator()(sqlite3* connection) const;
-    };
-    using Connection = std::unique_ptr<sqlite3, Closer>;
-
-    static Connection Connect(const std::string& name, int flags);
     SettingValues OpenForWriting();
     /// Throws, leaving it closed, when the file cannot be opened or no longer holds what was read instead.
     void OpenLate();
     /// Throws if the file is damaged.
     SettingValues ReadWithoutWriting() const;
+    SettingValues Damaged(const std::runtime_error& error);
     /// Salvages `source`, and tries to put what it holds in the place of the store.
     SettingValues Repair(const std::string& source);
+    /// With the rows of the latest set-aside file that the store lacks, if it holds fewer than that file.
+    SettingValues WithWhatWasSetAside(SettingValues values);
     /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
     void Rebuild(const SettingValues& state);
     /// The rebuilt file in place of the store.
@@ -55,11 +48,16 @@ private:
     std::optional<std::string> LatestSetAside() const;
 
     std::string m_Path;
-    Connection m_Connection;
+    Sql::Connection m_Connection;
     /// The rows salvaged from a damaged file, while no sound file holds them yet.
     std::optional<SettingValues> m_Salvaged;
     /// What was read without writing, while the file is not open.
     std::optional<SettingValues> m_ReadInstead;
+    /// Rows that the file lacks, written with the next write.
+    SettingChanges m_Owed;
+    /// A salvage could not read all of a damaged file: nothing of this run is written, so that the next start reads it
+    /// again.
+    bool m_Unsalvaged = false;
     bool m_Failing = false;
 };
 

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <random>
 #include <utility>
 
 #include <fcntl.h>
@@ -119,11 +122,15 @@ void SimulatedStore::Report(const std::string& productId, bool accepted)
 
 void SimulatedStore::Charge(const std::string& productId)
 {
-    // The time makes the id unique even when the count has started again with a lost ledger: the game remembers the
-    // ids that it has granted, and would take a repeated one for a purchase in hand.
+    // The game remembers the ids that it has granted, and would take a repeated one for a purchase in hand. The count
+    // starts again with a lost ledger and the clock may be set back, so a random part makes the id unique.
     constexpr double MILLISECONDS = 1000;
     const auto chargedAt = static_cast<long long>(Clock::UtcSeconds() * MILLISECONDS);
-    m_Undelivered.push_back({fmt::format("{}-{}", chargedAt, ++m_TransactionCount), productId});
+    if (m_TransactionCount < std::numeric_limits<int>::max())
+        ++m_TransactionCount;
+    std::random_device entropy;
+    const std::uint64_t salt = std::uint64_t(entropy()) << 32 | entropy();
+    m_Undelivered.push_back({fmt::format("{}-{}-{:016x}", chargedAt, m_TransactionCount, salt), productId});
     if (!WriteLedger())
     {
         // What the store cannot remember, it must not charge.
@@ -185,7 +192,7 @@ void SimulatedStore::ReadLedger()
         Log::Error("The simulated store's ledger is unreadable: {}", m_LedgerPath);
     if (!ledger)
         return;
-    m_TransactionCount = (*ledger)["transactions"].Int();
+    m_TransactionCount = std::max((*ledger)["transactions"].Int(), 0);
     for (const Json& transaction : (*ledger)["undelivered"].Items())
         m_Undelivered.push_back({transaction["id"].Text(), transaction["product"].Text()});
 }

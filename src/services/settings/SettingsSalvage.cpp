@@ -1,0 +1,502 @@
+#include "services/settings/SettingsSalvage.h"
+
+#include "engine/core/Log.h"
+#include "services/settings/Sql.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace Lumo
+{
+namespace
+{
+
+constexpr std::size_t FILE_HEADER = 100;
+constexpr std::size_t JOURNAL_HEADER = 32;
+constexpr std::size_t FRAME_HEADER = 24;
+constexpr std::size_t SMALLEST_PAGE = 512;
+constexpr std::size_t LARGEST_PAGE = 65536;
+constexpr std::uint8_t TABLE_LEAF = 13;
+constexpr std::uint8_t TABLE_INTERIOR = 5;
+constexpr std::uint8_t INDEX_LEAF = 10;
+constexpr std::uint8_t INDEX_INTERIOR = 2;
+
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, int length)
+{
+    std::uint64_t value = 0;
+    for (int byte = 0; byte < length; ++byte)
+        value = value << 8 | (at + byte < bytes.size() ? std::uint8_t(bytes[at + byte]) : 0);
+    return value;
+}
+
+bool IsPageSize(std::uint64_t size)
+{
+    return size >= SMALLEST_PAGE && size <= LARGEST_PAGE && (size & (size - 1)) == 0;
+}
+
+/// A variable-length integer of the format, or none where it runs past the end.
+std::optional<std::uint64_t> Varint(std::string_view bytes, std::size_t& at)
+{
+    constexpr int LONGEST = 9;
+    std::uint64_t value = 0;
+    for (int length = 1; at < bytes.size(); ++length)
+    {
+        const auto byte = std::uint8_t(bytes[at++]);
+        if (length == LONGEST)
+            return value << 8 | byte;
+        value = value << 7 | (byte & 0x7f);
+        if ((byte & 0x80) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const auto lead = std::uint8_t(text[at]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        for (int next = 1; next < length; ++next)
+            if ((std::uint8_t(text[at + next]) & 0xc0) != 0x80)
+                return false;
+        at += length;
+    }
+    return true;
+}
+
+/// One file, read a page at a time, past its holes, and no further than the limit.
+class PagedFile
+{
+public:
+    explicit PagedFile(const std::string& path) : m_Path(path), m_File(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        struct stat status{};
+        if (m_File < 0 || fstat(m_File, &status) != 0)
+        {
+            // A store without its log is whole.
+            if (errno != ENOENT)
+                Fail("open");
+            return;
+        }
+        m_Size = std::uint64_t(status.st_size);
+        if (m_Size > SettingsSalvage::MOST_BYTES_READ)
+        {
+            Log::Error("Only the first {} MB of {} are read for its salvage", SettingsSalvage::MOST_BYTES_READ >> 20,
+                       path);
+            m_Size = SettingsSalvage::MOST_BYTES_READ;
+        }
+    }
+    ~PagedFile()
+    {
+        if (m_File >= 0)
+            close(m_File);
+    }
+    PagedFile(const PagedFile&) = delete;
+    PagedFile& operator=(const PagedFile&) = delete;
+
+    std::uint64_t Size() const { return m_Size; }
+    bool Whole() const { return m_Whole; }
+
+    /// At most `length` bytes from `at`, fewer at the end; a hole reads as zeros.
+    std::string Read(std::uint64_t at, std::size_t length)
+    {
+        if (m_File < 0 || at >= m_Size)
+            return {};
+        std::string bytes(std::size_t(std::min<std::uint64_t>(length, m_Size - at)), '\0');
+        for (std::size_t done = 0; done < bytes.size();)
+        {
+            const ssize_t read = pread(m_File, bytes.data() + done, bytes.size() - done, off_t(at + done));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+            {
+                Fail("read");
+                bytes.resize(done);
+                break;
+            }
+            done += std::size_t(read);
+        }
+        return bytes;
+    }
+    /// The first offset from `at` on that holds data; the size past the last.
+    std::uint64_t NextData(std::uint64_t at) const
+    {
+        const off_t data = lseek(m_File, off_t(at), SEEK_DATA);
+        return data < 0 ? (errno == ENXIO ? m_Size : at) : std::uint64_t(data);
+    }
+
+private:
+    void Fail(const char* what)
+    {
+        if (std::exchange(m_Whole, false))
+            Log::Error("Cannot {} {} for its salvage: {}", what, m_Path, std::strerror(errno));
+    }
+
+    std::string m_Path;
+    int m_File = -1;
+    std::uint64_t m_Size = 0;
+    bool m_Whole = true;
+};
+
+struct DecodedRow
+{
+    std::int64_t row;
+    std::string key;
+    SettingValue value;
+};
+
+/// The file and the pages of its write-ahead log that were committed, the latest copy of each.
+class Pages
+{
+public:
+    explicit Pages(const std::string& path) : m_File(path), m_Journal(path + "-wal")
+    {
+        ReadJournal();
+        const std::string header = m_File.Read(0, FILE_HEADER);
+        std::uint64_t size = BigEndian(header, 16, 2);
+        size = size == 1 ? LARGEST_PAGE : size;
+        m_PageSize = IsPageSize(size) ? std::size_t(size) : m_JournalPageSize ? m_JournalPageSize : GuessPageSize();
+        const std::uint64_t reserved = BigEndian(header, 20, 1);
+        m_Usable = m_PageSize - (m_PageSize - reserved >= 480 ? reserved : 0);
+        m_Count = std::max<std::uint64_t>((m_File.Size() + m_PageSize - 1) / m_PageSize,
+                                          m_Frames.empty() ? 0 : m_Frames.rbegin()->first);
+        FindFreePages();
+    }
+
+    bool Whole() const { return m_File.Whole() && m_Journal.Whole(); }
+
+    /// Every well formed row of a table's leaf page that is in use.
+    std::vector<DecodedRow> Rows()
+    {
+        std::vector<DecodedRow> rows;
+        for (std::uint64_t number = 1; number <= m_Count; ++number)
+        {
+            if (!m_Frames.contains(number))
+            {
+                // Over a hole of the file, to the page of its next data or the next that the log holds.
+                const std::uint64_t data = m_File.NextData((number - 1) * m_PageSize);
+                const std::uint64_t dataPage = data >= m_File.Size() ? m_Count + 1 : data / m_PageSize + 1;
+                const auto frame = m_Frames.lower_bound(number);
+                const std::uint64_t next = std::min(dataPage, frame == m_Frames.end() ? m_Count + 1 : frame->first);
+                if (next > number)
+                {
+                    number = next - 1;
+                    continue;
+                }
+            }
+            if (!m_Free.contains(number))
+                Decode(number, rows);
+        }
+        return rows;
+    }
+
+private:
+    std::string Page(std::uint64_t number)
+    {
+        if (number == 0 || number > m_Count)
+            return {};
+        if (const auto frame = m_Frames.find(number); frame != m_Frames.end())
+            return m_Journal.Read(frame->second, m_PageSize);
+        return m_File.Read((number - 1) * m_PageSize, m_PageSize);
+    }
+
+    void ReadJournal()
+    {
+        const std::string header = m_Journal.Read(0, JOURNAL_HEADER);
+        constexpr std::uint64_t MAGIC = 0x377f0682;
+        const std::uint64_t size = BigEndian(header, 8, 4);
+        if (header.size() < JOURNAL_HEADER || (BigEndian(header, 0, 4) | 1) != (MAGIC | 1) || !IsPageSize(size))
+            return;
+        m_JournalPageSize = std::size_t(size);
+        // Frames of an earlier generation of the log carry other salts; those after the last commit were never
+        // committed.
+        std::map<std::uint64_t, std::uint64_t> uncommitted;
+        for (std::uint64_t frame = JOURNAL_HEADER; frame + FRAME_HEADER + size <= m_Journal.Size();
+             frame += FRAME_HEADER + size)
+        {
+            const std::string head = m_Journal.Read(frame, FRAME_HEADER);
+            if (head.size() < FRAME_HEADER || head.substr(8, 8) != header.substr(16, 8))
+                break;
+            if (const std::uint64_t page = BigEndian(head, 0, 4); page > 0)
+                uncommitted[page] = frame + FRAME_HEADER;
+            if (BigEndian(head, 4, 4) != 0)
+                for (const auto& [page, at] : std::exchange(uncommitted, {}))
+                    m_Frames[page] = at;
+        }
+    }
+
+    /// Of a first page too damaged to tell, the size at which the most pages look like pages of a tree.
+    std::size_t GuessPageSize()
+    {
+        constexpr std::uint64_t SAMPLES = 64;
+        std::size_t best = 4096;
+        std::uint64_t bestCount = 0;
+        for (std::size_t size = SMALLEST_PAGE; size <= LARGEST_PAGE; size *= 2)
+        {
+            std::uint64_t count = 0;
+            for (std::uint64_t page = 1; page <= SAMPLES && page * size < m_File.Size(); ++page)
+            {
+                const std::string kind = m_File.Read(page * size, 1);
+                const std::uint8_t byte = kind.empty() ? 0 : std::uint8_t(kind[0]);
+                count += byte == TABLE_LEAF || byte == TABLE_INTERIOR || byte == INDEX_LEAF || byte == INDEX_INTERIOR;
+            }
+            if (count > bestCount)
+                std::tie(best, bestCount) = std::pair(size, count);
+        }
+        return best;
+    }
+
+    /// Pages on the list of free ones may still hold rows that were deleted or replaced.
+    void FindFreePages()
+    {
+        const std::string first = Page(1);
+        std::uint64_t trunk = BigEndian(first, 32, 4);
+        const std::uint64_t total = BigEndian(first, 36, 4);
+        while (trunk != 0 && trunk <= m_Count && m_Free.size() < total && m_Free.insert(trunk).second)
+        {
+            const std::string page = Page(trunk);
+            const std::uint64_t leaves = std::min<std::uint64_t>(BigEndian(page, 4, 4), (m_Usable - 8) / 4);
+            for (std::uint64_t leaf = 0; leaf < leaves; ++leaf)
+                m_Free.insert(BigEndian(page, 8 + 4 * leaf, 4));
+            trunk = BigEndian(page, 0, 4);
+        }
+    }
+
+    /// The payload of a cell that begins at `at`, with its overflow pages; none if they do not hold it.
+    std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t length)
+    {
+        const std::uint64_t most = m_Usable - 35;
+        std::uint64_t local = length;
+        if (length > most)
+        {
+            const std::uint64_t least = (m_Usable - 12) * 32 / 255 - 23;
+            local = least + (length - least) % (m_Usable - 4);
+            local = local <= most ? local : least;
+        }
+        if (at + local + (local < length ? 4 : 0) > page.size() || length > SettingsSalvage::MOST_BYTES_READ)
+            return std::nullopt;
+        std::string payload(page.substr(at, std::size_t(local)));
+        std::uint64_t next = local < length ? BigEndian(page, at + local, 4) : 0;
+        for (std::set<std::uint64_t> visited; payload.size() < length;)
+        {
+            if (next == 0 || next > m_Count || !visited.insert(next).second)
+                return std::nullopt;
+            const std::string overflow = Page(next);
+            if (overflow.size() < m_Usable)
+                return std::nullopt;
+            payload.append(overflow, 4, std::size_t(std::min<std::uint64_t>(m_Usable - 4, length - payload.size())));
+            next = BigEndian(overflow, 0, 4);
+        }
+        return payload;
+    }
+
+    void Decode(std::uint64_t number, std::vector<DecodedRow>& rows)
+    {
+        const std::string page = Page(number);
+        const std::size_t header = number == 1 ? FILE_HEADER : 0;
+        constexpr std::size_t CELL_POINTERS = 8;
+        if (page.size() < header + CELL_POINTERS || std::uint8_t(page[header]) != TABLE_LEAF)
+            return;
+        const std::string_view bytes(page.data(), std::min<std::size_t>(page.size(), m_Usable));
+        const std::uint64_t cells = BigEndian(bytes, header + 3, 2);
+        for (std::uint64_t cell = 0; cell < cells && header + CELL_POINTERS + 2 * cell + 2 <= bytes.size(); ++cell)
+        {
+            std::size_t at = BigEndian(bytes, header + CELL_POINTERS + 2 * cell, 2);
+            const std::optional<std::uint64_t> length = Varint(bytes, at);
+            const std::optional<std::uint64_t> row = length ? Varint(bytes, at) : std::nullopt;
+            const std::optional<std::string> payload = row ? Payload(bytes, at, *length) : std::nullopt;
+            if (auto decoded = payload ? Record(*payload) : std::nullopt)
+                rows.push_back({std::int64_t(*row), std::move(decoded->first), std::move(decoded->second)});
+        }
+    }
+
+    /// The key and the value of a row of the settings table.
+    static std::optional<std::pair<std::string, SettingValue>> Record(std::string_view payload)
+    {
+        std::size_t at = 0;
+        const std::optional<std::uint64_t> headerSize = Varint(payload, at);
+        std::array<std::uint64_t, 2> types{};
+        for (std::uint64_t& type : types)
+            if (const auto read = at < headerSize.value_or(0) ? Varint(payload, at) : std::nullopt)
+                type = *read;
+            else
+                return std::nullopt;
+        if (at != headerSize || types[0] < 13 || types[0] % 2 == 0)
+            return std::nullopt;
+        const std::string_view body = payload.substr(at);
+        const auto keyLength = std::size_t((types[0] - 13) / 2);
+        if (keyLength > body.size() || !IsUtf8(body.substr(0, keyLength)))
+            return std::nullopt;
+        const std::string_view rest = body.substr(keyLength);
+        static constexpr std::array<std::size_t, 10> LENGTHS = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+        const std::uint64_t type = types[1];
+        const std::size_t length = type >= 12 ? std::size_t((type - 12) / 2) : type < 10 ? LENGTHS[type] : 0;
+        if (type == 0 || type == 10 || type == 11 || length != rest.size())
+            return std::nullopt;
+        std::optional<SettingValue> value;
+        if (type <= 6)
+        {
+            // Signed, in as many bytes as it takes.
+            const std::uint64_t raw = BigEndian(rest, 0, int(length));
+            const int unused = 64 - int(length) * 8;
+            value = Sql::StoredInteger(std::int64_t(raw << unused) >> unused);
+        }
+        else if (type == 7)
+        {
+            const std::uint64_t raw = BigEndian(rest, 0, 8);
+            double real = 0;
+            std::memcpy(&real, &raw, sizeof real);
+            value = Sql::StoredReal(real);
+        }
+        else if (type <= 9)
+            value = Sql::StoredInteger(sqlite3_int64(type) - 8);
+        else if (type % 2 == 1)
+            value = std::string(rest);
+        else
+            value = Sql::StoredBlob(std::string(rest));
+        if (!value)
+            return std::nullopt;
+        return std::pair(std::string(body.substr(0, keyLength)), std::move(*value));
+    }
+
+    PagedFile m_File;
+    PagedFile m_Journal;
+    std::size_t m_JournalPageSize = 0;
+    std::size_t m_PageSize = 0;
+    std::uint64_t m_Usable = 0;
+    std::uint64_t m_Count = 0;
+    /// The frame of the log that holds the latest committed copy of a page, by its number.
+    std::map<std::uint64_t, std::uint64_t> m_Frames;
+    std::set<std::uint64_t> m_Free;
+};
+
+/// Rows by their key, each with its number.
+using Rows = std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>>;
+
+/// Of two rows with one key, the later.
+void Keep(Rows& found, DecodedRow row)
+{
+    const auto [entry, isNew] = found.try_emplace(std::move(row.key), row.row, row.value);
+    if (!isNew && entry->second.first < row.row)
+        entry->second = {row.row, std::move(row.value)};
+}
+
+/// What SQLite gives of the file: the rows that a walk through the table reads, and each row that the pages name and a
+/// lookup by its number reads. `whole` turns false where a read fails for another reason than damage.
+void ReadWithSqlite(sqlite3* connection, const std::vector<DecodedRow>& named, Rows& read, bool& whole)
+{
+    std::set<std::int64_t> rowsRead;
+    const auto keep = [&](std::int64_t row, std::string key, std::optional<SettingValue> value) {
+        rowsRead.insert(row);
+        if (value)
+            Keep(read, {row, std::move(key), std::move(*value)});
+    };
+    // The walk stops at the first page that does not read, and a lookup goes past it.
+    try
+    {
+        Sql::Statement walk(connection, "SELECT rowid, key, value FROM settings NOT INDEXED");
+        while (walk.NextRow())
+            keep(walk.Integer(0), walk.Text(1), walk.Value(2));
+    }
+    catch (const Sql::Error& error)
+    {
+        if (!error.MeansDamage() && rowsRead.empty())
+            throw;
+        whole = whole && error.MeansDamage();
+    }
+    Sql::Statement lookUp(connection, "SELECT key, value FROM settings WHERE rowid = ?");
+    for (const DecodedRow& row : named)
+    {
+        if (rowsRead.contains(row.row))
+            continue;
+        try
+        {
+            lookUp.Bind(1, sqlite3_int64(row.row));
+            if (lookUp.NextRow())
+                keep(row.row, lookUp.Text(0), lookUp.Value(1));
+        }
+        catch (const Sql::Error& error)
+        {
+            whole = whole && error.MeansDamage();
+        }
+        lookUp.Reset();
+    }
+}
+
+} // namespace
+
+SettingsSalvage::Found SettingsSalvage::Decode(const std::string& path)
+{
+    Pages pages(path);
+    Rows found;
+    for (DecodedRow& row : pages.Rows())
+        Keep(found, std::move(row));
+    Found result{.whole = pages.Whole()};
+    for (auto& [key, row] : found)
+        result.values.emplace(key, std::move(row.second));
+    return result;
+}
+
+SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
+{
+    Pages pages(path);
+    const std::vector<DecodedRow> decoded = pages.Rows();
+    Found result{.whole = pages.Whole()};
+    Rows read;
+    bool opened = false;
+    // With its log where it can be read; else, as on a full or read-only disk, the file alone, whose log the pages
+    // have given.
+    for (const auto& [name, flags] : {std::pair(path, SQLITE_OPEN_READONLY),
+                                      std::pair(Sql::ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)})
+    {
+        try
+        {
+            const Sql::Connection connection = Sql::Connect(name, flags);
+            Sql::SetFoldOnClose(connection.get(), false);
+            ReadWithSqlite(connection.get(), decoded, read, result.whole);
+            opened = true;
+            break;
+        }
+        catch (const Sql::Error& error)
+        {
+            // With no table to look rows up in, the pages alone tell them.
+            if (error.MeansDamage())
+            {
+                opened = true;
+                Log::Error("SQLite reads nothing more of {}: {}", path, error.what());
+                break;
+            }
+        }
+    }
+    result.whole = result.whole && opened;
+
+    // What SQLite reads, then what the pages alone hold.
+    for (auto& [key, row] : read)
+        result.values.emplace(key, std::move(row.second));
+    Rows fromPages;
+    for (const DecodedRow& row : decoded)
+        if (!read.contains(row.key))
+            Keep(fromPages, row);
+    if (!fromPages.empty())
+        Log::Error("{} rows that SQLite cannot read of {} are decoded from its pages", fromPages.size(), path);
+    for (auto& [key, row] : fromPages)
+        result.values.emplace(key, std::move(row.second));
+    return result;
+}
+
+} // namespace Lumo

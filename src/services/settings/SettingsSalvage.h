@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/settings/SettingsBackend.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Lumo
+{
+
+/// What a damaged settings file still holds.
+///
+/// Every row that SQLite reads, walking the table or looking a row up by its number, is taken as it reads it. A row
+/// that it cannot give, since a page above it or the file's first page is damaged, is decoded from the leaf page that
+/// holds it, in the file or in its write-ahead log, with its overflow pages. Only a well formed row is kept: a key of
+/// valid text and a value of a stored type. Of two copies of a key, the later.
+class SettingsSalvage
+{
+public:
+    /// A store holds a few megabytes. A damaged one may claim any size, or be sparse, so no more than this is read of
+    /// either file.
+    static constexpr std::uint64_t MOST_BYTES_READ = std::uint64_t(256) << 20;
+
+    struct Found
+    {
+        SettingValues values;
+        /// Every page that should be read was read. A read error is no damage: what it kept from being read is there
+        /// still, for a later try.
+        bool whole = true;
+    };
+
+    static Found Salvage(const std::string& path);
+    /// The rows that the pages hold, without asking SQLite.
+    static Found Decode(const std::string& path);
+};
+
+} // namespace Lumo
