@@ -511,5 +511,57 @@ TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
     }
 }
 
+// Rows that the game deletes once a set-aside file has been taken in, as coins paid out of a bank or purchases
+// forgotten, stay deleted: else a later start would bring them back from it, and give them again.
+TEST_F(DamagedStore, WhatIsDeletedAfterASetAsideFileIsTakenInStaysDeleted)
+{
+    const std::string sound = Create();
+    const std::string damaged = Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    const std::string cutShort = [&] {
+        fs::remove(path);
+        {
+            SettingsStore store = Open();
+            store.Set("gold", 5000);
+            EXPECT_TRUE(store.Flush());
+        }
+        return *Resources::ReadFile(path);
+    }();
+    struct Case
+    {
+        const char* start;
+        std::vector<std::pair<std::string, std::string>> files;
+    };
+    const Case cases[] = {
+        {"a store that this game repaired", {{"", damaged}}},
+        {"a salvage of an earlier version that a read error cut short", {{"", cutShort}, {".corrupt-1", damaged}}},
+    };
+    constexpr int DELETED = 40;
+    for (const auto& [start, files] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        for (const auto& [suffix, bytes] : files)
+            folder.Write("settings.db" + suffix, bytes);
+        std::vector<std::string> deleted;
+        {
+            SettingsStore store = Open();
+            ASSERT_GT(store.All().size(), std::size_t(DELETED)) << start;
+            for (const auto& [key, value] : store.All())
+                if (deleted.size() < DELETED)
+                    deleted.push_back(key);
+            for (const std::string& key : deleted)
+                store.Delete(key);
+            EXPECT_TRUE(store.Flush()) << start;
+        }
+        ASSERT_TRUE(fs::exists(path + ".corrupt-1")) << start;
+        for (int later = 0; later < 2; ++later)
+        {
+            const SettingValues found = Open().All();
+            for (const std::string& key : deleted)
+                EXPECT_FALSE(found.contains(key)) << start << ": " << key << " came back at start " << later;
+        }
+    }
+}
+
 } // namespace
 } // namespace Lumo

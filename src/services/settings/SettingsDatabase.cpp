@@ -117,6 +117,30 @@ void Rename(const std::string& from, const std::string& to)
         ThrowSystemError(fmt::format("Cannot rename {} to {}", from, to));
 }
 
+/// Beside a set-aside file whose every row the store has taken in.
+std::string TakenMark(const std::string& aside)
+{
+    return aside + ".taken";
+}
+
+/// From then on the file has nothing to give: rows deleted since, as forgotten purchases or coins paid out, must not
+/// come back from it. A mark that cannot be made only means that the file is read again at the next start.
+void MarkTaken(const std::string& aside)
+{
+    const std::string mark = TakenMark(aside);
+    const int file = open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0 || close(file) != 0)
+        return Log::Error("Cannot mark {} as taken in: {}", aside, std::strerror(errno));
+    try
+    {
+        SyncFolderOf(mark);
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("The mark that {} is taken in may not be on the disk: {}", aside, error.what());
+    }
+}
+
 } // namespace
 
 SettingValues SettingsDatabase::Load()
@@ -168,11 +192,24 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
     {
         Log::Error("Cannot look for the files that damaged stores were set aside as: {}", error.what());
     }
-    if (!aside)
+    try
+    {
+        if (!aside || Exists(TakenMark(*aside)))
+            return values;
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("Cannot tell whether {} is taken in already, so it is left alone: {}", *aside, error.what());
         return values;
+    }
     SettingsSalvage::Found found = SettingsSalvage::Salvage(*aside);
     if (found.values.size() <= values.size())
+    {
+        if (found.whole &&
+            std::ranges::all_of(found.values, [&](const auto& row) { return values.contains(row.first); }))
+            MarkTaken(*aside);
         return values;
+    }
     std::size_t added = 0;
     for (auto& [key, value] : found.values)
         if (!values.contains(key))
@@ -182,6 +219,8 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
             ++added;
         }
     Log::Error("The stored settings hold less than {}, so {} of its rows are added to them", *aside, added);
+    if (found.whole)
+        m_TakingFrom = *aside;
     return values;
 }
 
@@ -233,7 +272,8 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             if (!m_Connection)
                 OpenLate();
             sqlite3* connection = m_Connection.get();
-            if (durability == Durability::Full)
+            // The rows of a set-aside file are on the disk before it is marked taken in.
+            if (durability == Durability::Full || m_TakingFrom)
                 Execute(connection, "PRAGMA synchronous = FULL");
             Execute(connection, "BEGIN IMMEDIATE");
             SettingChanges all = m_Owed;
@@ -242,6 +282,8 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             WriteAll(connection, all);
             Execute(connection, "COMMIT");
             m_Owed.clear();
+            if (m_TakingFrom)
+                MarkTaken(*std::exchange(m_TakingFrom, std::nullopt));
             // A transaction that changes nothing is not synced, so what was written before is folded in instead.
             if (durability == Durability::Full && all.empty())
                 FoldJournal(connection);
@@ -403,7 +445,11 @@ void SettingsDatabase::PutInPlace()
     Rename(m_Path + ".salvaged", m_Path);
     SyncFolderOf(m_Path);
     if (setAside)
+    {
         Log::Error("The store that this replaces has been set aside as {}", aside);
+        // The rebuilt file holds every row that could be salvaged from it.
+        MarkTaken(aside);
+    }
 }
 
 std::optional<std::string> SettingsDatabase::LatestSetAside() const

@@ -16,8 +16,9 @@ namespace Lumo
 /// place; until then they are owed, as unsaved changes are. A salvage that could not read the whole file puts nothing
 /// in its place, and this run saves nothing, so that the next start reads it again. A start that finds such a new file
 /// finishes putting it in place, and one that finds the store holding fewer rows than the latest set-aside file adds
-/// the rows that it lacks. A file that is sound but cannot be opened is left alone for the whole run: writing to it
-/// later would put a beginner's progress over the player's.
+/// the rows that it lacks. A set-aside file whose every row the store holds is marked taken in, and not read again. A
+/// file that is sound but cannot be opened is left alone for the whole run: writing to it later would put a beginner's
+/// progress over the player's.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
@@ -55,6 +56,8 @@ private:
     std::optional<SettingValues> m_ReadInstead;
     /// Rows that the file lacks, written with the next write.
     SettingChanges m_Owed;
+    /// The set-aside file that those rows came from, marked taken in once they are written.
+    std::optional<std::string> m_TakingFrom;
     /// A salvage could not read all of a damaged file: nothing of this run is written, so that the next start reads it
     /// again.
     bool m_Unsalvaged = false;
