@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 
 namespace Lumo::Levels
@@ -61,6 +62,38 @@ struct Tally
 std::string Figures(const Tally& tally)
 {
     return tally.games ? fmt::format("{:3.0f}% won, {:2.0f}% left", tally.WinPercent(), tally.LeftPercent()) : "";
+}
+
+/// The standard error, in points, of a person's share of wins over the seeds. A seed plays the same random stream on
+/// every level, so it is more like one player than one game: its wins are averaged over the files first, and the
+/// spread is that of those averages.
+double SeedError(const std::vector<const Trial*>& trials)
+{
+    std::vector<double> means;
+    for (std::size_t seed = 0;; ++seed)
+    {
+        int games = 0;
+        int wins = 0;
+        for (const Trial* trial : trials)
+            if (seed < trial->person.size())
+            {
+                ++games;
+                wins += trial->person[seed].won;
+            }
+        if (games == 0)
+            break;
+        means.push_back(100.0 * wins / games);
+    }
+    if (means.size() < 2)
+        return 0;
+    const auto count = double(means.size());
+    double sum = 0;
+    for (const double mean : means)
+        sum += mean;
+    double squares = 0;
+    for (const double mean : means)
+        squares += (mean - sum / count) * (mean - sum / count);
+    return std::sqrt(squares / (count - 1) / count);
 }
 
 struct Segment
@@ -157,19 +190,19 @@ std::string TableOf(const std::vector<Trial>& trials)
                              Figures(bot), Figures(person));
     }
 
-    table += fmt::format("\n{:<27} {:>6}  {:<20} {:<20} {:<14} {}\n", "levels", "files", "perfect bot", "person",
-                         "least, most", "person: bag shown, out of shots");
+    table += fmt::format("\n{:<27} {:>6}  {:<20} {:<20} {:>6}  {:<14} {}\n", "levels", "files", "perfect bot", "person",
+                         "seeds", "least, most", "person: bag shown, out of shots");
     for (const Segment& segment : Segments())
     {
         Tally bot;
         Tally person;
-        int files = 0;
+        std::vector<const Trial*> held;
         double least = 100;
         double most = 0;
         for (const Trial& trial : trials)
             if (segment.holds(trial))
             {
-                ++files;
+                held.push_back(&trial);
                 bot.Add(trial.bot, trial.shots);
                 person.Add(trial.person, trial.shots);
                 Tally one;
@@ -177,8 +210,10 @@ std::string TableOf(const std::vector<Trial>& trials)
                 least = std::min(least, one.WinPercent());
                 most = std::max(most, one.WinPercent());
             }
-        table += fmt::format("{:<27} {:>6}  {:<20} {:<20} {:<14} {:.0f}%, {:.0f}%\n", segment.name, files, Figures(bot),
-                             Figures(person), files ? fmt::format("{:.0f}%, {:.0f}%", least, most) : "",
+        const std::size_t files = held.size();
+        table += fmt::format("{:<27} {:>6}  {:<20} {:<20} {:>6}  {:<14} {:.0f}%, {:.0f}%\n", segment.name, files,
+                             Figures(bot), Figures(person), files ? fmt::format("±{:.1f}", SeedError(held)) : "",
+                             files ? fmt::format("{:.0f}%, {:.0f}%", least, most) : "",
                              100.0 * person.bags / std::max(person.games, 1),
                              100.0 * person.outOfShots / std::max(person.games, 1));
     }

@@ -20,8 +20,6 @@ constexpr int BEGINNER_LEAST = 20;
 constexpr int SPARE = 2;
 /// How far from its aim, in points of the share, a level's wins may come and still be where they should be.
 constexpr int ON_AIM = 3;
-/// How far from its aim, in points, the games of a count tuned before may come for the count to stay.
-constexpr int KEPT = 15;
 /// The counts that settling a level may try past its first guess, each on all of its games.
 constexpr int MOST_STEPS = 3;
 
@@ -257,14 +255,15 @@ Tuning Tune(const Workshop& workshop, const Slot& slot)
         return tuning;
     };
 
-    // A count whose games came near the aim before is played again as it ships, and stays if it still plays near
-    // enough and fair.
+    // A count whose games came near the aim before is played again as it ships, and stays only if it still comes as
+    // near as a new count must: where the game or the person has changed since, a count that plays merely fair would
+    // keep a level at its old difficulty.
     if (before.games > 0 && before.hash == workshop.HashOf(slot, before.take) &&
         Miss(slot, before) <= 2 * ON_AIM * before.games)
     {
         const Tuning tuning =
             FiguresOf(slot, before.shots, PlayAsShipped(workshop, slot, before.take, games)(before.shots));
-        if (Miss(slot, tuning) <= KEPT * games && IsFair(slot, tuning))
+        if (IsOnAim(slot, tuning) && IsFair(slot, tuning))
             return tuned(before.take, tuning);
     }
 
