@@ -61,8 +61,10 @@ void Pay(int coins)
 {
     coins = std::max(coins, 0);
     Inventory::Instance().AddItem(InventoryItemType::Coin, coins);
-    const int fromAside = std::min(coins, KeptAside());
-    SetKeptAside(KeptAside() - fromAside);
+    const int kept = KeptAside();
+    const int fromAside = std::min(coins, kept);
+    if (fromAside > 0)
+        SetKeptAside(kept - fromAside);
     if (const EventInstance bank = LiveEvents().GetPiggyBankEvent())
     {
         bank->progressPoint = std::max(std::max(bank->progressPoint, 0) - (coins - fromAside), 0);
