@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -162,15 +164,68 @@ TEST(ApplicationTest, WithoutHomeTheProfileIsInTheAccountsHomeFolder)
         Application::SetProfileFolder("");
         const bool kept = Application::ProfileFolder() == "/proc/version/.local/share/Lumo";
         unsetenv("HOME");
-        // An account without an entry has nowhere to keep the progress.
-        constexpr uid_t UNKNOWN = 54321;
-        Application::SetProfileFolder("");
-        const bool refused = geteuid() == 0 && setuid(UNKNOWN) == 0 && Application::ProfileFolder().empty();
-        _exit(found && kept && refused ? 0 : 1);
+        _exit(found && kept ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// An account without an entry, or whose entry names no home folder that is a place, has nowhere to keep the progress.
+TEST(ApplicationTest, AnAccountWithoutAHomeHasNoProfile)
+{
+    struct Case
+    {
+        const char* account;
+        Application::AccountLookup lookup;
+    };
+    const Case cases[] = {
+        {"without an entry",
+         [](uid_t, passwd*, char*, std::size_t, passwd** found) {
+             *found = nullptr;
+             return 0;
+         }},
+        {"whose lookup fails",
+         [](uid_t, passwd*, char*, std::size_t, passwd** found) {
+             *found = nullptr;
+             return EIO;
+         }},
+        {"without a home folder",
+         [](uid_t, passwd* entry, char*, std::size_t, passwd** found) {
+             *entry = passwd{};
+             *found = entry;
+             return 0;
+         }},
+        {"with a home folder that is no place",
+         [](uid_t, passwd* entry, char* text, std::size_t, passwd** found) {
+             *entry = passwd{};
+             entry->pw_dir = std::strcpy(text, "home");
+             *found = entry;
+             return 0;
+         }},
+    };
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        int wrong = 0;
+        for (const auto& [account, lookup] : cases)
+        {
+            Application::SetAccountLookup(lookup);
+            Application::SetProfileFolder("");
+            if (!Application::ProfileFolder().empty())
+            {
+                std::fprintf(stderr, "An account %s has the profile %s\n", account,
+                             Application::ProfileFolder().c_str());
+                ++wrong;
+            }
+        }
+        _exit(wrong);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 } // namespace Lumo
