@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -567,21 +568,44 @@ TEST_F(DamagedStore, WhatIsDeletedAfterASetAsideFileIsTakenInStaysDeleted)
 class StartsOnFiles : public DamagedStore
 {
 protected:
+    static constexpr int KILLED = -1;
+    struct Started
+    {
+        int status = -1;
+        /// The fault came.
+        bool faulted = false;
+    };
     /// A start of the game's settings on the files of `where`, as `lumo-settings-start` makes it with `arguments`, that
-    /// runs to its end, or is killed, as `fault` has it. Its status.
-    int StartWith(const TempFolder& where, const std::string& fault, const std::string& arguments = {}) const
+    /// runs to its end, or is killed, as `fault` has it.
+    Started StartWith(const TempFolder& where, const std::string& fault, const std::string& arguments = {}) const
     {
         EXPECT_TRUE(CanTrace()) << "strace, a test package, is not installed";
         const std::string start =
             fmt::format("{} '{}' {} 2>/dev/null", BuiltProgram("lumo-settings-start"), where.Path(), arguments);
-        return RunShell(fault.empty() ? start : Traced(fmt::format("-o /dev/null {}", fault), start)).status;
+        if (fault.empty())
+            return {RunShell(start).status};
+        const std::string trace = scratch.Path() + "/trace";
+        fs::remove(trace);
+        const int status = RunShell(Traced(fmt::format("-o '{}' {}", trace, fault), start)).status;
+        // A kill leaves the call that it came at unfinished, and the start with no status of its own.
+        return {status,
+                status == KILLED || Resources::ReadFile(trace).value_or("").find("INJECTED") != std::string::npos};
+    }
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    /// The files beside the store, by the ends of their names, each as last written at one moment, whenever it was
+    /// made: a start that finds them again finds them as they were.
+    static void Put(const TempFolder& where, const Files& files)
+    {
+        const fs::file_time_type written(std::chrono::seconds(1'000'000));
+        for (const auto& [suffix, bytes] : files)
+            fs::last_write_time(where.Write("settings.db" + suffix, bytes), written);
     }
     /// What a repair of `bytes` leaves in a folder of its own when it is killed once it has set the damaged store
     /// aside, and before it has put the rebuilt file in its place.
     std::string RebuiltFrom(const std::string& bytes) const
     {
         const TempFolder other;
-        other.Write("settings.db", bytes);
+        Put(other, {{"", bytes}});
         StartWith(other, KillWhenRebuiltFileMoves(other.Path() + "/settings.db", 2));
         EXPECT_FALSE(fs::exists(other.Path() + "/settings.db"));
         return Resources::ReadFile(other.Path() + "/settings.db.salvaged").value_or("");
@@ -674,7 +698,7 @@ TEST_F(StartsOnFiles, WhatIsDeletedAfterATakeStaysDeletedWhateverCameBetween)
     struct Case
     {
         const char* between;
-        std::vector<std::pair<std::string, std::string>> files;
+        Files files;
         std::string fault;
     };
     const Case cases[] = {
@@ -688,15 +712,13 @@ TEST_F(StartsOnFiles, WhatIsDeletedAfterATakeStaysDeletedWhateverCameBetween)
     for (const auto& [between, files, fault] : cases)
     {
         Clear();
-        for (const auto& [suffix, bytes] : files)
-            folder.Write("settings.db" + suffix, bytes);
+        Put(folder, files);
         // The start that takes the file in forgets the rows, unless it is killed first: then the next one does.
-        constexpr int KILLED = -1;
-        const bool killed = StartWith(folder, fault, forget) == KILLED;
+        const bool killed = StartWith(folder, fault, forget).status == KILLED;
         EXPECT_EQ(killed, fault.find("KILL") != std::string::npos) << between;
         EXPECT_NE(fs::exists(path), killed) << between;
         if (killed)
-            EXPECT_EQ(StartWith(folder, {}, forget), 0) << between;
+            EXPECT_EQ(StartWith(folder, {}, forget).status, 0) << between;
         for (int later = 0; later < 2; ++later)
         {
             const SettingValues found = Open().All();
@@ -704,6 +726,53 @@ TEST_F(StartsOnFiles, WhatIsDeletedAfterATakeStaysDeletedWhateverCameBetween)
             EXPECT_FALSE(std::ranges::any_of(deleted, [&](const std::string& key) { return found.contains(key); }))
                 << between << ": deleted rows came back at start " << later;
         }
+    }
+}
+
+// A kill at any call of a start that finds a rebuilt file, or takes a set-aside file in, loses nothing: two starts
+// after it give what a start that ran to its end gives.
+TEST_F(StartsOnFiles, AKillAtAnyCallOfATakeLosesNothing)
+{
+    const std::string sound = Create();
+    const std::string damaged = Damaged(sound);
+    const std::string rebuilt = RebuiltFrom(damaged);
+    struct Case
+    {
+        const char* start;
+        Files files;
+    };
+    const Case cases[] = {
+        {"beside a stray rebuilt file", {{"", sound}, {".salvaged", std::string(3 * PAGE, char(0x5a))}}},
+        {"that finishes a repair", {{"", damaged}, {".salvaged", rebuilt}}},
+        {"that finishes a repair whose damaged store is set aside", {{".corrupt-1", damaged}, {".salvaged", rebuilt}}},
+        {"that takes in a set-aside file", {{"", OtherStore(0)}, {".corrupt-1", damaged}}},
+    };
+    std::string paths = fmt::format("-P '{}'", folder.Path());
+    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
+                             ".corrupt-1-shm", ".corrupt-2", ".stray-1", ".reading"})
+        paths += fmt::format(" -P '{}{}'", path, name);
+    for (const auto& [start, files] : cases)
+    {
+        Clear();
+        Put(folder, files);
+        const SettingValues expected = Open().All();
+        int kills = 0;
+        for (const char* call : {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"})
+            for (int number = 1;; ++number)
+            {
+                Clear();
+                Put(folder, files);
+                if (!StartWith(folder, fmt::format("{} -e trace={} -e inject={}:signal=KILL:when={}", paths, call, call,
+                                                   number))
+                         .faulted)
+                    break;
+                ++kills;
+                for (int later = 0; later < 2; ++later)
+                    EXPECT_EQ(Open().All(), expected)
+                        << start << ", killed at " << call << " " << number << ", start " << later;
+            }
+        EXPECT_GT(kills, 5) << start;
+        std::printf("A start %s, killed at %d calls\n", start, kills);
     }
 }
 
