@@ -20,6 +20,8 @@
 #include "shop/IAPScriptsManager.h"
 #include "shop/IAPShopConfigures.h"
 
+#include <algorithm>
+
 namespace Lumo::Goods
 {
 namespace
@@ -112,11 +114,13 @@ Delivery GiveTheDeal(std::string_view productId)
     return {Given, std::move(rewards)};
 }
 
-/// As much as it held when the game learnt of the purchase; what it holds now, for a purchase saved before that was
+/// As much as it held when the game learnt of the purchase, and no more than it holds now: a purchase that the game
+/// learnt of at the same time may have paid those out already. What it holds now, for a purchase saved before that was
 /// written down.
 Delivery PayTheBank(const Json& held)
 {
-    const int coins = held.Has(COINS) ? std::max(held[COINS].Int(), 0) : PiggyBankSavings::Held();
+    const int now = PiggyBankSavings::Held();
+    const int coins = held.Has(COINS) ? std::clamp(held[COINS].Int(), 0, now) : now;
     PiggyBankSavings::Pay(coins);
     RemoteConfigManager::Instance().PiggyBank().HandleConditions();
     return {Given, {{COIN_ID, coins}}};

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ProfileLock.h"
+#include "engine/resources/Resources.h"
+#include "shell/Programs.h"
 #include "shell/TempFolder.h"
 
 #include <fmt/core.h>
@@ -10,12 +12,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <thread>
 
 namespace Lumo
 {
@@ -146,6 +154,61 @@ TEST(ApplicationTest, WithoutLocksAProfileIsHeldByAFileThatNamesItsGame)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// Where the system keeps no locks, a game that starts while another is making the file that names it finds the file
+// whole, or none: it never takes a file that is only half made for one that a game that is gone left. The first game
+// is held at the call that first names the file, when it has just made it in the old way, or put it in place.
+TEST(ApplicationTest, WithoutLocksASecondGameNeverFindsTheOwnerFileHalfMade)
+{
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+    const auto noLocks = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const TempFolder folder;
+    const std::string owner = folder.Path() + "/lumo.owner";
+    constexpr int HELD_MICROSECONDS = 2'000'000;
+    const std::string command =
+        Traced(fmt::format("-o /dev/null -P '{0}' -e trace=openat,link,linkat -e "
+                           "inject=openat,link,linkat:delay_exit={1}:when=1",
+                           owner, HELD_MICROSECONDS),
+               fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-profile-take"), folder.Path()));
+    int input[2];
+    int output[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0)
+    {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        for (const int end : {input[0], input[1], output[0], output[1]})
+            close(end);
+        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(owner) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(std::filesystem::exists(owner));
+
+    std::optional<ProfileLock> second = ProfileLock::Take(folder.Path(), noLocks);
+    std::string answer;
+    for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';)
+        answer += byte;
+    EXPECT_FALSE(second) << "the second game plays beside the first";
+    EXPECT_TRUE(answer.starts_with("held ")) << answer;
+    const std::string firstGame = answer.substr(std::min<std::size_t>(answer.size(), 5));
+    EXPECT_TRUE(Resources::ReadFile(owner).value_or("").starts_with(firstGame + " "))
+        << "the file names the game that holds the folder";
+    second.reset();
+    close(input[1]);
+    close(output[0]);
+    waitpid(first, nullptr, 0);
+}
+
 // A game started by a service, with neither variable that names the user's data folder, finds it by the account.
 TEST(ApplicationTest, WithoutHomeTheProfileIsInTheAccountsHomeFolder)
 {
@@ -162,15 +225,68 @@ TEST(ApplicationTest, WithoutHomeTheProfileIsInTheAccountsHomeFolder)
         Application::SetProfileFolder("");
         const bool kept = Application::ProfileFolder() == "/proc/version/.local/share/Lumo";
         unsetenv("HOME");
-        // An account without an entry has nowhere to keep the progress.
-        constexpr uid_t UNKNOWN = 54321;
-        Application::SetProfileFolder("");
-        const bool refused = geteuid() == 0 && setuid(UNKNOWN) == 0 && Application::ProfileFolder().empty();
-        _exit(found && kept && refused ? 0 : 1);
+        _exit(found && kept ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// An account without an entry, or whose entry names no home folder that is a place, has nowhere to keep the progress.
+TEST(ApplicationTest, AnAccountWithoutAHomeHasNoProfile)
+{
+    struct Case
+    {
+        const char* account;
+        Application::AccountLookup lookup;
+    };
+    const Case cases[] = {
+        {"without an entry",
+         [](uid_t, passwd*, char*, std::size_t, passwd** found) {
+             *found = nullptr;
+             return 0;
+         }},
+        {"whose lookup fails",
+         [](uid_t, passwd*, char*, std::size_t, passwd** found) {
+             *found = nullptr;
+             return EIO;
+         }},
+        {"without a home folder",
+         [](uid_t, passwd* entry, char*, std::size_t, passwd** found) {
+             *entry = passwd{};
+             *found = entry;
+             return 0;
+         }},
+        {"with a home folder that is no place",
+         [](uid_t, passwd* entry, char* text, std::size_t, passwd** found) {
+             *entry = passwd{};
+             entry->pw_dir = std::strcpy(text, "home");
+             *found = entry;
+             return 0;
+         }},
+    };
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        int wrong = 0;
+        for (const auto& [account, lookup] : cases)
+        {
+            Application::SetAccountLookup(lookup);
+            Application::SetProfileFolder("");
+            if (!Application::ProfileFolder().empty())
+            {
+                std::fprintf(stderr, "An account %s has the profile %s\n", account,
+                             Application::ProfileFolder().c_str());
+                ++wrong;
+            }
+        }
+        _exit(wrong);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 } // namespace Lumo

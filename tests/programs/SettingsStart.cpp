@@ -2,8 +2,10 @@
 // store runs to its end here, for the tests that kill it at each call it makes. Ends with 1 if something is still owed.
 //
 //     lumo-settings-start FOLDER [normal|full]
+//     lumo-settings-start FOLDER forget KEY...
 //
-// With a durability, it also adds a coin and writes that with it.
+// With a durability, it also adds a coin and writes that with it. With `forget`, it deletes those keys, as the game
+// deletes what it has paid out, and writes that.
 
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsStore.h"
@@ -16,10 +18,17 @@
 int main(int count, char** arguments)
 {
     using namespace Lumo;
-    if (count < 2 || count > 3)
+    const bool forgets = count >= 3 && std::string_view(arguments[2]) == "forget";
+    if (count < 2 || (count > 3 && !forgets))
         return EXIT_FAILURE + 1;
     SettingsStore store(std::make_unique<SettingsDatabase>(std::string(arguments[1]) + "/settings.db"));
-    if (count == 3)
+    if (forgets)
+    {
+        for (int key = 3; key < count; ++key)
+            store.Delete(arguments[key]);
+        store.Flush();
+    }
+    else if (count == 3)
     {
         const int* gold = store.Find<int>("gold");
         store.Set("gold", gold ? *gold + 1 : 1);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -560,6 +561,218 @@ TEST_F(DamagedStore, WhatIsDeletedAfterASetAsideFileIsTakenInStaysDeleted)
             for (const std::string& key : deleted)
                 EXPECT_FALSE(found.contains(key)) << start << ": " << key << " came back at start " << later;
         }
+    }
+}
+
+/// A start of the game on the files of a folder, with one thing going wrong at one call that it makes on them.
+class StartsOnFiles : public DamagedStore
+{
+protected:
+    static constexpr int KILLED = -1;
+    struct Started
+    {
+        int status = -1;
+        /// The fault came.
+        bool faulted = false;
+    };
+    /// A start of the game's settings on the files of `where`, as `lumo-settings-start` makes it with `arguments`, that
+    /// runs to its end, or is killed, as `fault` has it.
+    Started StartWith(const TempFolder& where, const std::string& fault, const std::string& arguments = {}) const
+    {
+        EXPECT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+        const std::string start =
+            fmt::format("{} '{}' {} 2>/dev/null", BuiltProgram("lumo-settings-start"), where.Path(), arguments);
+        if (fault.empty())
+            return {RunShell(start).status};
+        const std::string trace = scratch.Path() + "/trace";
+        fs::remove(trace);
+        const int status = RunShell(Traced(fmt::format("-o '{}' {}", trace, fault), start)).status;
+        // A kill leaves the call that it came at unfinished, and the start with no status of its own.
+        return {status,
+                status == KILLED || Resources::ReadFile(trace).value_or("").find("INJECTED") != std::string::npos};
+    }
+    using Files = std::vector<std::pair<std::string, std::string>>;
+    /// The files beside the store, by the ends of their names, each as last written at one moment, whenever it was
+    /// made: a start that finds them again finds them as they were.
+    static void Put(const TempFolder& where, const Files& files)
+    {
+        const fs::file_time_type written(std::chrono::seconds(1'000'000));
+        for (const auto& [suffix, bytes] : files)
+            fs::last_write_time(where.Write("settings.db" + suffix, bytes), written);
+    }
+    /// What a repair of `bytes` leaves in a folder of its own when it is killed once it has set the damaged store
+    /// aside, and before it has put the rebuilt file in its place.
+    std::string RebuiltFrom(const std::string& bytes) const
+    {
+        const TempFolder other;
+        Put(other, {{"", bytes}});
+        StartWith(other, KillWhenRebuiltFileMoves(other.Path() + "/settings.db", 2));
+        EXPECT_FALSE(fs::exists(other.Path() + "/settings.db"));
+        return Resources::ReadFile(other.Path() + "/settings.db.salvaged").value_or("");
+    }
+    /// Of the rebuilt file's renames, the first names it once it is whole, and the second puts it in place.
+    static std::string KillWhenRebuiltFileMoves(const std::string& store, int rename)
+    {
+        return fmt::format("-P '{0}.salvaging' -P '{0}.salvaged' -e trace=rename -e inject=rename:signal=KILL:when={1}",
+                           store, rename);
+    }
+    static std::string Damaged(const std::string& sound)
+    {
+        return Flipped(sound, PagesOf(sound, TABLE_LEAF).front() * 8);
+    }
+    /// A smaller store than the player's, as another profile or an earlier time has it.
+    std::string OtherStore(int levels) const
+    {
+        const TempFolder other;
+        {
+            SettingsStore store(std::make_unique<SettingsDatabase>(other.Path() + "/settings.db"));
+            store.Set("gold", 50);
+            for (int level = 1; level <= levels; ++level)
+                store.Set(fmt::format("SAVE_LEVEL_{}", level), "1|100");
+            EXPECT_TRUE(store.Flush());
+        }
+        return *Resources::ReadFile(other.Path() + "/settings.db");
+    }
+    void Clear() const
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+    }
+};
+
+// A file of the rebuilt file's name beside a sound store, as a restored backup or a synced folder leaves one, never
+// takes its place: it is set aside itself, and the store is played on, and written.
+TEST_F(StartsOnFiles, AStrayRebuiltFileNeverReplacesASoundStore)
+{
+    const std::string sound = Create();
+    struct Case
+    {
+        const char* stray;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"an empty file", ""},
+        {"garbage", std::string(3 * PAGE, char(0x5a))},
+        {"an older store", OtherStore(30)},
+        {"a file rebuilt from another store", RebuiltFrom(Damaged(OtherStore(300)))},
+        {"a file rebuilt from this store when it was damaged", RebuiltFrom(Damaged(sound))},
+    };
+    SettingValues dealt = Progress();
+    dealt["gold"] = 5050;
+    for (const auto& [stray, bytes] : cases)
+    {
+        Clear();
+        folder.Write("settings.db", sound);
+        folder.Write("settings.db.salvaged", bytes);
+        {
+            SettingsStore store = Open();
+            EXPECT_EQ(store.All(), Progress()) << stray;
+            store.Set("gold", 5050);
+            EXPECT_TRUE(store.Flush()) << stray;
+        }
+        for (int start = 0; start < 2; ++start)
+            EXPECT_EQ(Open().All(), dealt) << stray << ", start " << start;
+        EXPECT_FALSE(fs::exists(path + ".salvaged")) << stray;
+        EXPECT_FALSE(fs::exists(path + ".corrupt-1")) << stray << ": the sound store is set aside";
+        EXPECT_TRUE(Resources::ReadFile(path + ".stray-1") == bytes) << stray << ": it is kept aside";
+    }
+}
+
+// Rows that the game deletes once it holds every row of a set-aside file, as a bank's coins kept aside and paid out,
+// never come back from it: not when the start that took it in meets an error at a file that it makes, and deletes
+// them, nor when a kill comes between setting the damaged store aside and putting the rebuilt file in its place.
+TEST_F(StartsOnFiles, WhatIsDeletedAfterATakeStaysDeletedWhateverCameBetween)
+{
+    const std::string damaged = Damaged(Create());
+    const std::string cutShort = OtherStore(0);
+    std::vector<std::string> deleted;
+    for (const auto& [key, value] : Readable(damaged))
+        if (deleted.size() < 40 && key.starts_with("SAVE_LEVEL_"))
+            deleted.push_back(key);
+    std::string forget = "forget";
+    for (const std::string& key : deleted)
+        forget += " " + key;
+    const auto atTheMark = [&](const char* error) {
+        return fmt::format("-P '{0}.corrupt-1.taken' -e trace=openat -e inject=openat:error={1}:when=1", path, error);
+    };
+    struct Case
+    {
+        const char* between;
+        Files files;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"an I/O error at the mark of a repair", {{"", damaged}}, atTheMark("EIO")},
+        {"a full disk at the mark of a repair", {{"", damaged}}, atTheMark("ENOSPC")},
+        {"an I/O error at the mark of rows added from a set-aside file",
+         {{"", cutShort}, {".corrupt-1", damaged}},
+         atTheMark("EIO")},
+        {"a kill before the rebuilt file is in place", {{"", damaged}}, KillWhenRebuiltFileMoves(path, 2)},
+    };
+    for (const auto& [between, files, fault] : cases)
+    {
+        Clear();
+        Put(folder, files);
+        // The start that takes the file in forgets the rows, unless it is killed first: then the next one does.
+        const bool killed = StartWith(folder, fault, forget).status == KILLED;
+        EXPECT_EQ(killed, fault.find("KILL") != std::string::npos) << between;
+        EXPECT_NE(fs::exists(path), killed) << between;
+        if (killed)
+            EXPECT_EQ(StartWith(folder, {}, forget).status, 0) << between;
+        for (int later = 0; later < 2; ++later)
+        {
+            const SettingValues found = Open().All();
+            EXPECT_EQ(found.at("gold"), SettingValue(files.size() == 1 ? 5000 : 50)) << between;
+            EXPECT_FALSE(std::ranges::any_of(deleted, [&](const std::string& key) { return found.contains(key); }))
+                << between << ": deleted rows came back at start " << later;
+        }
+    }
+}
+
+// A kill at any call of a start that finds a rebuilt file, or takes a set-aside file in, loses nothing: two starts
+// after it give what a start that ran to its end gives.
+TEST_F(StartsOnFiles, AKillAtAnyCallOfATakeLosesNothing)
+{
+    const std::string sound = Create();
+    const std::string damaged = Damaged(sound);
+    const std::string rebuilt = RebuiltFrom(damaged);
+    struct Case
+    {
+        const char* start;
+        Files files;
+    };
+    const Case cases[] = {
+        {"beside a stray rebuilt file", {{"", sound}, {".salvaged", std::string(3 * PAGE, char(0x5a))}}},
+        {"that finishes a repair", {{"", damaged}, {".salvaged", rebuilt}}},
+        {"that finishes a repair whose damaged store is set aside", {{".corrupt-1", damaged}, {".salvaged", rebuilt}}},
+        {"that takes in a set-aside file", {{"", OtherStore(0)}, {".corrupt-1", damaged}}},
+    };
+    std::string paths = fmt::format("-P '{}'", folder.Path());
+    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
+                             ".corrupt-1-shm", ".corrupt-2", ".stray-1", ".reading"})
+        paths += fmt::format(" -P '{}{}'", path, name);
+    for (const auto& [start, files] : cases)
+    {
+        Clear();
+        Put(folder, files);
+        const SettingValues expected = Open().All();
+        int kills = 0;
+        for (const char* call : {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"})
+            for (int number = 1;; ++number)
+            {
+                Clear();
+                Put(folder, files);
+                if (!StartWith(folder, fmt::format("{} -e trace={} -e inject={}:signal=KILL:when={}", paths, call, call,
+                                                   number))
+                         .faulted)
+                    break;
+                ++kills;
+                for (int later = 0; later < 2; ++later)
+                    EXPECT_EQ(Open().All(), expected)
+                        << start << ", killed at " << call << " " << number << ", start " << later;
+            }
+        EXPECT_GT(kills, 5) << start;
+        std::printf("A start %s, killed at %d calls\n", start, kills);
     }
 }
 

@@ -431,8 +431,8 @@ TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)
     // Permissions do not bind the superuser.
     constexpr uid_t NOBODY = 65534;
     const uid_t user = geteuid();
-    if (user == 0 && seteuid(NOBODY) != 0)
-        GTEST_SKIP() << "cannot give up the superuser's rights";
+    if (user == 0)
+        ASSERT_EQ(seteuid(NOBODY), 0) << "the superuser cannot give up its rights";
     {
         SettingsStore store = OpenStore(folder.Path());
         EXPECT_TRUE(store.All() == State(1));

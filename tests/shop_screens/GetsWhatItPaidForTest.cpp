@@ -309,5 +309,31 @@ TEST_F(GetsWhatItPaidFor, FromABankOrATreeWhoseEventIsOverOrWhosePackageIsGone)
             }
 }
 
+// Two purchases of the bank that the game learns of in one frame, as a store that reports twice, or two that a kill
+// kept the game from hearing of: the first pays what the bank holds, and the second nothing that the first paid out.
+TEST_F(GetsWhatItPaidFor, TwoPurchasesOfOneBankPayItsCoinsOnce)
+{
+    const Held twice{.coins = BANK, .banked = -BANK, .counted = 2};
+    SaveUp();
+    const Held before = Now();
+    InAppManager::Instance().ProcessPurchase("bank", "first");
+    InAppManager::Instance().ProcessPurchase("bank", "second");
+    Land();
+    EXPECT_EQ(Now() - before, twice) << "in one frame";
+    Quit();
+
+    const std::string seed = fmt::format("set {}\n", Savings().Dump());
+    const TempFolder untouched;
+    const Held atStart = Held::In(AtAStart(untouched, seed));
+    const TempFolder home;
+    Json undelivered = Json::NewArray();
+    for (const char* id : {"first", "second"})
+        undelivered.Add(Json().Set("id", id).Set("product", "bank"));
+    home.Write("store.json", Json().Set("transactions", 2).Set("undelivered", undelivered).Dump());
+    const Held first = Held::In(AtAStart(home, seed));
+    EXPECT_EQ(first - atStart, twice) << "at a start";
+    EXPECT_EQ(Held::In(AtAStart(home)), first) << "at a second start";
+}
+
 } // namespace
 } // namespace Lumo

@@ -21,6 +21,7 @@ namespace
 
 bool g_Quitting = false;
 std::string g_ProfileFolder;
+AccountLookup g_AccountLookup = getpwuid_r;
 
 /// Takes over a folder name that SDL has allocated.
 std::filesystem::path TakeFolder(char* folder)
@@ -91,7 +92,7 @@ std::string DefaultProfileFolder()
     passwd entry{};
     passwd* found = nullptr;
     std::vector<char> text(std::size_t(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L)));
-    if (getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) == 0 && found && found->pw_dir &&
+    if (g_AccountLookup(geteuid(), &entry, text.data(), text.size(), &found) == 0 && found && found->pw_dir &&
         found->pw_dir[0] == '/')
         return (std::filesystem::path(found->pw_dir) / ".local/share/Lumo").string();
     Log::Error("Neither HOME nor XDG_DATA_HOME is set, and the user's account names no home folder: there is "
@@ -111,6 +112,11 @@ const std::string& ProfileFolder()
 void SetProfileFolder(std::string folder)
 {
     g_ProfileFolder = std::move(folder);
+}
+
+void SetAccountLookup(AccountLookup lookup)
+{
+    g_AccountLookup = lookup ? lookup : getpwuid_r;
 }
 
 bool OpenUrl(std::string_view url)

@@ -2,6 +2,9 @@
 
 #include "engine/core/Event.h"
 
+#include <pwd.h>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,9 @@ std::string OperatingSystem();
 /// empty where the user has no home folder at all.
 const std::string& ProfileFolder();
 void SetProfileFolder(std::string folder);
+/// How the running user's account is looked up, as `getpwuid_r` does; none for the system's own.
+using AccountLookup = int (*)(uid_t user, passwd* entry, char* text, std::size_t size, passwd** found);
+void SetAccountLookup(AccountLookup lookup);
 
 /// Opens an http or https address in the browser, if there is a window. Anything else is logged and refused.
 bool OpenUrl(std::string_view url);

@@ -50,34 +50,51 @@ bool IsAlive(const std::string& owner)
     return (kill(process, 0) == 0 || errno == EPERM) && Identity(process) == owner;
 }
 
+/// Written whole under a name of this process's own, to be linked into place: no other game may find the file half
+/// made, and take it for one that a game that is gone left. Empty when it cannot be.
+std::string Draft(const std::string& path, const std::string& identity)
+{
+    const std::string draft = fmt::format("{}.{}", path, getpid());
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (file < 0)
+        return {};
+    const bool written = write(file, identity.data(), identity.size()) == ssize_t(identity.size()) && fsync(file) == 0;
+    if (close(file) == 0 && written)
+        return draft;
+    const int error = errno;
+    unlink(draft.c_str());
+    errno = error;
+    return {};
+}
+
 /// The file that names this process, made only where none names a live one. Empty when there is another.
 std::optional<std::string> TakeOwnerFile(const std::string& folder)
 {
     std::string path = folder + "/lumo.owner";
     const std::string identity = Identity(getpid());
-    for (int attempt = 0; attempt < 2; ++attempt)
+    const std::string draft = Draft(path, identity);
+    for (int attempt = 0; !draft.empty() && attempt < 2; ++attempt)
     {
-        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (file >= 0)
+        if (link(draft.c_str(), path.c_str()) == 0)
         {
-            const bool written =
-                write(file, identity.data(), identity.size()) == ssize_t(identity.size()) && fsync(file) == 0;
-            close(file);
-            if (written && Resources::ReadFile(path) == identity)
-                return path;
-            unlink(path.c_str());
-            break;
+            unlink(draft.c_str());
+            return path;
         }
         if (errno != EEXIST)
             break;
         const std::optional<std::string> owner = Resources::ReadFile(path, identity.size() * 4);
         if (owner && IsAlive(*owner))
+        {
+            unlink(draft.c_str());
             return std::string();
+        }
         // Left by a game that is gone.
         Log::Warning("The profile folder {} was held by a game that has ended", folder);
         unlink(path.c_str());
     }
     g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(errno));
+    if (!draft.empty())
+        unlink(draft.c_str());
     return std::nullopt;
 }
 

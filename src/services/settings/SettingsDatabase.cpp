@@ -5,6 +5,7 @@
 #include "services/settings/Sql.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -117,31 +118,57 @@ void Rename(const std::string& from, const std::string& to)
         ThrowSystemError(fmt::format("Cannot rename {} to {}", from, to));
 }
 
-/// Beside a set-aside file whose every row the store has taken in.
+/// What tells a file from another of its name: its size, and when it was last written, which a rename keeps. None
+/// where the system cannot tell.
+std::optional<std::string> Fingerprint(const std::string& path)
+{
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return fmt::format("{} {}.{:09}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
+bool HasTable(sqlite3* connection, const std::string& name)
+{
+    Statement find(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    find.Bind(1, name);
+    return find.NextRow();
+}
+
+/// The set-aside files whose rows a store holds, each as it was when they were taken in. From then on such a file has
+/// nothing to give: rows deleted since, as forgotten purchases or coins paid out, must not come back from it. Written
+/// in the transaction that writes its rows, so that no kill or failure can part the two.
+constexpr auto TAKEN_IN = "taken_in";
+
+void RecordTakenIn(sqlite3* connection, const std::string& name, const std::string& fingerprint)
+{
+    Execute(connection, "CREATE TABLE IF NOT EXISTS taken_in (file TEXT PRIMARY KEY, fingerprint TEXT) WITHOUT ROWID");
+    Statement put(connection, "INSERT OR REPLACE INTO taken_in (file, fingerprint) VALUES (?, ?)");
+    put.Bind(1, name);
+    put.Bind(2, fingerprint);
+    put.Run();
+}
+
+/// Which earlier versions of the game made beside a set-aside file once the store held every row of it.
 std::string TakenMark(const std::string& aside)
 {
     return aside + ".taken";
 }
 
-/// From then on the file has nothing to give: rows deleted since, as forgotten purchases or coins paid out, must not
-/// come back from it. A mark that cannot be made only means that the file is read again at the next start.
-void MarkTaken(const std::string& aside)
+} // namespace
+
+std::string SettingsDatabase::Beside(const std::string& name) const
 {
-    const std::string mark = TakenMark(aside);
-    const int file = open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0 || close(file) != 0)
-        return Log::Error("Cannot mark {} as taken in: {}", aside, std::strerror(errno));
-    try
-    {
-        SyncFolderOf(mark);
-    }
-    catch (const DatabaseError& error)
-    {
-        Log::Error("The mark that {} is taken in may not be on the disk: {}", aside, error.what());
-    }
+    return (fs::path(m_Path).parent_path() / name).string();
 }
 
-} // namespace
+std::string SettingsDatabase::FreeName(std::string_view kind) const
+{
+    const std::string file = fs::path(m_Path).filename().string();
+    for (int number = 1;; ++number)
+        if (std::string name = fmt::format("{}.{}-{}", file, kind, number); !Exists(Beside(name)))
+            return name;
+}
 
 SettingValues SettingsDatabase::Load()
 {
@@ -149,10 +176,7 @@ SettingValues SettingsDatabase::Load()
     try
     {
         if (Exists(m_Path + ".salvaged"))
-        {
-            Log::Info("The settings salvaged from a damaged store are put in its place");
-            return Repair(m_Path + ".salvaged");
-        }
+            PutRebuiltInPlace();
         values = OpenForWriting();
     }
     catch (const DatabaseError& error)
@@ -192,9 +216,10 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
     {
         Log::Error("Cannot look for the files that damaged stores were set aside as: {}", error.what());
     }
+    std::optional<std::string> fingerprint;
     try
     {
-        if (!aside || Exists(TakenMark(*aside)))
+        if (!aside || IsTakenIn(*aside) || !(fingerprint = Fingerprint(*aside)))
             return values;
     }
     catch (const DatabaseError& error)
@@ -202,12 +227,14 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
         Log::Error("Cannot tell whether {} is taken in already, so it is left alone: {}", *aside, error.what());
         return values;
     }
+    const SetAside file{fs::path(*aside).filename().string(), *fingerprint};
     SettingsSalvage::Found found = SettingsSalvage::Salvage(*aside);
     if (found.values.size() <= values.size())
     {
+        // Taken in with the next write, before anything that it holds can be deleted.
         if (found.whole &&
             std::ranges::all_of(found.values, [&](const auto& row) { return values.contains(row.first); }))
-            MarkTaken(*aside);
+            m_TakingFrom = file;
         return values;
     }
     std::size_t added = 0;
@@ -220,13 +247,28 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
         }
     Log::Error("The stored settings hold less than {}, so {} of its rows are added to them", *aside, added);
     if (found.whole)
-        m_TakingFrom = *aside;
+        m_TakingFrom = file;
     return values;
+}
+
+bool SettingsDatabase::IsTakenIn(const std::string& aside) const
+{
+    if (Exists(TakenMark(aside)))
+        return true;
+    sqlite3* connection = m_Connection.get();
+    if (!HasTable(connection, TAKEN_IN))
+        return false;
+    const std::string name = fs::path(aside).filename().string();
+    Statement find(connection, "SELECT fingerprint FROM taken_in WHERE file = ?");
+    find.Bind(1, name);
+    return find.NextRow() && find.Text(0) == Fingerprint(aside);
 }
 
 SettingValues SettingsDatabase::Repair(const std::string& source)
 {
     m_Connection.reset();
+    // As it is now, before anything reads it: a start that finds the rebuilt file knows it by this.
+    const std::optional<std::string> fingerprint = Fingerprint(source);
     SettingsSalvage::Found found = SettingsSalvage::Salvage(source);
     if (!found.whole)
     {
@@ -237,6 +279,7 @@ SettingValues SettingsDatabase::Repair(const std::string& source)
         return std::move(found.values);
     }
     m_Salvaged = std::move(found.values);
+    m_Damaged = SetAside{FreeName("corrupt"), fingerprint.value_or("")};
     SettingValues salvaged = *m_Salvaged;
     if (Write({}, Durability::Full) && !salvaged.empty())
         Log::Info("{} of the stored settings have been recovered", salvaged.size());
@@ -272,18 +315,18 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             if (!m_Connection)
                 OpenLate();
             sqlite3* connection = m_Connection.get();
-            // The rows of a set-aside file are on the disk before it is marked taken in.
-            if (durability == Durability::Full || m_TakingFrom)
+            if (durability == Durability::Full)
                 Execute(connection, "PRAGMA synchronous = FULL");
             Execute(connection, "BEGIN IMMEDIATE");
             SettingChanges all = m_Owed;
             for (const auto& [key, value] : changes)
                 all[key] = value;
             WriteAll(connection, all);
+            if (m_TakingFrom)
+                RecordTakenIn(connection, m_TakingFrom->name, m_TakingFrom->fingerprint);
             Execute(connection, "COMMIT");
             m_Owed.clear();
-            if (m_TakingFrom)
-                MarkTaken(*std::exchange(m_TakingFrom, std::nullopt));
+            m_TakingFrom.reset();
             // A transaction that changes nothing is not synced, so what was written before is folded in instead.
             if (durability == Durability::Full && all.empty())
                 FoldJournal(connection);
@@ -415,6 +458,8 @@ void SettingsDatabase::Rebuild(const SettingValues& state)
             Execute(connection.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL;"
                                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
             WriteAll(connection.get(), SettingChanges(state.begin(), state.end()));
+            // It holds every row that could be salvaged from the damaged store, which names it as that store's.
+            RecordTakenIn(connection.get(), m_Damaged->name, m_Damaged->fingerprint);
             Execute(connection.get(), "COMMIT");
         }
         Sync(building);
@@ -426,30 +471,77 @@ void SettingsDatabase::Rebuild(const SettingValues& state)
     }
     Rename(building, built);
     SyncFolderOf(m_Path);
-    PutInPlace();
+    PutInPlace(*m_Damaged);
 }
 
-void SettingsDatabase::PutInPlace()
+std::optional<SettingsDatabase::SetAside> SettingsDatabase::MadeFrom(const std::string& built)
 {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number)
-        aside = fmt::format("{}.corrupt-{}", m_Path, number);
-    // The file itself last: until it has gone, a start finds the rest of it where it was.
-    bool setAside = false;
-    for (const char* suffix : {"-wal", "-shm", ""})
-        if (Exists(m_Path + suffix))
+    try
+    {
+        const Sql::Connection connection =
+            Sql::Connect(Sql::ImmutableUri(built), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        Sql::SetFoldOnClose(connection.get(), false);
+        CheckIntegrity(connection.get());
+        ReadAll(connection.get());
+        if (!HasTable(connection.get(), TAKEN_IN))
+            return std::nullopt;
+        Statement read(connection.get(), "SELECT file, fingerprint FROM taken_in");
+        std::vector<SetAside> names;
+        while (read.NextRow())
+            names.push_back({read.Text(0), read.Text(1)});
+        if (names.size() == 1)
+            return names.front();
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("{} cannot be read: {}", built, error.what());
+    }
+    return std::nullopt;
+}
+
+void SettingsDatabase::PutRebuiltInPlace()
+{
+    const std::string built = m_Path + ".salvaged";
+    const char* why = "it is no store that a salvage rebuilt";
+    if (const std::optional<SetAside> damaged = MadeFrom(built))
+    {
+        // Once the damaged store has been set aside, it is found under the name that the rebuilt file gives it.
+        const std::string aside = Beside(damaged->name);
+        const bool storeThere = Exists(m_Path);
+        if (storeThere && Exists(aside))
+            why = "another file has the name that it gives the store";
+        else if (Fingerprint(storeThere ? m_Path : aside) != damaged->fingerprint)
+            why = "it was made from another store";
+        else
         {
-            Rename(m_Path + suffix, aside + suffix);
-            setAside = true;
+            Log::Info("The settings salvaged from a damaged store are put in its place");
+            return PutInPlace(*damaged);
         }
+    }
+    // As a restored backup or a synced folder may leave one.
+    const std::string stray = Beside(FreeName("stray"));
+    Rename(built, stray);
+    SyncFolderOf(m_Path);
+    Log::Error("{} is not put in the place of the stored settings, since {}: it is set aside as {}", built, why, stray);
+}
+
+void SettingsDatabase::PutInPlace(const SetAside& damaged)
+{
+    const std::string aside = Beside(damaged.name);
+    // Unless a try before this one has set it aside already, and put in its place a file that this one replaces. The
+    // file itself last: until it has gone, a start finds the rest of it where it was.
+    bool setAside = false;
+    if (!Exists(aside))
+        for (const char* suffix : {"-wal", "-shm", ""})
+            if (Exists(m_Path + suffix))
+            {
+                Rename(m_Path + suffix, aside + suffix);
+                setAside = true;
+            }
     Rename(m_Path + ".salvaged", m_Path);
     SyncFolderOf(m_Path);
     if (setAside)
-    {
         Log::Error("The store that this replaces has been set aside as {}", aside);
-        // The rebuilt file holds every row that could be salvaged from it.
-        MarkTaken(aside);
-    }
 }
 
 std::optional<std::string> SettingsDatabase::LatestSetAside() const

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Lumo
 {
@@ -15,10 +17,11 @@ namespace Lumo
 /// new file beside it, and only once they are safe there is the damaged file set aside and the new one put in its
 /// place; until then they are owed, as unsaved changes are. A salvage that could not read the whole file puts nothing
 /// in its place, and this run saves nothing, so that the next start reads it again. A start that finds such a new file
-/// finishes putting it in place, and one that finds the store holding fewer rows than the latest set-aside file adds
-/// the rows that it lacks. A set-aside file whose every row the store holds is marked taken in, and not read again. A
-/// file that is sound but cannot be opened is left alone for the whole run: writing to it later would put a beginner's
-/// progress over the player's.
+/// finishes putting it in place, if it is sound and names the store beside it as the one that it was made from; any
+/// other file of that name is set aside itself. One that finds the store holding fewer rows than the latest set-aside
+/// file adds the rows that it lacks. A store records each set-aside file whose every row it holds as taken in, with
+/// the write that holds them, and such a file is not read again. A file that is sound but cannot be opened is left
+/// alone for the whole run: writing to it later would put a beginner's progress over the player's.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
@@ -41,12 +44,28 @@ private:
     SettingValues Repair(const std::string& source);
     /// With the rows of the latest set-aside file that the store lacks, if it holds fewer than that file.
     SettingValues WithWhatWasSetAside(SettingValues values);
+    /// Whether the store holds every row of a set-aside file already.
+    bool IsTakenIn(const std::string& aside) const;
     /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
     void Rebuild(const SettingValues& state);
-    /// The rebuilt file in place of the store.
-    void PutInPlace();
+
+    /// A file that a damaged store is set aside as: its name beside the store, and what the store was as a file.
+    struct SetAside
+    {
+        std::string name;
+        std::string fingerprint;
+    };
+    /// The damaged store that a rebuilt file names as the one that it was made from, if it is sound and names one.
+    static std::optional<SetAside> MadeFrom(const std::string& built);
+    /// The rebuilt file that a kill left, in place of the store that it was made from; any other is set aside.
+    void PutRebuiltInPlace();
+    /// The rebuilt file in place of the store, which is set aside as `damaged`.
+    void PutInPlace(const SetAside& damaged);
     /// The latest file that a damaged store was set aside as, if there is one.
     std::optional<std::string> LatestSetAside() const;
+    std::string Beside(const std::string& name) const;
+    /// The first name beside the store, of the store's own followed by `kind` and a number, that no file has.
+    std::string FreeName(std::string_view kind) const;
 
     std::string m_Path;
     Sql::Connection m_Connection;
@@ -56,8 +75,11 @@ private:
     std::optional<SettingValues> m_ReadInstead;
     /// Rows that the file lacks, written with the next write.
     SettingChanges m_Owed;
-    /// The set-aside file that those rows came from, marked taken in once they are written.
-    std::optional<std::string> m_TakingFrom;
+    /// The set-aside file whose rows the store holds, or is to hold with those: recorded as taken in with the next
+    /// write.
+    std::optional<SetAside> m_TakingFrom;
+    /// The damaged store whose rows `m_Salvaged` holds, and what it is set aside as once they are safe.
+    std::optional<SetAside> m_Damaged;
     /// A salvage could not read all of a damaged file: nothing of this run is written, so that the next start reads it
     /// again.
     bool m_Unsalvaged = false;
