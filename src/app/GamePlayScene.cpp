@@ -18,6 +18,7 @@
 #include "level/effects/BackgroundController.h"
 #include "level/effects/LevelTemplates.h"
 #include "level/hud/BoardGUIManager.h"
+#include "level/hud/BoardStatusBar.h"
 #include "level/hud/HudLayout.h"
 #include "level/tutorial/TutorialLayout.h"
 #include "level/tutorial/TutorialMaskController.h"
@@ -44,7 +45,7 @@ void BuildGamePlayScene(Object& scene)
     board.giraffe = cannon.giraffe;
     board.comboManager = Combo::BuildCombos(scene);
     board.display = BuildHud(scene, board);
-    board.tutorialController = BuildTutorial(scene);
+    board.tutorialController = BuildTutorial(scene, board.display->boardStatusBar->Owner());
 
     const Backdrop& backdrop = *board.spawner->background;
     auto& background = backdrop.Owner().Add<BackgroundController>();

@@ -88,14 +88,6 @@ TEST_P(FollowsTheLesson, OfWordsAlone)
         AwaitLesson();
         ExpectTextOf(level);
         EXPECT_FALSE(Overlay().highlightImage->Owner().IsActive());
-        // The cat who speaks stands wholly on the screen, all through her wave.
-        const Skeleton& cat = *Scenes::FindByName("Lesson Bubble")->Find("cat")->Get<Skeleton>();
-        for (int moment = 0; moment < 10; ++moment, Do("wait 0.15"))
-        {
-            const Rect bounds = cat.WorldBounds();
-            EXPECT_TRUE(Camera::MainView().Contains(bounds.min) && Camera::MainView().Contains(bounds.max))
-                << "level " << level << ": the cat reaches from x " << bounds.min.x << " to " << bounds.max.x;
-        }
         TapOn(Camera::MainView().Center());
         ExpectPlayGoesOn();
     }
@@ -284,7 +276,9 @@ TEST_P(FollowsTheLesson, OnTheBagOfExtraBalls)
     ExpectPlayGoesOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FollowsTheLesson, testing::Values(Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260}),
+INSTANTIATE_TEST_SUITE_P(Screens, FollowsTheLesson,
+                         testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260},
+                                         Vec2{1080, 1920}),
                          [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cannon/CannonManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 #include "level/GameManager.h"
@@ -14,6 +15,19 @@
 
 namespace Lumo
 {
+namespace
+{
+
+/// Around what is drawn of the object, as it is now.
+Rect DrawnBounds(const Object& object)
+{
+    std::optional<Rect> bounds;
+    for (const Drawable* drawable : object.GetAllInChildren<Drawable>(Search::ActiveOnly))
+        bounds = bounds ? bounds->Union(drawable->WorldBounds()) : drawable->WorldBounds();
+    return bounds.value_or(Rect{});
+}
+
+} // namespace
 
 TutorialMaskController& LessonScenario::Overlay()
 {
@@ -31,6 +45,25 @@ void LessonScenario::AwaitLesson()
 {
     Player().Until("a lesson", [] { return Overlay().IsShowing(); }, 20);
     Do("wait 0.6");
+    ExpectStatusBarInSight();
+}
+
+void LessonScenario::ExpectStatusBarInSight()
+{
+    const Object& bubble = Overlay().tutorialPopup->Owner();
+    if (!bubble.IsActive())
+        return;
+    // All through the cat's wave, one cycle of which this is.
+    const Rect bar = DrawnBounds(*Scenes::FindByName("Status Bar"));
+    for (int moment = 0; moment < 10; ++moment, Do("wait 0.15"))
+    {
+        const Rect placard = DrawnBounds(bubble);
+        EXPECT_TRUE(Camera::MainView().Contains(placard.min) && Camera::MainView().Contains(placard.max))
+            << "the cat and her bubble reach from y " << placard.min.y << " to " << placard.max.y << ", x "
+            << placard.min.x << " to " << placard.max.x;
+        EXPECT_LT(placard.max.y, bar.min.y)
+            << "the cat and her bubble reach up to " << placard.max.y << ", the status bar down to " << bar.min.y;
+    }
 }
 
 void LessonScenario::TapOn(Vec2 worldPoint)

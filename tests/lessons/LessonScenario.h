@@ -15,10 +15,12 @@ protected:
 
     /// Until the shipped level's first turn, whether or not a lesson holds it up.
     void Start(int level);
-    /// Until a lesson is on show and takes presses.
+    /// Until a lesson is on show and takes presses, with `ExpectStatusBarInSight`.
     void AwaitLesson();
     void TapOn(Vec2 worldPoint);
 
+    /// The cat and her bubble, if they are on show, stand on the screen and below the status bar all through her wave.
+    void ExpectStatusBarInSight();
     /// The bubble says the text of that level.
     void ExpectTextOf(int level);
     /// The hole is over the point, in view, and clear of the bubble.

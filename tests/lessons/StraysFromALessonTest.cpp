@@ -43,6 +43,16 @@ TEST_F(StraysFromALesson, ByAskingToQuitDuringAForcedShot)
     EXPECT_EQ(Do("autoplay")["result"].Text(), "win");
 }
 
+TEST_F(StraysFromALesson, ThroughAResizeToAShorterScreen)
+{
+    options.size = {540, 1260};
+    Start(6);
+    AwaitLesson();
+    Do("size 540 960");
+    Do("wait 0.5");
+    ExpectStatusBarInSight();
+}
+
 TEST_F(StraysFromALesson, OnASideMapWhereThereIsNone)
 {
     Do("level 3 1 level_");

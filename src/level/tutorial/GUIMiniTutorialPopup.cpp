@@ -1,15 +1,50 @@
 #include "level/tutorial/GUIMiniTutorialPopup.h"
 
+#include "engine/render/Drawable.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Lumo
 {
+namespace
+{
+
+/// Between the cat's ears and what she stays below, in interface units.
+constexpr float CEILING_GAP = 16;
+
+/// In the world, at the foot of what is drawn of the object.
+float LowestEdge(const Object& object)
+{
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const Drawable* drawable : object.GetAllInChildren<Drawable>(Search::ActiveOnly))
+        lowest = std::min(lowest, drawable->WorldBounds().min.y);
+    return lowest;
+}
+
+} // namespace
 
 void GUIMiniTutorialPopup::Configure(Vec2 position, std::string_view message)
 {
-    UiRect::Of(Owner()).SetAnchoredPosition(position);
+    m_Position = position;
     messageText->SetText(message);
+    FitScreen();
+}
+
+void GUIMiniTutorialPopup::FitScreen()
+{
+    Vec2 position = m_Position;
+    if (ceiling && ceiling->IsActive())
+    {
+        // Both canvases must have taken the screen's shape for the one to be measured in the other.
+        Canvas::FitAll();
+        const float ceilingInParent = Owner().Parent()->WorldToLocal({0, LowestEdge(*ceiling)}).y;
+        position.y = std::min(position.y, ceilingInParent - CEILING_GAP - reachAbove);
+    }
+    UiRect::Of(Owner()).SetAnchoredPosition(position);
 }
 
 void GUIMiniTutorialPopup::OnEnable()

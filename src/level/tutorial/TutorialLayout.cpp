@@ -36,11 +36,15 @@ void BuildMask(TutorialMaskController& overlay)
     layout.SetActive(false);
 }
 
-GUIMiniTutorialPopup& BuildBubble(Object& canvas)
+GUIMiniTutorialPopup& BuildBubble(Object& canvas, const Object& ceiling)
 {
     // The cat's tail swings out to 170 left of her middle, which stands far enough in for it to stay on the screen.
+    // Her ears reach up to 226 above the bubble's middle as she waves, and to a little more as the bubble grows in.
+    constexpr float CAT_EARS_HEIGHT = 232;
     Object& object = Kit::Group(canvas, "Lesson Bubble", {0, 0}, {1040, 250});
     auto& bubble = object.Add<GUIMiniTutorialPopup>();
+    bubble.ceiling = ceiling;
+    bubble.reachAbove = CAT_EARS_HEIGHT;
     Kit::Panel(object, "level/speech", {135, 0}, {770, 250});
     Kit::Rig(object, "cat", {-350, -130}, 0.8f, "wave").UseRealTime();
     bubble.messageText = Kit::Body(object, "", {157, 6}, {650, 190}, 50);
@@ -82,14 +86,14 @@ void BuildBounceDemonstration(Object& object)
 
 } // namespace
 
-TutorialMaskController& BuildTutorial(Object& scene)
+TutorialMaskController& BuildTutorial(Object& scene, const Object& ceiling)
 {
     // Like the bars' canvas, this one keeps the board's proportions on every screen.
     Object& canvas = scene.AddChild("Tutorial");
     auto& overlay = canvas.Add<TutorialMaskController>();
     overlay.containerCanvas = canvas.Add<Canvas>(LessonOrder::MASK);
     BuildMask(overlay);
-    overlay.tutorialPopup = BuildBubble(canvas);
+    overlay.tutorialPopup = BuildBubble(canvas, ceiling);
 
     overlay.lessons = canvas.Add<TutorialLessons>();
     overlay.lessons->overlay = overlay;

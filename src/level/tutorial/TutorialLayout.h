@@ -6,8 +6,8 @@ namespace Lumo
 class Object;
 class TutorialMaskController;
 
-/// The overlay, hidden, with its lessons.
-TutorialMaskController& BuildTutorial(Object& scene);
+/// The overlay, hidden, with its lessons. The cat's bubble stays below `ceiling`, the status bar, wherever it stands.
+TutorialMaskController& BuildTutorial(Object& scene, const Object& ceiling);
 
 void RegisterTutorialTemplates();
 

@@ -73,6 +73,7 @@ void TutorialMaskController::ShowTutorialBuyMoreMoves(Object& target, Callback o
 void TutorialMaskController::FitScreen()
 {
     lessons->FitScreen();
+    tutorialPopup->FitScreen();
     if (m_Hand && m_HandTarget)
         PointAt(*m_HandTarget, m_HandOffset);
 }

@@ -78,7 +78,7 @@ void LevelSelectButton::AddGiftBox(GiftBoxButton& box)
 {
     m_GiftBox = box;
     box.Owner().SetParent(&Owner());
-    box.Owner().SetLocalPosition({0, -0.3f});
+    box.Owner().SetLocalPosition(GIFT_BOX_PLACE);
     box.Owner().SetLocalScale(1);
     box.Configure(LevelId());
     lockedBoxRenderer->SetEnabled(false);

@@ -43,6 +43,8 @@ class LevelSelectButton : public BaseLevelNode
 {
 public:
     static constexpr auto TEMPLATE = "Prefabs/Map/LevelSelectButton";
+    /// Where a gift box rests, from the node's middle.
+    static inline const Vec2 GIFT_BOX_PLACE{0, -0.3f};
 
     Ref<Sprite> nodeRenderer;
     Ref<Sprite> lockedBoxRenderer;

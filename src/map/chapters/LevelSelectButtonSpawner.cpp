@@ -4,13 +4,19 @@
 #include "core/PlayerPrefConsts.h"
 #include "core/PlayerPrefUtils.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "events/LiveEvents.h"
 #include "map/chapters/LevelSelectButton.h"
 #include "map/terrain/DraggableMap.h"
 #include "map/terrain/MapSectionController.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace Lumo
@@ -45,6 +51,24 @@ constexpr float NODE_RADIUS = 1.43f;
 constexpr float RIM_TO_SPARE = 0.3f;
 /// How far on each side of a node the road is looked along for nodes to keep clear of.
 constexpr int NEIGHBOURS = 2;
+
+/// Around a node, level with it first, so that a tie leaves a spot there, and in finer steps last, for a spot that
+/// squeezes between the side plates and the next node. Below the node are its stars.
+constexpr auto DIRECTIONS = [] {
+    constexpr int COARSE_STEP = 15;
+    constexpr int FINE_STEP = 5;
+    constexpr float COARSE[] = {0, 180, 15, 165, -15, -165, 30, 150, -30, -150, 45, 135, 60, 120, 75, 105, 90};
+    // From 30 below level on the right, over the top, to 30 below level on the left.
+    constexpr int LOWEST = -30;
+    constexpr int SPAN = 180 - 2 * LOWEST;
+    constexpr std::size_t FINE = SPAN / FINE_STEP - SPAN / COARSE_STEP;
+    std::array<float, std::size(COARSE) + FINE> directions{};
+    auto next = std::ranges::copy(COARSE, directions.begin()).out;
+    for (int degrees = LOWEST; degrees <= LOWEST + SPAN; degrees += FINE_STEP)
+        if (degrees % COARSE_STEP != 0)
+            *next++ = float(degrees > 180 ? degrees - 360 : degrees);
+    return directions;
+}();
 
 /// How far the rectangle is from the disc; below 0 when they overlap.
 float Gap(const Rect& rect, Vec2 middle, float radius)
@@ -91,6 +115,15 @@ Routine LevelSelectButtonSpawner::DoInitialize()
     for (int i = 0; i < GIFT_BOX_AMOUNT_LIMIT; ++i)
         m_GiftBoxList.emplace_back(giftButtonPrefab.Instantiate().Get<GiftBoxButton>())->BackToQueue();
     SpawnNodes(LastPlayedChapter().value_or(m_HighestPlayedLevel));
+    // The side plates come nearer the road on a narrower screen.
+    Display::OnResized().Subscribe(*this, [this] {
+        for (const Ref<BaseLevelNode>& node : m_NodeList)
+            if (auto& button = static_cast<LevelSelectButton&>(*node); button.GiftBox())
+                PlaceGiftBox(button);
+        Object& cat = *avatar->Find("Cat");
+        Tweens::Kill(cat);
+        cat.SetLocalPosition(CatFeet(AvatarLevel()));
+    });
 }
 
 void LevelSelectButtonSpawner::PlaceRoadEnd()
@@ -128,11 +161,7 @@ void LevelSelectButtonSpawner::UpdateGiftBox(LevelSelectButton& node)
             return;
         node.AddGiftBox(**spare);
         (*spare)->Owner().SetActive(IsUnlockLevelTutorialDone());
-        // Beside the number, and out of the way of the road and of the avatar.
-        const std::optional<Rect> cat =
-            node.LevelId() == AvatarLevel() ? std::optional(SpotBeside(node.LevelId(), CAT_SIZE)) : std::nullopt;
-        const Vec2 gift = SpotBeside(node.LevelId(), GIFT_SIZE, cat).Center() - Vec2{0, GIFT_MIDDLE_HEIGHT};
-        (*spare)->characterAnimation->Owner().SetLocalPosition(gift - (*spare)->Owner().LocalPosition());
+        PlaceGiftBox(node);
     }
 
     GiftBoxButton* box = node.GiftBox();
@@ -144,43 +173,99 @@ void LevelSelectButtonSpawner::UpdateGiftBox(LevelSelectButton& node)
     }
 }
 
+void LevelSelectButtonSpawner::PlaceGiftBox(LevelSelectButton& node)
+{
+    const Vec2 gift = GiftSpot(node.LevelId()).Center() - Vec2{0, GIFT_MIDDLE_HEIGHT};
+    // From where the box rests on its node, for it may be dropping onto it.
+    node.GiftBox()->characterAnimation->Owner().SetLocalPosition(gift - LevelSelectButton::GIFT_BOX_PLACE);
+}
+
+Rect LevelSelectButtonSpawner::GiftSpot(int level) const
+{
+    return level == AvatarLevel() ? CatAndGiftBeside(level).second : SpotBeside(level, GIFT_SIZE, ClearOfSidePlates());
+}
+
+Vec2 LevelSelectButtonSpawner::CatFeet(int level) const
+{
+    const auto* node = static_cast<const LevelSelectButton*>(NodeOf(level));
+    const Rect cat = node && node->GiftBox() ? CatAndGiftBeside(level).first : SpotBeside(level, CAT_SIZE);
+    return cat.Center() - Vec2{0, CAT_MIDDLE_HEIGHT};
+}
+
+Rect LevelSelectButtonSpawner::ClearOfSidePlates() const
+{
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    /// Between a gift and a plate at their nearest.
+    constexpr float PLATE_GAP = 0.02f;
+    Canvas::FitAll();
+    const float middle = draggableMap->mapCamera->Owner().Position().x;
+    Rect clear{{-INF, -INF}, {INF, INF}};
+    for (const Ref<UiRect>& column : sidePlates)
+        for (const UiRect* plate : column->Owner().GetAllInChildren<UiRect>())
+        {
+            const Rect reach = plate->WorldRect();
+            if (reach.Center().x < middle)
+                clear.min.x = std::max(clear.min.x, nodeContainer->WorldToLocal(reach.max).x + PLATE_GAP);
+            else
+                clear.max.x = std::min(clear.max.x, nodeContainer->WorldToLocal(reach.min).x - PLATE_GAP);
+        }
+    return clear;
+}
+
 int LevelSelectButtonSpawner::AvatarLevel() const
 {
     const int last = LastPlayedChapter().value_or(m_HighestPlayedLevel);
     return std::min(last == m_HighestPlayedLevel ? last + 1 : last, LevelCount());
 }
 
-Rect LevelSelectButtonSpawner::SpotBeside(int level, Vec2 size, std::optional<Rect> taken) const
+std::vector<LevelSelectButtonSpawner::Spot> LevelSelectButtonSpawner::SpotsBeside(int level, Vec2 size,
+                                                                                  std::optional<Rect> clear) const
 {
     constexpr float REACH_STEP = 0.05f;
     const Vec2 middle = PositionOf(level);
-    Rect best = Rect::FromCenter({NUMBER.max.x + size.x / 2, 0}, size);
-    float bestGap = -std::numeric_limits<float>::infinity();
-    // Level with the node first, so that a tie leaves it there. Below the node are its stars.
-    for (const float degrees : {0.f, 180.f, 15.f, 165.f, -15.f, -165.f, 30.f, 150.f, -30.f, -150.f, 45.f, 135.f, 60.f,
-                                120.f, 75.f, 105.f, 90.f})
+    std::vector<Spot> spots;
+    for (const float degrees : DIRECTIONS)
     {
-        Rect spot = Rect::FromCenter({0, 0}, size);
-        for (float reach = 0; spot.Overlaps(NUMBER); reach += REACH_STEP)
-            spot = Rect::FromCenter(DirectionAt(degrees) * reach, size);
-        float gap = taken ? Gap(spot, *taken) : std::numeric_limits<float>::infinity();
+        Spot& spot = spots.emplace_back(Rect::FromCenter({0, 0}, size));
+        for (float reach = 0; spot.rect.Overlaps(NUMBER); reach += REACH_STEP)
+            spot.rect = Rect::FromCenter(DirectionAt(degrees) * reach, size);
         // The next node is the one to see whole; the others may lose a little of their rims.
         for (int other = std::max(1, level - NEIGHBOURS); other <= std::min(LevelCount(), level + NEIGHBOURS); ++other)
             if (other != level)
-                gap = std::min(gap, Gap(spot, PositionOf(other) - middle, NODE_RADIUS) +
-                                        (other == level + 1 ? 0 : RIM_TO_SPARE));
-        if (gap > bestGap)
-            std::tie(best, bestGap) = std::pair{spot, gap};
+                spot.room = std::min(spot.room, Gap(spot.rect, PositionOf(other) - middle, NODE_RADIUS) +
+                                                    (other == level + 1 ? 0 : RIM_TO_SPARE));
+        if (clear)
+            spot.out =
+                std::max({0.f, clear->min.x - (middle.x + spot.rect.min.x), middle.x + spot.rect.max.x - clear->max.x});
     }
+    return spots;
+}
+
+Rect LevelSelectButtonSpawner::SpotBeside(int level, Vec2 size, std::optional<Rect> clear) const
+{
+    const std::vector<Spot> spots = SpotsBeside(level, size, clear);
+    return std::ranges::min(spots, {}, [](const Spot& spot) { return std::pair{spot.out, -spot.room}; }).rect;
+}
+
+std::pair<Rect, Rect> LevelSelectButtonSpawner::CatAndGiftBeside(int level) const
+{
+    const std::vector<Spot> cats = SpotsBeside(level, CAT_SIZE);
+    const std::vector<Spot> gifts = SpotsBeside(level, GIFT_SIZE, ClearOfSidePlates());
+    std::pair best{cats.front().rect, gifts.front().rect};
+    std::pair bestScore{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (const Spot& cat : cats)
+        for (const Spot& gift : gifts)
+            if (const std::pair score{gift.out, -std::min({cat.room, gift.room, Gap(cat.rect, gift.rect)})};
+                score < bestScore)
+                std::tie(best, bestScore) = std::pair{std::pair{cat.rect, gift.rect}, score};
     return best;
 }
 
 Routine LevelSelectButtonSpawner::DoMoveAvatar()
 {
     const int focus = AvatarLevel();
-    // The cat stands beside its node, clear of the number and of the next node.
     Object& cat = *avatar->Find("Cat");
-    const Vec2 feet = SpotBeside(focus, CAT_SIZE).Center() - Vec2{0, CAT_MIDDLE_HEIGHT};
+    const Vec2 feet = CatFeet(focus);
 
     circle->SetActive(false);
     avatar->SetLocalScale(1);

@@ -3,6 +3,7 @@
 #include "core/Const.h"
 #include "events/EventLayouts.h"
 #include "events/list/GUIUpComingEvents.h"
+#include "map/chapters/LevelSelectButtonSpawner.h"
 #include "map/chapters/MapController.h"
 #include "map/hud/GUISideMenu.h"
 #include "map/hud/MapGUIManager.h"
@@ -117,9 +118,11 @@ void BuildMapInterface(Object& scene, MapController& map)
     // The counters and the buttons sit on it, and the map scrolls under it.
     BuildTopBar(canvas);
     auto& manager = canvas.Add<MapGUIManager>();
-    EventLayouts::BuildEventIcons(SideColumn(canvas, Anchor::TOP_LEFT), manager);
+    Object& left = SideColumn(canvas, Anchor::TOP_LEFT);
+    EventLayouts::BuildEventIcons(left, manager);
 
     Object& right = SideColumn(canvas, Anchor::TOP_RIGHT);
+    map.levelSpawner->sidePlates = {UiRect::Of(left), UiRect::Of(right)};
     map.sideMenu = BuildSideMenu(right);
     EventLayouts::BuildSavingsIcons(right, manager);
     map.upComingEventController = EventLayouts::BuildUpComingStrip(right);
