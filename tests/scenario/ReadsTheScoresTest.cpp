@@ -1,7 +1,9 @@
+#include "cannon/ammo/AmmoCleaner.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
+#include "level/GameManager.h"
 #include "level/effects/FloatingScore.h"
 #include "level/hud/BoardGUIManager.h"
 #include "level/hud/BoardStatusBar.h"
@@ -110,6 +112,18 @@ TEST_P(ReadsTheScores, OfOneShotOfFiveBabiesEachApartAndAllReadable)
     LaunchInto(Cell(1, 2));
     const Seen seen = WatchTheNumbers(4, false);
     EXPECT_EQ(seen.numbers, 6u) << "five babies and the blue ball";
+    EXPECT_EQ(seen.atRest, seen.numbers);
+}
+
+// Twenty of the 29 shots left fly up and pop, while the winning shot's numbers still stand.
+TEST_P(ReadsTheScores, OfOneWinEachApartAndClearOfTheBarUntilItHasFaded)
+{
+    Load(OneShotWins(30));
+    Do("until aiming");
+    LaunchInto(WinningCell());
+    Player().Until("the win", [] { return GameManager::s_Instance->State() == GameState::Win; });
+    const Seen seen = WatchTheNumbers(4.5, true);
+    EXPECT_GE(seen.numbers, std::size_t(Cannon::AmmoCleaner::MOST_BALLS_FLOWN));
     EXPECT_EQ(seen.atRest, seen.numbers);
 }
 
