@@ -99,20 +99,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReadsTheScores,
                          testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260}),
                          [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });
 
-// Five babies side by side under the bar, each worth 1020 after the greens' match, with the blue ball's 20 beneath:
-// each big number keeps its size, out of its neighbours' way.
-TEST_P(ReadsTheScores, OfOneShotOfFiveBabiesEachApartAndAllReadable)
+/// A board whose greens pop first, so that the next shot scores double; then a shot into that cell of it.
+struct Shot
 {
-    Open(Draw(R"(Bs Bs Bs Bs Bs .  .  .  G  G  G
-                   .  .  .  .  .  .  .  .  .  .)",
-              "GB"));
-    ShootInto(Cell(1, 8));
-    Do("wait 2.5");
+    std::string_view picture;
+    std::string_view queue;
+    std::pair<int, int> greens;
+    std::pair<int, int> into;
+    std::size_t numbers;
+};
 
-    LaunchInto(Cell(1, 2));
-    const Seen seen = WatchTheNumbers(4, false);
-    EXPECT_EQ(seen.numbers, 6u) << "five babies and the blue ball";
-    EXPECT_EQ(seen.atRest, seen.numbers);
+// Five babies side by side under the bar, each worth 1020, with the blue ball's 20 beneath: each big number keeps its
+// size, out of its neighbours' way. Then three rows of reds with two babies among them, where every number has
+// neighbours all round.
+TEST_P(ReadsTheScores, OfOneShotOfBabiesEachApartAndAllReadable)
+{
+    const Shot shots[] = {{R"(Bs Bs Bs Bs Bs .  .  .  G  G  G
+                                .  .  .  .  .  .  .  .  .  .)",
+                           "GB",
+                           {1, 8},
+                           {1, 2},
+                           6},
+                          {R"(.  .  R  R  R  .  R  R  R  G  G
+                                .  R  R  Rs R  R  Rs R  R  .
+                              .  R  R  R  R  R  R  R  R  R  .
+                                .  .  .  .  .  .  .  .  .  .)",
+                           "GR",
+                           {1, 9},
+                           {3, 4},
+                           24}};
+    for (const Shot& shot : shots)
+    {
+        SCOPED_TRACE(shot.picture);
+        Open(Draw(shot.picture, shot.queue));
+        ShootInto(Cell(shot.greens.first, shot.greens.second));
+        Do("wait 2.5");
+
+        LaunchInto(Cell(shot.into.first, shot.into.second));
+        const Seen seen = WatchTheNumbers(4, false);
+        EXPECT_EQ(seen.numbers, shot.numbers) << "one a ball";
+        EXPECT_EQ(seen.atRest, seen.numbers);
+    }
 }
 
 // Twenty of the 29 shots left fly up and pop, while the winning shot's numbers still stand.

@@ -14,7 +14,10 @@
 #include "level/hud/BoardStatusBar.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace Lumo
@@ -24,74 +27,95 @@ namespace
 
 constexpr float SPRING_DELAY = 0.5f;
 constexpr float PEAK_SCALE = 1.2f;
-/// Of a ball's width: what parts two numbers at their largest.
-constexpr float GAP_SHARE = 0.1f;
-/// A number shrinks this far where it stands before it makes way,
-constexpr float LEAST_SCALE_IN_PLACE = 0.85f;
-/// and never further than this, at which it still reads on a screen of 360 by 640.
+/// Of a ball's width: what parts two numbers at their largest. Side by side they need more, or they read as one.
+constexpr Vec2 GAP_SHARE{0.12f, 0.1f};
+/// Never smaller than this, at which a number still reads on a screen of 360 by 640.
 constexpr float LEAST_SCALE = 0.8f;
 constexpr float SCALE_STEP = 0.05f;
 
-/// Where a number of that size, at its largest, would stand: `shift` is in its own heights, up or down.
-struct Spot
+/// The scales from `largest` down to the least, by steps.
+std::vector<float> ScalesFrom(float largest)
 {
-    float scale;
-    float shift;
+    std::vector<float> scales;
+    for (float scale = largest; scale >= LEAST_SCALE - SCALE_STEP / 2; scale -= SCALE_STEP)
+        scales.push_back(scale);
+    return scales;
+}
+
+/// A number that is about to spring up.
+struct Waiting
+{
+    Vec2 anchor;
+    Vec2 fullSize;
 };
 
-/// The spots to try, the most welcome first: a little smaller where it stands, then out of its neighbours' way by
-/// its height, then smaller still.
-std::vector<Spot> SpotsToTry()
+/// Where a number stands, with the gap that it keeps around it, and how large it is there.
+struct Spot
 {
-    std::vector<Spot> spots;
-    const auto scales = [](float from, float to, auto each) {
-        for (float scale = from; scale >= to - SCALE_STEP / 2; scale -= SCALE_STEP)
-            each(scale);
-    };
-    scales(1, LEAST_SCALE_IN_PLACE, [&](float scale) { spots.push_back({scale, 0}); });
-    scales(1, LEAST_SCALE_IN_PLACE, [&](float scale) { spots.insert(spots.end(), {{scale, -1}, {scale, 1}}); });
-    scales(LEAST_SCALE_IN_PLACE - SCALE_STEP, LEAST_SCALE,
-           [&](float scale) { spots.insert(spots.end(), {{scale, 0}, {scale, -1}, {scale, 1}}); });
-    return spots;
-}
+    Rect footprint;
+    float scale = 1;
+};
 
 /// The numbers' room on this screen.
 struct Room
 {
     Rect stage;
-    float gap;
+    Vec2 gap;
     std::vector<Rect> taken;
 
-    /// With the gap around it; none where it would leave the stage.
-    std::optional<Rect> Footprint(Vec2 anchor, Vec2 fullSize, Spot spot) const
+    /// Moved by `shift` of its own heights, up or down; none where that would leave the stage.
+    std::optional<Spot> At(const Waiting& number, float scale, float shift) const
     {
-        const Vec2 size = fullSize * spot.scale;
-        Vec2 center = anchor + Vec2{0, spot.shift * (size.y + gap)};
+        const Vec2 size = number.fullSize * scale;
+        Vec2 center = number.anchor + Vec2{0, shift * (size.y + gap.y)};
         const float reach = std::max(stage.Size().x - size.x, 0.f) / 2;
         center.x = std::clamp(center.x, stage.Center().x - reach, stage.Center().x + reach);
-        const Rect footprint = Rect::FromCenter(center, size + Vec2(gap));
+        const Rect footprint = Rect::FromCenter(center, size + gap);
         // Where its ball is, a number stands even under the bar; it never moves there.
-        if (spot.shift != 0 && (footprint.max.y > stage.max.y || footprint.min.y < stage.min.y))
+        if (shift != 0 && (footprint.max.y > stage.max.y || footprint.min.y < stage.min.y))
             return std::nullopt;
-        return footprint;
+        return Spot{footprint, scale};
     }
 
-    bool IsFree(const Rect& footprint) const
+    bool IsFree(const Spot& spot) const
     {
         // Footprints that merely touch leave their numbers the whole gap apart.
         return std::ranges::none_of(
-            taken, [&footprint](const Rect& other) { return other.Intersection(footprint).Area() > 0; });
+            taken, [&spot](const Rect& other) { return other.Intersection(spot.footprint).Area() > 0; });
     }
 
-    /// The first spot that is free, with its scale.
-    std::pair<Rect, float> Take(Vec2 anchor, Vec2 fullSize)
+    /// The largest free spot no larger than `largest` where it stands, or else out of its neighbours' way. With no
+    /// room at all it stands there anyway, as small as it may be.
+    std::pair<Spot, bool> Take(const Waiting& number, float largest)
     {
-        static const std::vector<Spot> spots = SpotsToTry();
-        for (const Spot& spot : spots)
-            if (const auto footprint = Footprint(anchor, fullSize, spot); footprint && IsFree(*footprint))
-                return {taken.emplace_back(*footprint), spot.scale};
-        // Crowded all round: it still reads, where its ball was.
-        return {taken.emplace_back(*Footprint(anchor, fullSize, {LEAST_SCALE, 0})), LEAST_SCALE};
+        static const std::array<std::vector<float>, 2> ways{{{0}, {-1, 1}}};
+        for (const std::vector<float>& shifts : ways)
+            for (const float scale : ScalesFrom(largest))
+                for (const float shift : shifts)
+                    if (const auto spot = At(number, scale, shift); spot && IsFree(*spot))
+                        return {Keep(*spot), true};
+        return {Keep(*At(number, LEAST_SCALE, 0)), false};
+    }
+
+    Spot Keep(const Spot& spot)
+    {
+        taken.push_back(spot.footprint);
+        return spot;
+    }
+
+    /// In turn, none larger than `largest`. Gives the spot of number `mine`, and how many found no room.
+    std::pair<Spot, int> Plan(std::span<const Waiting> numbers, std::size_t mine, float largest)
+    {
+        Spot mySpot;
+        int crowded = 0;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+        {
+            const auto [spot, hasRoom] = Take(numbers[i], largest);
+            crowded += !hasRoom;
+            if (i == mine)
+                mySpot = spot;
+        }
+        return {mySpot, crowded};
     }
 };
 
@@ -139,17 +163,30 @@ FloatingScore::Place FloatingScore::FindPlace() const
     for (const FloatingScore* other : Scenes::FindAll<FloatingScore>())
         if (other->m_Phase == Phase::Standing)
             room.taken.push_back(other->m_Footprint);
-        else if (other->m_Phase == Phase::Waiting)
+        else if (other->m_Phase == Phase::Waiting && other != this)
             waiting.push_back(other);
+    waiting.push_back(this);
 
-    // Those about to spring up take their places too, the widest first: this one's place leaves them theirs.
+    // Those about to spring up take their places too, the widest first: this one's place leaves them theirs. Where
+    // that leaves some with no room, all of them stand a little smaller.
     std::ranges::stable_sort(waiting, [](const FloatingScore* a, const FloatingScore* b) {
         return std::pair(-a->FullSize().x, a->m_ShownAt) < std::pair(-b->FullSize().x, b->m_ShownAt);
     });
+    std::vector<Waiting> numbers;
     for (const FloatingScore* number : waiting)
-        if (auto [footprint, scale] = room.Take(number->m_Anchor, number->FullSize()); number == this)
-            return {footprint, scale};
-    return {Rect::FromCenter(m_Anchor, FullSize()), 1};
+        numbers.push_back({number->m_Anchor, number->FullSize()});
+    const auto mine = std::size_t(std::ranges::find(waiting, this) - waiting.begin());
+
+    std::optional<std::pair<Spot, int>> best;
+    for (const float largest : ScalesFrom(1))
+    {
+        const auto plan = Room(room).Plan(numbers, mine, largest);
+        if (!best || plan.second < best->second)
+            best = plan;
+        if (plan.second == 0)
+            break;
+    }
+    return {best->first.footprint, best->first.scale};
 }
 
 Vec2 FloatingScore::FullSize() const

@@ -11,10 +11,10 @@ class WorldText;
 
 /// The points of one ball: they spring up where it popped, float away and go back to the pool.
 ///
-/// A number stands at its largest size that keeps it clear of the numbers standing beside it. It shrinks a little where
-/// it stands, or else makes way by its own height, before it shrinks further, and never below a size that reads on the
-/// smallest screen. It takes its place as it springs up, together with the numbers that are about to, the widest
-/// first, so that the biggest scores of a shot keep their size.
+/// A number stands at its largest size that keeps it clear of the numbers standing beside it: it shrinks where it
+/// stands, or else makes way by its own height, and never below a size that reads on the smallest screen. It takes its
+/// place as it springs up, together with the numbers that are about to, the widest first, so that the biggest scores
+/// of a shot keep their size.
 class FloatingScore : public BaseBehaviour
 {
 public:
