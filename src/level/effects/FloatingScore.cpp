@@ -84,13 +84,13 @@ struct Room
             taken, [&spot](const Rect& other) { return other.Intersection(spot.footprint).Area() > 0; });
     }
 
-    /// The largest free spot no larger than `largest` where it stands, or else out of its neighbours' way. With no
-    /// room at all it stands there anyway, as small as it may be.
-    std::pair<Spot, bool> Take(const Waiting& number, float largest)
+    /// The largest free spot of those scales where it stands, or else out of its neighbours' way. With no room at all
+    /// it stands there anyway, as small as it may be.
+    std::pair<Spot, bool> Take(const Waiting& number, std::span<const float> scales)
     {
         static const std::array<std::vector<float>, 2> ways{{{0}, {-1, 1}}};
         for (const std::vector<float>& shifts : ways)
-            for (const float scale : ScalesFrom(largest))
+            for (const float scale : scales)
                 for (const float shift : shifts)
                     if (const auto spot = At(number, scale, shift); spot && IsFree(*spot))
                         return {Keep(*spot), true};
@@ -106,11 +106,12 @@ struct Room
     /// In turn, none larger than `largest`. Gives the spot of number `mine`, and how many found no room.
     std::pair<Spot, int> Plan(std::span<const Waiting> numbers, std::size_t mine, float largest)
     {
+        const std::vector<float> scales = ScalesFrom(largest);
         Spot mySpot;
         int crowded = 0;
         for (std::size_t i = 0; i < numbers.size(); ++i)
         {
-            const auto [spot, hasRoom] = Take(numbers[i], largest);
+            const auto [spot, hasRoom] = Take(numbers[i], scales);
             crowded += !hasRoom;
             if (i == mine)
                 mySpot = spot;
