@@ -1,58 +1,157 @@
+#include "cannon/ammo/AmmoCleaner.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiRect.h"
+#include "level/GameManager.h"
 #include "level/effects/FloatingScore.h"
-#include "scenario/BoardScenario.h"
+#include "level/hud/BoardGUIManager.h"
+#include "level/hud/BoardStatusBar.h"
+#include "scenario/LevelScenario.h"
 
 #include <map>
+#include <set>
 
 namespace Lumo
 {
 namespace
 {
 
-/// On a screen of each shape, for the balls are smaller on a tall one.
-class ReadsTheScores : public BoardScenario, public testing::WithParamInterface<Vec2>
+/// On a screen of each shape: the balls are smaller on a tall one, and a number has the fewest pixels on the smallest.
+class ReadsTheScores : public LevelScenario, public testing::WithParamInterface<Vec2>
 {
 protected:
+    /// What reads at 360 by 640, on a world 32 units high on every screen.
+    static constexpr float LEAST_HEIGHT = 12.f * 32 / 640;
+    /// After it springs up, a number is at rest at its size.
+    static constexpr double SPRUNG = 0.75;
+    static constexpr double STEP = 0.05;
+
     ReadsTheScores() { options.size = GetParam(); }
+
+    struct Seen
+    {
+        std::size_t numbers = 0;
+        /// Of those, seen at rest.
+        std::size_t atRest = 0;
+    };
+
+    /// Follows every number that comes up within that long. Each stands, from the moment it springs up until it floats
+    /// away, clear of the others that stand, of the status bar and of the screen's sides, and at rest at least
+    /// `LEAST_HEIGHT` high. With `rising`, it keeps clear of the bar until it has faded.
+    Seen WatchTheNumbers(double seconds, bool rising)
+    {
+        const Rect bar = UiRect::Of(TheBoard().display->boardStatusBar->Owner()).WorldRect();
+        const Rect view = Camera::MainView();
+        struct Drawn
+        {
+            float y;
+            double since;
+            bool rested = false;
+        };
+        std::map<const FloatingScore*, Drawn> drawn;
+        // Those already up are in the middle of their way.
+        std::set<const FloatingScore*> alreadyUp;
+        for (const FloatingScore* number : Scenes::FindAll<FloatingScore>())
+            if (number->textMesh->Alpha() > 0)
+                alreadyUp.insert(number);
+        Seen seen;
+        for (double moment = 0; moment < seconds; moment += STEP, Do(fmt::format("wait {}", STEP)))
+        {
+            std::vector<const WorldText*> standing;
+            for (const FloatingScore* number : Scenes::FindAll<FloatingScore>())
+            {
+                const WorldText& text = *number->textMesh;
+                const Rect bounds = text.WorldBounds();
+                if (text.Alpha() == 0 || bounds.Size().y == 0)
+                {
+                    drawn.erase(number);
+                    alreadyUp.erase(number);
+                    continue;
+                }
+                if (alreadyUp.contains(number))
+                    continue;
+                const auto [first, isNew] = drawn.try_emplace(number, Drawn{number->Owner().Position().y, moment});
+                seen.numbers += isNew;
+                const std::string where = fmt::format("{} at {:.2f} s", text.Text(), moment);
+                EXPECT_TRUE(view.min.x <= bounds.min.x && bounds.max.x <= view.max.x) << where << " is cut off";
+                if (number->Owner().Position().y != first->second.y)
+                {
+                    EXPECT_TRUE(!rising || !bounds.Overlaps(bar)) << where << " floats under the bar";
+                    continue;
+                }
+                EXPECT_FALSE(bounds.Overlaps(bar)) << where << " stands under the bar";
+                if (moment - first->second.since >= SPRUNG)
+                {
+                    EXPECT_GE(bounds.Size().y, LEAST_HEIGHT) << where;
+                    seen.atRest += !std::exchange(first->second.rested, true);
+                }
+                for (const WorldText* other : standing)
+                    EXPECT_FALSE(bounds.Overlaps(other->WorldBounds())) << where << " runs into " << other->Text();
+                standing.push_back(&text);
+            }
+        }
+        return seen;
+    }
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, ReadsTheScores, testing::Values(Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260}),
+INSTANTIATE_TEST_SUITE_P(Screens, ReadsTheScores,
+                         testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260}),
                          [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });
 
-// Five babies side by side, each worth 1020 after the greens' match: each number stands apart from its neighbours
-// from the moment it springs up until it floats away, where it was drawn.
-TEST_P(ReadsTheScores, OfOneShotEachApartFromTheNext)
+/// A board whose greens pop first, so that the next shot scores double; then a shot into that cell of it.
+struct Shot
 {
-    Open(Draw(R"(Bs Bs Bs Bs Bs .  .  .  G  G  G
-                   .  .  .  .  .  .  .  .  .  .)",
-              "GB"));
-    ShootInto(Cell(1, 8));
-    Do("wait 2.5");
+    std::string_view picture;
+    std::string_view queue;
+    std::pair<int, int> greens;
+    std::pair<int, int> into;
+    std::size_t numbers;
+};
 
-    LaunchInto(Cell(1, 2));
-    std::map<const FloatingScore*, float> startingHeights;
-    std::size_t seen = 0;
-    for (int moment = 0; moment < 80; ++moment, Do("wait 0.05"))
+// Five babies side by side under the bar, each worth 1020, with the blue ball's 20 beneath: each big number keeps its
+// size, out of its neighbours' way. Then three rows of reds with two babies among them, where every number has
+// neighbours all round.
+TEST_P(ReadsTheScores, OfOneShotOfBabiesEachApartAndAllReadable)
+{
+    const Shot shots[] = {{R"(Bs Bs Bs Bs Bs .  .  .  G  G  G
+                                .  .  .  .  .  .  .  .  .  .)",
+                           "GB",
+                           {1, 8},
+                           {1, 2},
+                           6},
+                          {R"(.  .  R  R  R  .  R  R  R  G  G
+                                .  R  R  Rs R  R  Rs R  R  .
+                              .  R  R  R  R  R  R  R  R  R  .
+                                .  .  .  .  .  .  .  .  .  .)",
+                           "GR",
+                           {1, 9},
+                           {3, 4},
+                           24}};
+    for (const Shot& shot : shots)
     {
-        std::vector<const FloatingScore*> standing;
-        for (const FloatingScore* score : Scenes::FindAll<FloatingScore>())
-        {
-            if (score->textMesh->Text().empty())
-                continue;
-            const float y = score->Owner().Position().y;
-            const float start = startingHeights.try_emplace(score, y).first->second;
-            if (y == start)
-                standing.push_back(score);
-        }
-        seen = std::max(seen, startingHeights.size());
-        for (std::size_t i = 0; i < standing.size(); ++i)
-            for (std::size_t j = i + 1; j < standing.size(); ++j)
-                EXPECT_FALSE(standing[i]->textMesh->WorldBounds().Overlaps(standing[j]->textMesh->WorldBounds()))
-                    << standing[i]->textMesh->Text() << " runs into " << standing[j]->textMesh->Text() << " at "
-                    << moment;
+        SCOPED_TRACE(shot.picture);
+        Open(Draw(shot.picture, shot.queue));
+        ShootInto(Cell(shot.greens.first, shot.greens.second));
+        Do("wait 2.5");
+
+        LaunchInto(Cell(shot.into.first, shot.into.second));
+        const Seen seen = WatchTheNumbers(4, false);
+        EXPECT_EQ(seen.numbers, shot.numbers) << "one a ball";
+        EXPECT_EQ(seen.atRest, seen.numbers);
     }
-    EXPECT_EQ(seen, 6u) << "five babies and the blue ball";
+}
+
+// Twenty of the 29 shots left fly up and pop, while the winning shot's numbers still stand.
+TEST_P(ReadsTheScores, OfOneWinEachApartAndClearOfTheBarUntilItHasFaded)
+{
+    Load(OneShotWins(30));
+    Do("until aiming");
+    LaunchInto(WinningCell());
+    Player().Until("the win", [] { return GameManager::s_Instance->State() == GameState::Win; });
+    const Seen seen = WatchTheNumbers(4.5, true);
+    EXPECT_GE(seen.numbers, std::size_t(Cannon::AmmoCleaner::MOST_BALLS_FLOWN));
+    EXPECT_EQ(seen.atRest, seen.numbers);
 }
 
 } // namespace

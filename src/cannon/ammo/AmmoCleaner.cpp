@@ -11,22 +11,39 @@
 #include "core/GameConfigures.h"
 #include "core/SoundManager.h"
 #include "engine/core/Random.h"
+#include "level/effects/FloatingScore.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Lumo::Cannon
 {
 namespace
 {
 
-/// Somewhere in the top four rows of the screen.
-Vec2 RandomBurstPoint()
+/// Rows of burst points, every other row of the board's apart and each a ball's width from the next row's, so that
+/// every number that the balls leave stands clear of the others, and of the status bar as it floats up.
+constexpr int BURST_ROWS = 4;
+
+/// At least as many as the balls that fly, in the upper board, in no particular order.
+std::vector<Vec2> BurstPoints()
 {
     const BoardScaler& scaler = BoardScaler::Instance();
-    const float halfWidth = scaler.ScreenWidthInUnit() / 2;
-    const float top = scaler.ScreenHeightInUnit() / 2;
-    Random& random = Random::Effects();
-    return {random.Float(-halfWidth, halfWidth), top - scaler.GetRowHeight() * random.Float(1, 4)};
+    const Rect stage = FloatingScore::Stage();
+    const float ball = scaler.GetColumnWidth();
+    const float row = scaler.GetRowHeight();
+    // A board is a whole number of balls wide.
+    const int ballsInARow = std::max(int(std::lround(stage.Size().x / ball)), 1);
+    const float left = stage.Center().x - ball * float(ballsInARow - 1) / 2;
+    const float top = stage.max.y - FloatingScore::RISE - row;
+
+    std::vector<Vec2> points;
+    for (int burstRow = 0; burstRow < BURST_ROWS; ++burstRow)
+        for (int column = burstRow % 2; column < ballsInARow; column += 2)
+            points.push_back({left + ball * float(column), top - 2 * row * float(burstRow)});
+    Random::Effects().Shuffle(points);
+    return points;
 }
 
 } // namespace
@@ -42,16 +59,17 @@ Routine AmmoCleaner::Clean(Ref<CannonManager> cannon)
     const int scoredAtOnce = std::max(shots - MOST_BALLS_FLOWN, 0);
     cannon->ammo->RemoveBalls(scoredAtOnce);
     cannon->GetBoard().logic->AddScore(float(BonusFor(scoredAtOnce)));
-    for (int flown = shots - scoredAtOnce; flown > 0; --flown)
+    const std::vector<Vec2> bursts = BurstPoints();
+    for (int flown = 0; flown < shots - scoredAtOnce; ++flown)
     {
         cannon->ammo->RemoveBalls(1);
-        Launch(*cannon);
+        Launch(*cannon, bursts[std::size_t(flown) % bursts.size()]);
         co_await Seconds(GameConfigures::Shipped().DelayAfterEachShootingCleanAmmo);
     }
     co_await Until([this] { return m_BallsInFlight == 0; });
 }
 
-void AmmoCleaner::Launch(CannonManager& cannon)
+void AmmoCleaner::Launch(CannonManager& cannon, Vec2 burst)
 {
     const BallsConfigure& catalogue = BallsConfigure::Shipped();
     const auto stats = catalogue.GetBallByType(BallType::ColorBall, Random::Effects().Int(0, catalogue.ColorCount()));
@@ -64,7 +82,7 @@ void AmmoCleaner::Launch(CannonManager& cannon)
     ball.ConfigureBallInQueue();
     ++m_BallsInFlight;
 
-    const std::vector<WayPoint> path{{.point = start}, {.point = RandomBurstPoint()}};
+    const std::vector<WayPoint> path{{.point = start}, {.point = burst}};
     ball.MovePath(path, float(tunables.WinBallSpeed), [this, &cannon, &ball, score = tunables.WinBallScore] {
         SoundManager::Instance().PlayBallClearPopping();
         cannon.GetBoard().logic->AddScore(float(score));

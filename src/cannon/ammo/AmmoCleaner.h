@@ -21,7 +21,7 @@ public:
     Routine Clean(Ref<CannonManager> cannon);
 
 private:
-    void Launch(CannonManager& cannon);
+    void Launch(CannonManager& cannon, Vec2 burst);
 
     int m_BallsInFlight = 0;
 };

@@ -1,32 +1,124 @@
 #include "level/effects/FloatingScore.h"
 
+#include "board/BoardManager.h"
 #include "board/BoardScaler.h"
 #include "board/BoardSpawner.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
+#include "level/GameManager.h"
+#include "level/hud/BoardGUIManager.h"
+#include "level/hud/BoardStatusBar.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace Lumo
 {
 namespace
 {
 
+constexpr float SPRING_DELAY = 0.5f;
 constexpr float PEAK_SCALE = 1.2f;
-/// Of a ball's width and of a row's height, so that a gap parts the numbers of neighbouring balls at their largest.
-constexpr float ROOM_SHARE = 0.9f;
+/// Of a ball's width: what parts two numbers at their largest. Side by side they need more, or they read as one.
+constexpr Vec2 GAP_SHARE{0.12f, 0.1f};
+/// Never smaller than this, at which a number still reads on a screen of 360 by 640.
+constexpr float LEAST_SCALE = 0.8f;
+constexpr float SCALE_STEP = 0.05f;
 
-/// The scale at which the number, at its largest, stays within the room of its own ball: no wider than the ball, no
-/// taller than its row. A number that fits already keeps its size.
-float FitToBall(const WorldText& text)
+/// The scales from `largest` down to the least, by steps.
+std::vector<float> ScalesFrom(float largest)
 {
-    const BoardScaler& scaler = BoardScaler::Instance();
-    const Vec2 room = Vec2{scaler.GetColumnWidth(), scaler.GetRowHeight()} * (ROOM_SHARE / PEAK_SCALE);
-    const Vec2 size = text.LocalBounds().Size();
-    if (size.x <= 0 || size.y <= 0)
-        return 1;
-    return std::min({1.f, room.x / size.x, room.y / size.y});
+    std::vector<float> scales;
+    for (float scale = largest; scale >= LEAST_SCALE - SCALE_STEP / 2; scale -= SCALE_STEP)
+        scales.push_back(scale);
+    return scales;
 }
+
+/// A number that is about to spring up.
+struct Waiting
+{
+    Vec2 anchor;
+    Vec2 fullSize;
+};
+
+/// Where a number stands, with the gap that it keeps around it, and how large it is there.
+struct Spot
+{
+    Rect footprint;
+    float scale = 1;
+};
+
+/// The numbers' room on this screen.
+struct Room
+{
+    Rect stage;
+    Vec2 gap;
+    std::vector<Rect> taken;
+
+    /// Moved by `shift` of its own heights, up or down; none where that would leave the stage.
+    std::optional<Spot> At(const Waiting& number, float scale, float shift) const
+    {
+        const Vec2 size = number.fullSize * scale;
+        Vec2 center = number.anchor + Vec2{0, shift * (size.y + gap.y)};
+        const float reach = std::max(stage.Size().x - size.x, 0.f) / 2;
+        center.x = std::clamp(center.x, stage.Center().x - reach, stage.Center().x + reach);
+        const Rect footprint = Rect::FromCenter(center, size + gap);
+        // Where its ball is, a number stands even under the bar; it never moves there.
+        if (shift != 0 && (footprint.max.y > stage.max.y || footprint.min.y < stage.min.y))
+            return std::nullopt;
+        return Spot{footprint, scale};
+    }
+
+    bool IsFree(const Spot& spot) const
+    {
+        // Footprints that merely touch leave their numbers the whole gap apart.
+        return std::ranges::none_of(
+            taken, [&spot](const Rect& other) { return other.Intersection(spot.footprint).Area() > 0; });
+    }
+
+    /// The largest free spot of those scales where it stands, or else out of its neighbours' way. With no room at all
+    /// it stands there anyway, as small as it may be.
+    std::pair<Spot, bool> Take(const Waiting& number, std::span<const float> scales)
+    {
+        static const std::array<std::vector<float>, 2> ways{{{0}, {-1, 1}}};
+        for (const std::vector<float>& shifts : ways)
+            for (const float scale : scales)
+                for (const float shift : shifts)
+                    if (const auto spot = At(number, scale, shift); spot && IsFree(*spot))
+                        return {Keep(*spot), true};
+        return {Keep(*At(number, LEAST_SCALE, 0)), false};
+    }
+
+    Spot Keep(const Spot& spot)
+    {
+        taken.push_back(spot.footprint);
+        return spot;
+    }
+
+    /// In turn, none larger than `largest`. Gives the spot of number `mine`, and how many found no room.
+    std::pair<Spot, int> Plan(std::span<const Waiting> numbers, std::size_t mine, float largest)
+    {
+        const std::vector<float> scales = ScalesFrom(largest);
+        Spot mySpot;
+        int crowded = 0;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+        {
+            const auto [spot, hasRoom] = Take(numbers[i], scales);
+            crowded += !hasRoom;
+            if (i == mine)
+                mySpot = spot;
+        }
+        return {mySpot, crowded};
+    }
+};
 
 } // namespace
 
@@ -36,17 +128,85 @@ void FloatingScore::Show(int score, const ScoreColor& color, int sortingOrder)
     textMesh->SetText(std::to_string(score));
     textMesh->SetOrder(sortingOrder);
     textMesh->SetAlpha(0);
-    const float fit = FitToBall(*textMesh);
+    m_Anchor = Owner().Position();
+    m_ShownAt = Time::Now();
+    m_Phase = Phase::Waiting;
+
+    Owner().SetLocalScale(0);
+    Sequence(Owner()).InsertCallback(SPRING_DELAY, [this] { SpringUp(); });
+}
+
+void FloatingScore::SpringUp()
+{
+    const Place place = FindPlace();
+    m_Footprint = place.footprint;
+    m_Phase = Phase::Standing;
 
     Object& self = Owner();
-    self.SetLocalScale(0);
+    self.SetPosition(place.footprint.Center());
     Sequence(self)
-        .Insert(0.5f, Tweens::Scale(self, PEAK_SCALE * fit, 0.4f))
-        .Insert(0.5f, Tweens::Fade(*textMesh, 1, 0.2f))
-        .Insert(0.9f, Tweens::Scale(self, fit, 0.3f).SetEase(Ease::OutBack))
-        .Insert(1.5f, Tweens::MoveY(self, self.Position().y + 1.5f, 0.6f))
-        .Insert(1.5f, Tweens::Fade(*textMesh, 0, 0.6f))
-        .OnComplete([&self] { BoardSpawner::Instance().Despawn(self); });
+        .Insert(0, Tweens::Scale(self, PEAK_SCALE * place.scale, 0.4f))
+        .Insert(0, Tweens::Fade(*textMesh, 1, 0.2f))
+        .Insert(0.4f, Tweens::Scale(self, place.scale, 0.3f).SetEase(Ease::OutBack))
+        .InsertCallback(1, [this] { m_Phase = Phase::Leaving; })
+        .Insert(1, Tweens::MoveY(self, self.Position().y + RISE, 0.6f))
+        .Insert(1, Tweens::Fade(*textMesh, 0, 0.6f))
+        .OnComplete([this, &self] {
+            m_Phase = Phase::Idle;
+            BoardSpawner::Instance().Despawn(self);
+        });
+}
+
+FloatingScore::Place FloatingScore::FindPlace() const
+{
+    Room room{.stage = Stage(), .gap = GAP_SHARE * BoardScaler::Instance().GetColumnWidth(), .taken = {}};
+    std::vector<const FloatingScore*> waiting;
+    for (const FloatingScore* other : Scenes::FindAll<FloatingScore>())
+        if (other->m_Phase == Phase::Standing)
+            room.taken.push_back(other->m_Footprint);
+        else if (other->m_Phase == Phase::Waiting && other != this)
+            waiting.push_back(other);
+    waiting.push_back(this);
+
+    // Those about to spring up take their places too, the widest first: this one's place leaves them theirs. Where
+    // that leaves some with no room, all of them stand a little smaller.
+    std::ranges::stable_sort(waiting, [](const FloatingScore* a, const FloatingScore* b) {
+        return std::pair(-a->FullSize().x, a->m_ShownAt) < std::pair(-b->FullSize().x, b->m_ShownAt);
+    });
+    std::vector<Waiting> numbers;
+    for (const FloatingScore* number : waiting)
+        numbers.push_back({number->m_Anchor, number->FullSize()});
+    const auto mine = std::size_t(std::ranges::find(waiting, this) - waiting.begin());
+
+    std::optional<std::pair<Spot, int>> best;
+    for (const float largest : ScalesFrom(1))
+    {
+        const auto plan = Room(room).Plan(numbers, mine, largest);
+        if (!best || plan.second < best->second)
+            best = plan;
+        if (plan.second == 0)
+            break;
+    }
+    return {best->first.footprint, best->first.scale};
+}
+
+Vec2 FloatingScore::FullSize() const
+{
+    return textMesh->LocalBounds().Size() * PEAK_SCALE;
+}
+
+Rect FloatingScore::Stage()
+{
+    const BoardScaler& scaler = BoardScaler::Instance();
+    const Rect view = Camera::MainView();
+    const float middle = scaler.ballContainer ? scaler.ballContainer->Position().x : view.Center().x;
+    const float halfWidth = std::min(scaler.BoardWidth(), view.Size().x) / 2;
+    Rect stage{{middle - halfWidth, view.min.y}, {middle + halfWidth, view.max.y}};
+    const GameManager* level = GameManager::s_Instance;
+    if (level && level->board && level->board->display && level->board->display->boardStatusBar)
+        stage.max.y =
+            std::min(stage.max.y, UiRect::Of(level->board->display->boardStatusBar->Owner()).WorldRect().min.y);
+    return stage;
 }
 
 } // namespace Lumo

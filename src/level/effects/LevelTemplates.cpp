@@ -66,8 +66,8 @@ std::pair<Sprite&, WorldText&> AddPrize(Object& parent, Vec2 at, float size)
 
 void BuildFloatingScore(Object& object)
 {
-    // `Show` shrinks a number that is wider than its ball, so that neighbours never run together.
-    object.Add<FloatingScore>().textMesh = object.Add<WorldText>("", Lettering(0.8f), Vec2{1.5f, 0});
+    // Unboxed: `Show` sizes the number by the room that its neighbours leave it.
+    object.Add<FloatingScore>().textMesh = object.Add<WorldText>("", Lettering(0.8f));
 }
 
 void BuildHighlightScore(Object& object)
