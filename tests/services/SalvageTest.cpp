@@ -466,12 +466,12 @@ protected:
         folder.Write("settings.db", file);
         folder.Write("settings.db-wal", Flipped(log, bit));
     }
-    /// A frame that is not of the last transaction and that no later frame of its page supersedes.
+    /// The last frame before the last transaction that no later frame of its page supersedes.
     std::optional<Frame> LatestCopyInTheMiddle(bool leaf) const
     {
         const auto lastCommits = std::ranges::find_if(frames.rbegin() + 1, frames.rend(), &Frame::commits);
-        for (auto frame = frames.begin(); frame != frames.end() && frame < lastCommits.base(); ++frame)
-            if (std::none_of(frame + 1, frames.end(), [&](const Frame& later) { return later.page == frame->page; }) &&
+        for (auto frame = lastCommits; frame != frames.rend(); ++frame)
+            if (std::none_of(frames.rbegin(), frame, [&](const Frame& later) { return later.page == frame->page; }) &&
                 (!leaf || std::uint8_t(log[frame->at + FRAME_HEADER + (frame->page == 1 ? 100 : 0)]) == TABLE_LEAF))
                 return *frame;
         return std::nullopt;
@@ -514,6 +514,8 @@ TEST_F(KilledWithALog, AFlippedBitInTheLogCostsOnlyWhatItHits)
         {"the checksum of a frame", (middle.at + 16) * 8 + 2, Latest()},
         {"the salt of a frame", (middle.at + 8) * 8 + 6, Latest()},
         {"the mark of a frame that commits nothing", (committing->at + 7) * 8 + 4, Latest()},
+        {"the number of the page of a frame", (latestLeaf->at + 3) * 8, Latest()},
+        {"the commit mark of the last frame", (frames.back().at + 7) * 8 + 2, Latest()},
         {"the salt of the log", 20 * 8 + 1, Latest()},
         {"the checksum of the log", 26 * 8 + 7, Latest()},
         {"the order of the bytes of the log's checksums", 3 * 8, Latest()},

@@ -258,14 +258,15 @@ Journal CommittedFrames(PagedFile& log)
     bool previousHolds = headerHolds;
     Sums stored = headerSums;
     Sums computed = AddUp(header.substr(0, SUMMED_HEADER), bigEndian, {});
+    // One flipped bit damages one frame or two: a log whose frames fail by the dozen is not mended frame by frame.
+    int mendsLeft = 16;
     for (std::uint64_t at = JOURNAL_HEADER; at + FRAME_HEADER + size <= log.Size(); at += FRAME_HEADER + size)
     {
-        const std::string frame = log.Read(at, FRAME_HEADER + size);
+        std::string frame = log.Read(at, FRAME_HEADER + size);
         if (frame.size() < FRAME_HEADER + size)
             break;
         if (walked.empty() && !headerHolds)
             salts = frame.substr(8, 8);
-        const std::uint64_t page = BigEndian(frame, 0, 4);
         const Sums own = SumsAt(frame, 16);
         const Sums fromStored = AddUpFrame(frame, bigEndian, stored);
         const bool chainsFromStored = own == fromStored;
@@ -273,16 +274,31 @@ Journal CommittedFrames(PagedFile& log)
             !chainsFromStored && computed != stored && own == AddUpFrame(frame, bigEndian, computed);
         // A salt that differs is damage too where the frame chains from one that holds.
         const bool salted = frame.compare(8, 8, salts) == 0;
-        const bool holds = page != 0 && (salted || previousHolds) && (chainsFromStored || chainsFromComputed);
+        readBySqlite = readBySqlite && BigEndian(frame, 0, 4) != 0 && salted && chainsFromStored;
+        // A flipped bit of its page number would make its copy another page's, and one of its commit mark its
+        // transaction another's: where one flipped back makes its sums hold, that was the damage.
+        bool mended = false;
+        if (!chainsFromStored && !chainsFromComputed && (salted || previousHolds) && mendsLeft > 0)
+        {
+            --mendsLeft;
+            for (std::size_t bit = 0; bit < 64 && !mended; ++bit)
+            {
+                frame[bit / 8] = char(frame[bit / 8] ^ (1 << bit % 8));
+                mended = AddUpFrame(frame, bigEndian, stored) == own;
+                if (!mended)
+                    frame[bit / 8] = char(frame[bit / 8] ^ (1 << bit % 8));
+            }
+        }
+        const std::uint64_t page = BigEndian(frame, 0, 4);
+        const bool holds = page != 0 && (salted || previousHolds) && (chainsFromStored || chainsFromComputed || mended);
         if (holds && chainsFromComputed && !walked.empty())
             walked.back().holds = true;
-        readBySqlite = readBySqlite && page != 0 && salted && chainsFromStored;
         const std::uint64_t commit = BigEndian(frame, 4, 4);
         walked.push_back({{page, at + FRAME_HEADER}, commit, holds});
         if (readBySqlite && commit != 0)
             journal.readBySqlite = walked.size();
         stored = own;
-        computed = fromStored;
+        computed = mended ? own : fromStored;
         previousHolds = holds;
     }
 
