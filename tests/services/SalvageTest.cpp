@@ -378,6 +378,30 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
 }
 
+/// Makes each of `transactions` on the store at `path`, in a game that is killed before it closes the store, so that
+/// its log holds them all.
+void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions)
+{
+    if (const pid_t child = fork(); child == 0)
+    {
+        SettingsStore store(std::make_unique<SettingsDatabase>(path));
+        bool saved = true;
+        for (const SettingChanges& changes : transactions)
+        {
+            for (const auto& [key, value] : changes)
+                value ? store.Set(key, *value) : store.Delete(key);
+            saved = store.Flush() && saved;
+        }
+        _exit(saved ? 0 : 1);
+    }
+    else
+    {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+}
+
 /// The store of a game that was killed after a purchase and a few more saves, each a transaction of its own, one of
 /// which deletes a key: they are all in the write-ahead log.
 class KilledWithALog : public DamagedStore
@@ -397,24 +421,7 @@ protected:
     KilledWithALog()
     {
         Create();
-        if (const pid_t child = fork(); child == 0)
-        {
-            SettingsStore store = Open();
-            bool saved = true;
-            for (const SettingChanges& changes : Transactions())
-            {
-                for (const auto& [key, value] : changes)
-                    value ? store.Set(key, *value) : store.Delete(key);
-                saved = store.Flush() && saved;
-            }
-            _exit(saved ? 0 : 1);
-        }
-        else
-        {
-            int status = -1;
-            waitpid(child, &status, 0);
-            EXPECT_EQ(status, 0);
-        }
+        SaveAndBeKilled(path, Transactions());
         file = *Resources::ReadFile(path);
         log = Resources::ReadFile(path + "-wal").value_or("");
         for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
@@ -616,6 +623,8 @@ protected:
             for (const auto& entry : fs::directory_iterator(folder.Path()))
                 fs::remove(entry.path());
             folder.Write("settings.db", damaged);
+            if (!damagedLog.empty())
+                folder.Write("settings.db-wal", damagedLog);
             const int status =
                 RunShell(Traced(fmt::format("-o '{}' {} -e trace={} -e inject={}:{}:when={}", trace, files, call, call,
                                             fault, number),
@@ -656,6 +665,8 @@ protected:
     }
 
     std::string damaged;
+    /// Beside it, if it has one.
+    std::string damagedLog;
     SettingValues expected;
     std::string files;
 };
@@ -676,6 +687,58 @@ TEST_F(FaultsInARepair, AReadErrorAtAnyCallLosesNothing)
 
 TEST_F(FaultsInARepair, AWriteErrorAtAnyCallLosesNothing)
 {
+    for (const char* fault : {"error=EIO", "error=ENOSPC"})
+        EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
+}
+
+/// As above, where the damage is a flipped bit in a frame of the log, and the transactions after it hold theirs. Each
+/// save of the game that was killed puts back what the one before it took, so that all of them together leave the
+/// player every row that they had.
+class FaultsInARepairOfItsLog : public FaultsInARepair
+{
+protected:
+    FaultsInARepairOfItsLog()
+    {
+        std::vector<SettingChanges> saves;
+        for (int level = 50; level <= 600; level += 50)
+        {
+            const std::string key = fmt::format("SAVE_LEVEL_{}", level);
+            saves.push_back({{key, std::nullopt}});
+            saves.push_back({{key, Progress().at(key)}});
+        }
+        SaveAndBeKilled(path, saves);
+        damaged = *Resources::ReadFile(path);
+        const std::string log = *Resources::ReadFile(path + "-wal");
+        constexpr std::size_t HEADER = 32;
+        constexpr std::size_t FRAME = 24 + PAGE;
+        // In the middle of the log, a frame that a later frame of its page supersedes.
+        const auto supersededAt = [&](std::size_t at) {
+            for (std::size_t later = at + FRAME; later + FRAME <= log.size(); later += FRAME)
+                if (log.compare(later, 4, log, at, 4) == 0)
+                    return true;
+            return false;
+        };
+        std::size_t superseded = HEADER + (log.size() - HEADER) / FRAME / 2 * FRAME;
+        while (!supersededAt(superseded))
+            superseded += FRAME;
+        damagedLog = Flipped(log, (superseded + 24 + PAGE / 2) * 8 + 3);
+        scratch.Write("clean.db-wal", damagedLog);
+        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
+        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
+        EXPECT_EQ(expected, Progress());
+    }
+};
+
+TEST_F(FaultsInARepairOfItsLog, AKillAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"},
+                       "signal=KILL"),
+              20);
+}
+
+TEST_F(FaultsInARepairOfItsLog, AnErrorAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "read", "pread64", "lseek", "fstat"}, "error=EIO"), 20);
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
         EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
 }
