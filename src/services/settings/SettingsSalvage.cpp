@@ -200,6 +200,40 @@ struct Journal
     std::size_t readBySqlite = 0;
 };
 
+/// Where the parts of the log's header and of each frame's lie.
+constexpr std::size_t HEADER_SALTS = 16;
+constexpr std::size_t HEADER_SUMS = 24;
+constexpr std::size_t FRAME_SALTS = 8;
+constexpr std::size_t FRAME_SUMS = 16;
+
+/// The order of the bytes of its sums, and the size of its pages: as its header says, or where the header is
+/// damaged, those at which its first frames chain. None where nothing chains.
+std::optional<std::pair<bool, std::uint64_t>> FormOfTheLog(PagedFile& log, std::string_view header, bool headerHolds)
+{
+    const bool bigEndian = (BigEndian(header, 0, 4) & 1) != 0;
+    const std::uint64_t size = BigEndian(header, 8, 4);
+    if (headerHolds)
+        return std::pair(bigEndian, size);
+    const auto chains = [&](bool order, std::uint64_t pageSize) {
+        const std::string first = log.Read(JOURNAL_HEADER, FRAME_HEADER + pageSize);
+        const std::string second = log.Read(JOURNAL_HEADER + FRAME_HEADER + pageSize, FRAME_HEADER + pageSize);
+        return (first.size() == FRAME_HEADER + pageSize &&
+                AddUpFrame(first, order, SumsAt(header, HEADER_SUMS)) == SumsAt(first, FRAME_SUMS)) ||
+               (second.size() == FRAME_HEADER + pageSize &&
+                AddUpFrame(second, order, SumsAt(first, FRAME_SUMS)) == SumsAt(second, FRAME_SUMS));
+    };
+    std::vector<std::uint64_t> sizes;
+    if (IsPageSize(size))
+        sizes.push_back(size);
+    for (std::uint64_t other = SMALLEST_PAGE; other <= LARGEST_PAGE; other *= 2)
+        sizes.push_back(other);
+    for (const bool order : {bigEndian, !bigEndian})
+        for (const std::uint64_t pageSize : sizes)
+            if (chains(order, pageSize))
+                return std::pair(order, pageSize);
+    return std::nullopt;
+}
+
 /// A frame holds when its sums are those of its bytes added to the sums of the frame before it: as that frame stores
 /// them, or as its bytes add up, where only its stored sums were damaged. Frames of an earlier generation of the log,
 /// which carry other salts, fail, and so does a frame that a kill cut short. Every transaction up to the last commit
@@ -210,39 +244,13 @@ Journal CommittedFrames(PagedFile& log)
     if (header.size() < JOURNAL_HEADER)
         return {};
     constexpr std::uint64_t MAGIC = 0x377f0682;
-    constexpr std::size_t SUMMED_HEADER = 24;
-    bool bigEndian = (BigEndian(header, 0, 4) & 1) != 0;
-    std::uint64_t size = BigEndian(header, 8, 4);
-    const Sums headerSums = SumsAt(header, SUMMED_HEADER);
-    const bool headerHolds = (BigEndian(header, 0, 4) | 1) == (MAGIC | 1) && IsPageSize(size) &&
-                             AddUp(header.substr(0, SUMMED_HEADER), bigEndian, {}) == headerSums;
-    if (!headerHolds)
-    {
-        // The order of the bytes and the size of the pages are those at which its first frames chain.
-        const auto chains = [&](bool order, std::uint64_t pageSize) {
-            const std::string first = log.Read(JOURNAL_HEADER, FRAME_HEADER + pageSize);
-            const std::string second = log.Read(JOURNAL_HEADER + FRAME_HEADER + pageSize, FRAME_HEADER + pageSize);
-            return (first.size() == FRAME_HEADER + pageSize &&
-                    AddUpFrame(first, order, headerSums) == SumsAt(first, 16)) ||
-                   (second.size() == FRAME_HEADER + pageSize &&
-                    AddUpFrame(second, order, SumsAt(first, 16)) == SumsAt(second, 16));
-        };
-        std::vector<std::uint64_t> sizes;
-        if (IsPageSize(size))
-            sizes.push_back(size);
-        for (std::uint64_t other = SMALLEST_PAGE; other <= LARGEST_PAGE; other *= 2)
-            sizes.push_back(other);
-        const auto found = [&] {
-            for (const bool order : {bigEndian, !bigEndian})
-                for (const std::uint64_t pageSize : sizes)
-                    if (chains(order, pageSize))
-                        return std::optional(std::pair(order, pageSize));
-            return std::optional<std::pair<bool, std::uint64_t>>();
-        }();
-        if (!found)
-            return {};
-        std::tie(bigEndian, size) = *found;
-    }
+    const bool headerHolds = (BigEndian(header, 0, 4) | 1) == (MAGIC | 1) && IsPageSize(BigEndian(header, 8, 4)) &&
+                             AddUp(std::string_view(header).substr(0, HEADER_SUMS), BigEndian(header, 0, 4) & 1, {}) ==
+                                 SumsAt(header, HEADER_SUMS);
+    const auto form = FormOfTheLog(log, header, headerHolds);
+    if (!form)
+        return {};
+    const auto [bigEndian, size] = *form;
 
     struct Walked
     {
@@ -253,11 +261,11 @@ Journal CommittedFrames(PagedFile& log)
     std::vector<Walked> walked;
     Journal journal{.pageSize = std::size_t(size)};
     // Of a damaged header, the salts may be what is damaged: the frames carry them too.
-    std::string salts = header.substr(16, 8);
+    std::string salts = header.substr(HEADER_SALTS, 8);
     bool readBySqlite = headerHolds;
     bool previousHolds = headerHolds;
-    Sums stored = headerSums;
-    Sums computed = AddUp(header.substr(0, SUMMED_HEADER), bigEndian, {});
+    Sums stored = SumsAt(header, HEADER_SUMS);
+    Sums computed = AddUp(std::string_view(header).substr(0, HEADER_SUMS), bigEndian, {});
     // One flipped bit damages one frame or two: a log whose frames fail by the dozen is not mended frame by frame.
     int mendsLeft = 16;
     for (std::uint64_t at = JOURNAL_HEADER; at + FRAME_HEADER + size <= log.Size(); at += FRAME_HEADER + size)
@@ -266,14 +274,14 @@ Journal CommittedFrames(PagedFile& log)
         if (frame.size() < FRAME_HEADER + size)
             break;
         if (walked.empty() && !headerHolds)
-            salts = frame.substr(8, 8);
-        const Sums own = SumsAt(frame, 16);
+            salts = frame.substr(FRAME_SALTS, 8);
+        const Sums own = SumsAt(frame, FRAME_SUMS);
         const Sums fromStored = AddUpFrame(frame, bigEndian, stored);
         const bool chainsFromStored = own == fromStored;
         const bool chainsFromComputed =
             !chainsFromStored && computed != stored && own == AddUpFrame(frame, bigEndian, computed);
         // A salt that differs is damage too where the frame chains from one that holds.
-        const bool salted = frame.compare(8, 8, salts) == 0;
+        const bool salted = frame.compare(FRAME_SALTS, 8, salts) == 0;
         readBySqlite = readBySqlite && BigEndian(frame, 0, 4) != 0 && salted && chainsFromStored;
         // A flipped bit of its page number would make its copy another page's, and one of its commit mark its
         // transaction another's: where one flipped back makes its sums hold, that was the damage.
@@ -291,6 +299,7 @@ Journal CommittedFrames(PagedFile& log)
         }
         const std::uint64_t page = BigEndian(frame, 0, 4);
         const bool holds = page != 0 && (salted || previousHolds) && (chainsFromStored || chainsFromComputed || mended);
+        // The frame before it is whole, and only its stored sums were damaged.
         if (holds && chainsFromComputed && !walked.empty())
             walked.back().holds = true;
         const std::uint64_t commit = BigEndian(frame, 4, 4);
