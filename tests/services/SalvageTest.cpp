@@ -379,6 +379,226 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
 }
 
+/// Makes each of `transactions` on the store at `path`, in a game that is killed before it closes the store, so that
+/// its log holds them all.
+void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions)
+{
+    if (const pid_t child = fork(); child == 0)
+    {
+        SettingsStore store(std::make_unique<SettingsDatabase>(path));
+        bool saved = true;
+        for (const SettingChanges& changes : transactions)
+        {
+            for (const auto& [key, value] : changes)
+                value ? store.Set(key, *value) : store.Delete(key);
+            saved = store.Flush() && saved;
+        }
+        _exit(saved ? 0 : 1);
+    }
+    else
+    {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+}
+
+/// The store of a game that was killed after a purchase and a few more saves, each a transaction of its own, one of
+/// which deletes a key: they are all in the write-ahead log.
+class KilledWithALog : public DamagedStore
+{
+protected:
+    static constexpr std::size_t LOG_HEADER = 32;
+    static constexpr std::size_t FRAME_HEADER = 24;
+    static constexpr std::size_t FRAME = FRAME_HEADER + PAGE;
+
+    struct Frame
+    {
+        std::size_t at;
+        std::uint32_t page;
+        bool commits;
+    };
+
+    KilledWithALog()
+    {
+        Create();
+        SaveAndBeKilled(path, Transactions());
+        file = *Resources::ReadFile(path);
+        log = Resources::ReadFile(path + "-wal").value_or("");
+        for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
+            frames.push_back({at, Word(log, at), Word(log, at + 4) != 0});
+    }
+
+    static std::vector<SettingChanges> Transactions()
+    {
+        using namespace std::string_literals;
+        return {{{"gold", 5050}, {"paid_purchase_1", R"({"product":"coins_50","granted":true})"s}},
+                {{"SAVE_LEVEL_601", "3|1000"s}},
+                {{"gold", 5100}, {"SAVE_LEVEL_12", std::nullopt}},
+                {{"SAVE_LEVEL_1", "3|9999"s}},
+                {{"gold", 5150}, {"SAVE_HIGHEST_LEVEL", 601}}};
+    }
+    /// What the player has once the first `count` of them are saved.
+    static SettingValues After(std::size_t count)
+    {
+        SettingValues values = Progress();
+        const std::vector<SettingChanges> transactions = Transactions();
+        for (std::size_t transaction = 0; transaction < count; ++transaction)
+            for (const auto& [key, value] : transactions[transaction])
+                value ? void(values[key] = *value) : void(values.erase(key));
+        return values;
+    }
+    static SettingValues Latest() { return After(Transactions().size()); }
+    /// The keys whose values differ from those expected, or that it holds and should not.
+    static std::string Differences(const SettingValues& found, const SettingValues& expected)
+    {
+        std::string differences;
+        for (const auto& [key, value] : expected)
+            if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
+                differences += " " + key;
+        for (const auto& [key, value] : found)
+            if (!expected.contains(key))
+                differences += " +" + key;
+        return differences;
+    }
+    static std::uint32_t Word(std::string_view bytes, std::size_t at)
+    {
+        return std::uint32_t(std::uint8_t(bytes[at])) << 24 | std::uint32_t(std::uint8_t(bytes[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+    }
+    /// The store with that bit of its log flipped.
+    void WriteWithLogFlipped(std::size_t bit) const
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", file);
+        folder.Write("settings.db-wal", Flipped(log, bit));
+    }
+    /// The last frame before the last transaction that no later frame of its page supersedes.
+    std::optional<Frame> LatestCopyInTheMiddle(bool leaf) const
+    {
+        const auto lastCommits = std::ranges::find_if(frames.rbegin() + 1, frames.rend(), &Frame::commits);
+        for (auto frame = lastCommits; frame != frames.rend(); ++frame)
+            if (std::none_of(frames.rbegin(), frame, [&](const Frame& later) { return later.page == frame->page; }) &&
+                (!leaf || std::uint8_t(log[frame->at + FRAME_HEADER + (frame->page == 1 ? 100 : 0)]) == TABLE_LEAF))
+                return *frame;
+        return std::nullopt;
+    }
+
+    std::string file;
+    std::string log;
+    std::vector<Frame> frames;
+};
+
+// SQLite stops reading a log at its first frame that fails its checksum, and says nothing: every transaction after it
+// would be lost, the purchase among them. Every frame after it that holds is read instead.
+TEST_F(KilledWithALog, AFlippedBitInTheLogCostsOnlyWhatItHits)
+{
+    ASSERT_GE(frames.size(), 8u);
+    ASSERT_TRUE(frames.back().commits);
+    ASSERT_EQ(OtherProgram(path, true).RowsUpTo(ROWS + 10), Latest()) << "the log holds every save";
+    const Frame middle = frames[frames.size() / 2];
+    const auto superseded = std::ranges::find_if(
+        frames, [&](const Frame& frame) { return std::ranges::count(frames, frame.page, &Frame::page) > 1; });
+    ASSERT_NE(superseded, frames.end());
+    const std::optional<Frame> latestLeaf = LatestCopyInTheMiddle(true);
+    ASSERT_TRUE(latestLeaf);
+    // Between the cell pointers of the page and its cells.
+    const std::size_t copy = latestLeaf->at + FRAME_HEADER;
+    const std::size_t leafHeader = copy + (latestLeaf->page == 1 ? 100 : 0);
+    const std::size_t pointersEnd = leafHeader + 8 + 2 * (Word(log, leafHeader + 3) >> 16);
+    const std::size_t unused = (pointersEnd + copy + (Word(log, leafHeader + 5) >> 16)) / 2;
+    const auto committing = std::ranges::find_if(frames, [&](const Frame& frame) { return !frame.commits; });
+    struct Case
+    {
+        const char* flipped;
+        std::size_t bit;
+        SettingValues expected;
+    };
+    const Case cases[] = {
+        {"the page of a frame that a later frame of its page supersedes",
+         (superseded->at + FRAME_HEADER + PAGE / 2) * 8 + 3, Latest()},
+        {"the unused middle of the latest copy of a page", unused * 8 + 5, Latest()},
+        {"the checksum of a frame", (middle.at + 16) * 8 + 2, Latest()},
+        {"the salt of a frame", (middle.at + 8) * 8 + 6, Latest()},
+        {"the mark of a frame that commits nothing", (committing->at + 7) * 8 + 4, Latest()},
+        {"the number of the page of a frame", (latestLeaf->at + 3) * 8, Latest()},
+        {"the commit mark of the last frame", (frames.back().at + 7) * 8 + 2, Latest()},
+        {"the salt of the log", 20 * 8 + 1, Latest()},
+        {"the checksum of the log", 26 * 8 + 7, Latest()},
+        {"the order of the bytes of the log's checksums", 3 * 8, Latest()},
+        {"the page size of the log", 10 * 8 + 3, Latest()},
+        // Nothing after it tells a flip from a write that the kill cut short.
+        {"the page of the last frame", (frames.back().at + FRAME_HEADER + PAGE / 2) * 8, After(4)},
+    };
+    for (const auto& [flipped, bit, expected] : cases)
+    {
+        WriteWithLogFlipped(bit);
+        for (int start = 0; start < 2; ++start)
+            EXPECT_EQ(Differences(Open().All(), expected), "") << flipped << ", start " << start;
+    }
+}
+
+// Once folded into the file, a log is begun again from its start, with other salts: the frames of the older one that
+// lie past the new ones fail, as they should, and are no damage.
+TEST_F(KilledWithALog, ALogBegunAgainOverAnOlderOneIsSound)
+{
+    if (const pid_t child = fork(); child == 0)
+    {
+        SettingsStore store = Open();
+        const bool folded = store.Flush(Durability::Full);
+        store.Set("gold", 5200);
+        _exit(folded && store.Flush() ? 0 : 1);
+    }
+    else
+    {
+        int status = -1;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+    const std::string begunAgain = *Resources::ReadFile(path + "-wal");
+    ASSERT_EQ(begunAgain.size(), log.size());
+    ASSERT_NE(begunAgain.substr(16, 8), log.substr(16, 8)) << "other salts";
+    EXPECT_EQ(SettingsSalvage::LogIsDamaged(path), false);
+    SettingValues expected = Latest();
+    expected["gold"] = 5200;
+    EXPECT_EQ(Differences(Open().All(), expected), "");
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+}
+
+// Where the read-only open of a damaged store fails, as on a disk too full for the index of its log, SQLite reads the
+// file alone: what the log holds of it is still the latest.
+TEST_F(KilledWithALog, WhatTheLogHoldsWinsOverTheFileAlone)
+{
+    std::set<std::uint32_t> inTheLog;
+    for (const Frame& frame : frames)
+        inTheLog.insert(frame.page);
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    // The last, so that a walk through the file alone reads all that it can of the others.
+    const auto outsideTheLog = std::ranges::find_if(keysByPage.rbegin(), keysByPage.rend(), [&](const auto& page) {
+        return page.first > 1 && !inTheLog.contains(std::uint32_t(page.first));
+    });
+    ASSERT_NE(outsideTheLog, keysByPage.rend());
+    SettingValues expected = Latest();
+    for (const std::string& key : outsideTheLog->second)
+        expected.erase(key);
+    for (const bool full : {false, true})
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        // The kind of a page of rows that the log does not hold.
+        folder.Write("settings.db", Flipped(file, std::size_t(outsideTheLog->first - 1) * PAGE * 8));
+        folder.Write("settings.db-wal", log);
+        std::optional<FullDisk> disk;
+        if (full)
+            disk.emplace();
+        SettingValues found = Open().All();
+        for (const std::string& key : outsideTheLog->second)
+            found.erase(key);
+        EXPECT_EQ(Differences(found, expected), "") << (full ? "full" : "with room");
+    }
+}
+
 /// Starts on a damaged store, each time with one thing going wrong at one call that it makes on its files, in turn at
 /// each of them. Two starts after each have every row that a clean salvage has, and none that the player did not have.
 class FaultsInARepair : public DamagedStore
@@ -404,6 +624,8 @@ protected:
             for (const auto& entry : fs::directory_iterator(folder.Path()))
                 fs::remove(entry.path());
             folder.Write("settings.db", damaged);
+            if (!damagedLog.empty())
+                folder.Write("settings.db-wal", damagedLog);
             const int status =
                 RunShell(Traced(fmt::format("-o '{}' {} -e trace={} -e inject={}:{}:when={}", trace, files, call, call,
                                             fault, number),
@@ -444,6 +666,8 @@ protected:
     }
 
     std::string damaged;
+    /// Beside it, if it has one.
+    std::string damagedLog;
     SettingValues expected;
     std::string files;
 };
@@ -464,6 +688,58 @@ TEST_F(FaultsInARepair, AReadErrorAtAnyCallLosesNothing)
 
 TEST_F(FaultsInARepair, AWriteErrorAtAnyCallLosesNothing)
 {
+    for (const char* fault : {"error=EIO", "error=ENOSPC"})
+        EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
+}
+
+/// As above, where the damage is a flipped bit in a frame of the log, and the transactions after it hold theirs. Each
+/// save of the game that was killed puts back what the one before it took, so that all of them together leave the
+/// player every row that they had.
+class FaultsInARepairOfItsLog : public FaultsInARepair
+{
+protected:
+    FaultsInARepairOfItsLog()
+    {
+        std::vector<SettingChanges> saves;
+        for (int level = 50; level <= 600; level += 50)
+        {
+            const std::string key = fmt::format("SAVE_LEVEL_{}", level);
+            saves.push_back({{key, std::nullopt}});
+            saves.push_back({{key, Progress().at(key)}});
+        }
+        SaveAndBeKilled(path, saves);
+        damaged = *Resources::ReadFile(path);
+        const std::string log = *Resources::ReadFile(path + "-wal");
+        constexpr std::size_t HEADER = 32;
+        constexpr std::size_t FRAME = 24 + PAGE;
+        // In the middle of the log, a frame that a later frame of its page supersedes.
+        const auto supersededAt = [&](std::size_t at) {
+            for (std::size_t later = at + FRAME; later + FRAME <= log.size(); later += FRAME)
+                if (log.compare(later, 4, log, at, 4) == 0)
+                    return true;
+            return false;
+        };
+        std::size_t superseded = HEADER + (log.size() - HEADER) / FRAME / 2 * FRAME;
+        while (!supersededAt(superseded))
+            superseded += FRAME;
+        damagedLog = Flipped(log, (superseded + 24 + PAGE / 2) * 8 + 3);
+        scratch.Write("clean.db-wal", damagedLog);
+        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
+        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
+        EXPECT_EQ(expected, Progress());
+    }
+};
+
+TEST_F(FaultsInARepairOfItsLog, AKillAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"},
+                       "signal=KILL"),
+              20);
+}
+
+TEST_F(FaultsInARepairOfItsLog, AnErrorAtAnyCallLosesNothing)
+{
+    EXPECT_GT(SweepAll({"openat", "read", "pread64", "lseek", "fstat"}, "error=EIO"), 20);
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
         EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
 }

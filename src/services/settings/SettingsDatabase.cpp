@@ -42,6 +42,16 @@ void FoldJournal(sqlite3* connection)
         throw DatabaseError(SQLITE_BUSY, "the journal is still being read");
 }
 
+/// Before SQLite opens the file: it would read the log only up to a damaged frame, and write over what follows.
+void CheckLog(const std::string& path)
+{
+    const std::optional<bool> damaged = SettingsSalvage::LogIsDamaged(path);
+    if (!damaged)
+        throw DatabaseError(SQLITE_IOERR, "its log cannot be read");
+    if (*damaged)
+        throw DatabaseError(SQLITE_CORRUPT, "its log goes on past a damaged frame");
+}
+
 void CheckIntegrity(sqlite3* connection)
 {
     Statement check(connection, "PRAGMA integrity_check(1)");
@@ -374,6 +384,7 @@ void SettingsDatabase::OpenLate()
 
 SettingValues SettingsDatabase::OpenForWriting()
 {
+    CheckLog(m_Path);
     Sql::Connection connection = Sql::Connect(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Sql::SetFoldOnClose(connection.get(), false);
     // Before the first read: the file is then locked for this run alone, and the index of its log kept in memory, so

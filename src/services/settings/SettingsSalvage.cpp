@@ -153,6 +153,178 @@ private:
     bool m_Whole = true;
 };
 
+/// The two sums that chain the frames of a write-ahead log, each frame's over its own bytes and the sums of the one
+/// before it.
+using Sums = std::array<std::uint32_t, 2>;
+
+/// The sums of a run of bytes, in words of four bytes in the order that the log's magic number names.
+Sums AddUp(std::string_view bytes, bool bigEndian, Sums sums)
+{
+    const auto word = [&](std::size_t at) {
+        const auto value = std::uint32_t(BigEndian(bytes, at, 4));
+        return bigEndian ? value : __builtin_bswap32(value);
+    };
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8)
+    {
+        sums[0] += word(at) + sums[1];
+        sums[1] += word(at + 4) + sums[0];
+    }
+    return sums;
+}
+
+Sums SumsAt(std::string_view bytes, std::size_t at)
+{
+    return {std::uint32_t(BigEndian(bytes, at, 4)), std::uint32_t(BigEndian(bytes, at + 4, 4))};
+}
+
+/// A frame's page number and commit mark, then its copy of the page.
+Sums AddUpFrame(std::string_view frame, bool bigEndian, Sums sums)
+{
+    return AddUp(frame.substr(FRAME_HEADER), bigEndian, AddUp(frame.substr(0, 8), bigEndian, sums));
+}
+
+/// The frames of a write-ahead log that belong to committed transactions, in their order.
+struct Journal
+{
+    struct Frame
+    {
+        std::uint64_t page;
+        /// Where its copy of the page begins.
+        std::uint64_t at;
+    };
+
+    std::size_t pageSize = 0;
+    std::vector<Frame> frames;
+    /// How many of them SQLite reads. It stops at the first frame that fails its checksum, and keeps what was
+    /// committed before it: a log whose frames go on past one that fails, and still hold, is damaged.
+    std::size_t readBySqlite = 0;
+};
+
+/// Where the parts of the log's header and of each frame's lie.
+constexpr std::size_t HEADER_SALTS = 16;
+constexpr std::size_t HEADER_SUMS = 24;
+constexpr std::size_t FRAME_SALTS = 8;
+constexpr std::size_t FRAME_SUMS = 16;
+
+/// The order of the bytes of its sums, and the size of its pages: as its header says, or where the header is
+/// damaged, those at which its first frames chain. None where nothing chains.
+std::optional<std::pair<bool, std::uint64_t>> FormOfTheLog(PagedFile& log, std::string_view header, bool headerHolds)
+{
+    const bool bigEndian = (BigEndian(header, 0, 4) & 1) != 0;
+    const std::uint64_t size = BigEndian(header, 8, 4);
+    if (headerHolds)
+        return std::pair(bigEndian, size);
+    const auto chains = [&](bool order, std::uint64_t pageSize) {
+        const std::string first = log.Read(JOURNAL_HEADER, FRAME_HEADER + pageSize);
+        const std::string second = log.Read(JOURNAL_HEADER + FRAME_HEADER + pageSize, FRAME_HEADER + pageSize);
+        return (first.size() == FRAME_HEADER + pageSize &&
+                AddUpFrame(first, order, SumsAt(header, HEADER_SUMS)) == SumsAt(first, FRAME_SUMS)) ||
+               (second.size() == FRAME_HEADER + pageSize &&
+                AddUpFrame(second, order, SumsAt(first, FRAME_SUMS)) == SumsAt(second, FRAME_SUMS));
+    };
+    std::vector<std::uint64_t> sizes;
+    if (IsPageSize(size))
+        sizes.push_back(size);
+    for (std::uint64_t other = SMALLEST_PAGE; other <= LARGEST_PAGE; other *= 2)
+        sizes.push_back(other);
+    for (const bool order : {bigEndian, !bigEndian})
+        for (const std::uint64_t pageSize : sizes)
+            if (chains(order, pageSize))
+                return std::pair(order, pageSize);
+    return std::nullopt;
+}
+
+/// A frame holds when its sums are those of its bytes added to the sums of the frame before it: as that frame stores
+/// them, or as its bytes add up, where only its stored sums were damaged. Frames of an earlier generation of the log,
+/// which carry other salts, fail, and so does a frame that a kill cut short. Every transaction up to the last commit
+/// that holds is kept, and a damaged frame among them is read as a damaged page of the file is.
+Journal CommittedFrames(PagedFile& log)
+{
+    const std::string header = log.Read(0, JOURNAL_HEADER);
+    if (header.size() < JOURNAL_HEADER)
+        return {};
+    constexpr std::uint64_t MAGIC = 0x377f0682;
+    const bool headerHolds = (BigEndian(header, 0, 4) | 1) == (MAGIC | 1) && IsPageSize(BigEndian(header, 8, 4)) &&
+                             AddUp(std::string_view(header).substr(0, HEADER_SUMS), BigEndian(header, 0, 4) & 1, {}) ==
+                                 SumsAt(header, HEADER_SUMS);
+    const auto form = FormOfTheLog(log, header, headerHolds);
+    if (!form)
+        return {};
+    const auto [bigEndian, size] = *form;
+
+    struct Walked
+    {
+        Journal::Frame frame;
+        std::uint64_t commit;
+        bool holds;
+    };
+    std::vector<Walked> walked;
+    Journal journal{.pageSize = std::size_t(size)};
+    // Of a damaged header, the salts may be what is damaged: the frames carry them too.
+    std::string salts = header.substr(HEADER_SALTS, 8);
+    bool readBySqlite = headerHolds;
+    bool previousHolds = headerHolds;
+    Sums stored = SumsAt(header, HEADER_SUMS);
+    Sums computed = AddUp(std::string_view(header).substr(0, HEADER_SUMS), bigEndian, {});
+    // One flipped bit damages one frame or two: a log whose frames fail by the dozen is not mended frame by frame.
+    int mendsLeft = 16;
+    for (std::uint64_t at = JOURNAL_HEADER; at + FRAME_HEADER + size <= log.Size(); at += FRAME_HEADER + size)
+    {
+        std::string frame = log.Read(at, FRAME_HEADER + size);
+        if (frame.size() < FRAME_HEADER + size)
+            break;
+        if (walked.empty() && !headerHolds)
+            salts = frame.substr(FRAME_SALTS, 8);
+        const Sums own = SumsAt(frame, FRAME_SUMS);
+        const Sums fromStored = AddUpFrame(frame, bigEndian, stored);
+        const bool chainsFromStored = own == fromStored;
+        const bool chainsFromComputed =
+            !chainsFromStored && computed != stored && own == AddUpFrame(frame, bigEndian, computed);
+        // A salt that differs is damage too where the frame chains from one that holds.
+        const bool salted = frame.compare(FRAME_SALTS, 8, salts) == 0;
+        readBySqlite = readBySqlite && BigEndian(frame, 0, 4) != 0 && salted && chainsFromStored;
+        // A flipped bit of its page number would make its copy another page's, and one of its commit mark its
+        // transaction another's: where one flipped back makes its sums hold, that was the damage.
+        bool mended = false;
+        if (!chainsFromStored && !chainsFromComputed && (salted || previousHolds) && mendsLeft > 0)
+        {
+            --mendsLeft;
+            for (std::size_t bit = 0; bit < 64 && !mended; ++bit)
+            {
+                frame[bit / 8] = char(frame[bit / 8] ^ (1 << bit % 8));
+                mended = AddUpFrame(frame, bigEndian, stored) == own;
+                if (!mended)
+                    frame[bit / 8] = char(frame[bit / 8] ^ (1 << bit % 8));
+            }
+        }
+        const std::uint64_t page = BigEndian(frame, 0, 4);
+        const bool holds = page != 0 && (salted || previousHolds) && (chainsFromStored || chainsFromComputed || mended);
+        // The frame before it is whole, and only its stored sums were damaged.
+        if (holds && chainsFromComputed && !walked.empty())
+            walked.back().holds = true;
+        const std::uint64_t commit = BigEndian(frame, 4, 4);
+        walked.push_back({{page, at + FRAME_HEADER}, commit, holds});
+        if (readBySqlite && commit != 0)
+            journal.readBySqlite = walked.size();
+        stored = own;
+        computed = mended ? own : fromStored;
+        previousHolds = holds;
+    }
+
+    // What a transaction's commit holds is the size of the file then: a damaged frame may name no page of it.
+    std::uint64_t pages = 0;
+    bool committed = false;
+    for (auto frame = walked.rbegin(); frame != walked.rend(); ++frame)
+    {
+        if (frame->holds && frame->commit != 0)
+            std::tie(pages, committed) = std::pair(frame->commit, true);
+        if (committed && frame->frame.page > 0 && (frame->holds || frame->frame.page <= pages))
+            journal.frames.push_back(frame->frame);
+    }
+    std::ranges::reverse(journal.frames);
+    return journal;
+}
+
 struct DecodedRow
 {
     std::int64_t row;
@@ -179,6 +351,32 @@ public:
     }
 
     bool Whole() const { return m_File.Whole() && m_Journal.Whole(); }
+    /// How many frames of the log SQLite reads.
+    std::size_t ReadBySqlite() const { return m_ReadBySqlite; }
+
+    /// Where SQLite reads only the first `seen` frames of the log, the rows of the copies that it reads of the pages
+    /// that later frames change or free: what those frames hold is the latest.
+    std::set<std::pair<std::int64_t, std::string>> Superseded(std::size_t seen)
+    {
+        if (seen >= m_Log.size())
+            return {};
+        std::set<std::uint64_t> changed = m_Free;
+        std::map<std::uint64_t, std::uint64_t> read;
+        for (std::size_t frame = 0; frame < m_Log.size(); ++frame)
+            if (frame < seen)
+                read[m_Log[frame].page] = m_Log[frame].at;
+            else
+                changed.insert(m_Log[frame].page);
+        std::swap(m_Frames, read);
+        std::vector<DecodedRow> rows;
+        for (const std::uint64_t page : changed)
+            Decode(page, rows);
+        std::swap(m_Frames, read);
+        std::set<std::pair<std::int64_t, std::string>> superseded;
+        for (DecodedRow& row : rows)
+            superseded.emplace(row.row, std::move(row.key));
+        return superseded;
+    }
 
     /// Every well formed row of a table's leaf page that is in use.
     std::vector<DecodedRow> Rows()
@@ -217,27 +415,12 @@ private:
 
     void ReadJournal()
     {
-        const std::string header = m_Journal.Read(0, JOURNAL_HEADER);
-        constexpr std::uint64_t MAGIC = 0x377f0682;
-        const std::uint64_t size = BigEndian(header, 8, 4);
-        if (header.size() < JOURNAL_HEADER || (BigEndian(header, 0, 4) | 1) != (MAGIC | 1) || !IsPageSize(size))
-            return;
-        m_JournalPageSize = std::size_t(size);
-        // Frames of an earlier generation of the log carry other salts; those after the last commit were never
-        // committed.
-        std::map<std::uint64_t, std::uint64_t> uncommitted;
-        for (std::uint64_t frame = JOURNAL_HEADER; frame + FRAME_HEADER + size <= m_Journal.Size();
-             frame += FRAME_HEADER + size)
-        {
-            const std::string head = m_Journal.Read(frame, FRAME_HEADER);
-            if (head.size() < FRAME_HEADER || head.substr(8, 8) != header.substr(16, 8))
-                break;
-            if (const std::uint64_t page = BigEndian(head, 0, 4); page > 0)
-                uncommitted[page] = frame + FRAME_HEADER;
-            if (BigEndian(head, 4, 4) != 0)
-                for (const auto& [page, at] : std::exchange(uncommitted, {}))
-                    m_Frames[page] = at;
-        }
+        Journal journal = CommittedFrames(m_Journal);
+        m_JournalPageSize = journal.pageSize;
+        m_ReadBySqlite = journal.readBySqlite;
+        for (const Journal::Frame& frame : journal.frames)
+            m_Frames[frame.page] = frame.at;
+        m_Log = std::move(journal.frames);
     }
 
     /// Of a first page too damaged to tell, the size at which the most pages look like pages of a tree.
@@ -382,6 +565,9 @@ private:
     std::uint64_t m_Count = 0;
     /// The frame of the log that holds the latest committed copy of a page, by its number.
     std::map<std::uint64_t, std::uint64_t> m_Frames;
+    /// Every frame of the log that was committed, in order.
+    std::vector<Journal::Frame> m_Log;
+    std::size_t m_ReadBySqlite = 0;
     std::set<std::uint64_t> m_Free;
 };
 
@@ -440,6 +626,15 @@ void ReadWithSqlite(sqlite3* connection, const std::vector<DecodedRow>& named, R
 
 } // namespace
 
+std::optional<bool> SettingsSalvage::LogIsDamaged(const std::string& path)
+{
+    PagedFile log(path + "-wal");
+    const Journal journal = CommittedFrames(log);
+    if (!log.Whole())
+        return std::nullopt;
+    return journal.frames.size() > journal.readBySqlite;
+}
+
 SettingsSalvage::Found SettingsSalvage::Decode(const std::string& path)
 {
     Pages pages(path);
@@ -459,10 +654,12 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     Found result{.whole = pages.Whole()};
     Rows read;
     bool opened = false;
+    std::size_t framesRead = 0;
     // With its log where it can be read; else, as on a full or read-only disk, the file alone, whose log the pages
     // have given.
-    for (const auto& [name, flags] : {std::pair(path, SQLITE_OPEN_READONLY),
-                                      std::pair(Sql::ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)})
+    for (const auto& [name, flags, frames] :
+         {std::tuple(path, SQLITE_OPEN_READONLY, pages.ReadBySqlite()),
+          std::tuple(Sql::ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, std::size_t(0))})
     {
         try
         {
@@ -470,6 +667,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
             Sql::SetFoldOnClose(connection.get(), false);
             ReadWithSqlite(connection.get(), decoded, read, result.whole);
             opened = true;
+            framesRead = frames;
             break;
         }
         catch (const Sql::Error& error)
@@ -484,6 +682,22 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
         }
     }
     result.whole = result.whole && opened;
+    // Of a page that frames of the log that SQLite did not read change, those frames hold the latest rows, and a row
+    // that they no longer hold was deleted.
+    const std::set<std::pair<std::int64_t, std::string>> superseded = pages.Superseded(framesRead);
+    std::map<std::pair<std::int64_t, std::string_view>, const SettingValue*> latest;
+    if (!superseded.empty())
+        for (const DecodedRow& row : decoded)
+            latest.try_emplace(std::pair(row.row, std::string_view(row.key)), &row.value);
+    const std::size_t older = std::erase_if(read, [&](const auto& row) {
+        const auto& [key, numbered] = row;
+        if (!superseded.contains(std::pair(numbered.first, key)))
+            return false;
+        const auto copy = latest.find(std::pair(numbered.first, std::string_view(key)));
+        return copy == latest.end() || *copy->second != numbered.second;
+    });
+    if (older > 0)
+        Log::Error("{} rows that SQLite reads of {} are older than its log", older, path);
 
     // What SQLite reads, then what the pages alone hold.
     for (auto& [key, row] : read)

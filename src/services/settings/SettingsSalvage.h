@@ -3,6 +3,7 @@
 #include "services/settings/SettingsBackend.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Lumo
@@ -10,10 +11,11 @@ namespace Lumo
 
 /// What a damaged settings file still holds.
 ///
-/// Every row that SQLite reads, walking the table or looking a row up by its number, is taken as it reads it. A row
-/// that it cannot give, since a page above it or the file's first page is damaged, is decoded from the leaf page that
-/// holds it, in the file or in its write-ahead log, with its overflow pages. Only a well formed row is kept: a key of
-/// valid text and a value of a stored type. Of two copies of a key, the later.
+/// Every row that SQLite reads, walking the table or looking a row up by its number, is taken as it reads it, unless
+/// the write-ahead log holds a later copy of its page that SQLite does not read: past a damaged frame, or where only
+/// the file alone can be read. A row that it cannot give, since a page above it or the file's first page is damaged,
+/// is decoded from the leaf page that holds it, in the file or in its log, with its overflow pages. Only a well formed
+/// row is kept: a key of valid text and a value of a stored type. Of two copies of a key, the later.
 class SettingsSalvage
 {
 public:
@@ -30,6 +32,9 @@ public:
     };
 
     static Found Salvage(const std::string& path);
+    /// SQLite reads a write-ahead log only up to its first frame that fails its checksum, and says nothing: a log whose
+    /// frames go on past that, committed and holding their own, is damaged. None where the log cannot be read.
+    static std::optional<bool> LogIsDamaged(const std::string& path);
     /// The rows that the pages hold, without asking SQLite.
     static Found Decode(const std::string& path);
 };
