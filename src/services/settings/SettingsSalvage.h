@@ -2,6 +2,7 @@
 
 #include "services/settings/SettingsBackend.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     /// A store holds a few megabytes. A damaged one may claim any size, or be sparse, so no more than this is read of
     /// either file.
     static constexpr std::uint64_t MOST_BYTES_READ = std::uint64_t(256) << 20;
+    /// Nor does one salvage decode more than this in all, of the file, its log and what SQLite reads of them, nor take
+    /// longer: a crafted file can name one large value from every cell of a page, or one long chain of overflow pages
+    /// from every cell of the file. Past either, it keeps what it has.
+    static constexpr std::uint64_t MOST_BYTES_DECODED = std::uint64_t(64) << 20;
+    static constexpr std::chrono::seconds LONGEST{10};
 
     struct Found
     {
