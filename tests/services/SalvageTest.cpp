@@ -522,6 +522,18 @@ TEST_F(DamagedHeader, ThePagesAreCutWhereTheyDecodeBest)
         StartsLosingRows(bytes, Levels(), header);
         EXPECT_FALSE(fs::exists(path + ".salvaged")) << header;
     }
+
+    // A new player's store, of a few rows in a few pages: the fewer pages, the fewer that tell the size.
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        fs::remove(entry.path());
+    SettingValues first = Documents();
+    first["gold"] = 50;
+    first["SAVE_LEVEL_1"] = std::string("3|1200");
+    const std::string small = Create(first);
+    for (std::size_t bit = 16 * 8; bit < 18 * 8; ++bit)
+        StartsLosingRows(Flipped(small, bit), first, fmt::format("a new player's store, bit {}", bit));
+    StartsLosingRows(std::string(512, '\0') + small.substr(512), first,
+                     "a new player's store, its first sector zeroed");
 }
 
 // The records of the key index are a key and its row's number: a page of it, whatever its kind says, gives no rows.
