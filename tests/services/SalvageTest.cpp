@@ -481,6 +481,29 @@ TEST_F(DamagedHeader, NoFlipInAHeaderCostsARow)
     }
 }
 
+// A flip in the header's version for writing makes a file that SQLite only reads: the game mends it, and saves again.
+TEST_F(DamagedHeader, AStoreThatAFlipLeftReadOnlySavesAgain)
+{
+    const std::string sound = Create(Levels());
+    constexpr std::size_t WRITE_VERSION = 18;
+    for (std::size_t bit = WRITE_VERSION * 8; bit < (WRITE_VERSION + 1) * 8; ++bit)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", Flipped(sound, bit));
+        SettingValues expected = Levels();
+        for (int start = 0; start < 2; ++start)
+        {
+            SettingsStore store = Open();
+            EXPECT_EQ(store.All(), expected) << "bit " << bit << ", start " << start;
+            expected["gold"] = 5001 + start;
+            store.Set("gold", 5001 + start);
+            EXPECT_TRUE(store.Flush()) << "bit " << bit << ", start " << start;
+        }
+        EXPECT_EQ(Open().All(), expected) << "bit " << bit;
+    }
+}
+
 // Whatever the header says of the pages' size and of the bytes reserved at their end, the pages are cut where they
 // decode best.
 TEST_F(DamagedHeader, ThePagesAreCutWhereTheyDecodeBest)
