@@ -481,6 +481,91 @@ TEST_F(DamagedHeader, NoFlipInAHeaderCostsARow)
     }
 }
 
+// A flipped bit in a key can turn it into another key that the store holds on another page, and one in a pointer to a
+// cell can name bytes in the midst of others that read as a row under the number of another. The key index tells
+// which row holds a key: what the flip made is dropped, and the row that it copied is kept.
+TEST_F(DamagedHeader, TheKeyIndexTellsARowFromOneThatAFlipMade)
+{
+    const SettingValues levels = Levels();
+    const std::string sound = Create(levels);
+    std::map<std::int64_t, std::set<std::string>> keysByPage;
+    std::map<std::string, std::int64_t> rowOf;
+    {
+        OtherProgram other(path, true);
+        keysByPage = other.KeysByPage();
+        for (const auto& [key, value] : levels)
+            rowOf[key] = other.Count(fmt::format("SELECT rowid FROM settings WHERE key = '{}'", key));
+    }
+    const auto pageOf = [&](const std::string& key) {
+        return std::ranges::find_if(keysByPage, [&](const auto& page) { return page.second.contains(key); })->first;
+    };
+    struct Case
+    {
+        std::string damage;
+        std::string bytes;
+        std::int64_t hit;
+    };
+    std::vector<Case> cases;
+
+    // A level's key one bit from another's on another page, whose row is older, so that the flipped copy would pass
+    // for the later.
+    for (const auto& [key, value] : levels)
+    {
+        if (!key.starts_with("SAVE_LEVEL_") || !cases.empty())
+            continue;
+        for (std::size_t at = std::string("SAVE_LEVEL_").size(); at < key.size() && cases.empty(); ++at)
+            for (int bit = 0; bit < 8 && cases.empty(); ++bit)
+            {
+                std::string other = key;
+                other[at] = char(other[at] ^ (1 << bit));
+                if (!levels.contains(other) || pageOf(other) == pageOf(key) || rowOf[other] > rowOf[key])
+                    continue;
+                const std::size_t page = (pageOf(key) - 1) * PAGE;
+                const std::size_t stored = sound.find(key + std::get<std::string>(value), page);
+                ASSERT_LT(stored, page + PAGE);
+                cases.push_back({fmt::format("{} turned into {}", key, other), Flipped(sound, (stored + at) * 8 + bit),
+                                 pageOf(key)});
+            }
+    }
+    ASSERT_EQ(cases.size(), 1u);
+
+    // The first cell of the first page of rows, made by the flip into bytes that read as a row of the number of gold,
+    // which is on another page.
+    const std::int64_t first = keysByPage.begin()->first;
+    ASSERT_NE(pageOf("gold"), first);
+    {
+        std::string bytes = sound;
+        const std::size_t page = (first - 1) * PAGE;
+        const std::size_t content = std::uint8_t(bytes[page + 5]) << 8 | std::uint8_t(bytes[page + 6]);
+        const std::int64_t gold = rowOf["gold"];
+        ASSERT_TRUE(gold >= 128 && gold < 128 * 128);
+        const std::string made =
+            std::string{9, char(0x80 | gold >> 7), char(gold & 0x7f), 3, 23, 1} + "bogus" + std::string(1, '\x01');
+        const std::size_t at = content - made.size();
+        ASSERT_GT(at, LEAF_HEADER + 2 * keysByPage.at(first).size());
+        bytes.replace(page + at, made.size(), made);
+        bytes[page + LEAF_HEADER] = char(at >> 8);
+        bytes[page + LEAF_HEADER + 1] = char(at & 0xff);
+        cases.push_back({"a row made under the number of gold", bytes, first});
+    }
+
+    for (const auto& [damage, bytes, hit] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", bytes);
+        SettingValues elsewhere = levels;
+        std::erase_if(elsewhere, [&](const auto& row) { return keysByPage.at(hit).contains(row.first); });
+        for (int start = 0; start < 2; ++start)
+        {
+            const SettingValues found = Open().All();
+            EXPECT_TRUE(HoldsAll(found, elsewhere)) << damage << ", start " << start;
+            EXPECT_TRUE(HoldsAll(levels, found)) << damage << ", start " << start << ": only what the player had";
+        }
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << damage;
+    }
+}
+
 // A flip in the header's version for writing makes a file that SQLite only reads: the game mends it, and saves again.
 TEST_F(DamagedHeader, AStoreThatAFlipLeftReadOnlySavesAgain)
 {

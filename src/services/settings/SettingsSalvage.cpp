@@ -540,18 +540,72 @@ private:
 /// Rows by their key, each with its number.
 using Rows = std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>>;
 
-/// Of two rows with one key, the later.
-void Keep(Rows& found, DecodedRow row)
+/// The key index as SQLite reads it: the number of the row that holds each key, and the key of each row.
+struct KeyIndex
+{
+    std::map<std::string, std::int64_t, std::less<>> rowOf;
+    std::map<std::int64_t, std::string> keyOf;
+};
+
+/// Of two rows with one key, the one that the key index names, else the later: a flipped bit may have turned one key
+/// into another.
+void Keep(Rows& found, DecodedRow row, const KeyIndex& index = {})
 {
     const auto [entry, isNew] = found.try_emplace(std::move(row.key), row.row, row.value);
-    if (!isNew && entry->second.first < row.row)
+    if (isNew)
+        return;
+    const auto named = index.rowOf.find(entry->first);
+    const bool told = named != index.rowOf.end() && (named->second == row.row || named->second == entry->second.first);
+    if (told ? named->second == row.row : entry->second.first < row.row)
         entry->second = {row.row, std::move(row.value)};
+}
+
+/// What SQLite reads of the key index, within what is left of the budget.
+void ReadKeyIndex(sqlite3* connection, Budget& budget, KeyIndex& index)
+{
+    try
+    {
+        Sql::Statement keys(connection, "SELECT key, rowid FROM settings INDEXED BY sqlite_autoindex_settings_1");
+        while (!budget.Spent() && keys.NextRow())
+        {
+            budget.Spend(keys.Bytes(0));
+            index.rowOf.emplace(keys.Text(0), keys.Integer(1));
+            index.keyOf.emplace(keys.Integer(1), keys.Text(0));
+        }
+    }
+    catch (const Sql::Error& error)
+    {
+        // What it read before a damaged page of it, if any, is what it tells.
+        Log::Info("The key index reads no further: {}", error.what());
+    }
+}
+
+/// Drops each row that a flipped pointer, or a number used again, made of bytes that are not its own: the key index
+/// does not hold its key, gives its number to another key, and a row of that number was found with that key too.
+void DropMisread(Rows& read, std::vector<DecodedRow>& decoded, const KeyIndex& index)
+{
+    std::set<std::pair<std::int64_t, std::string>, std::less<>> found;
+    for (const auto& [key, row] : read)
+        found.emplace(row.first, key);
+    for (const DecodedRow& row : decoded)
+        found.emplace(row.row, row.key);
+    const auto misread = [&](std::int64_t row, const std::string& key) {
+        const auto owner = index.keyOf.find(row);
+        return !index.rowOf.contains(key) && owner != index.keyOf.end() &&
+               found.contains(std::pair(row, owner->second));
+    };
+    const std::size_t dropped =
+        std::erase_if(read, [&](const auto& row) { return misread(row.second.first, row.first); }) +
+        std::erase_if(decoded, [&](const DecodedRow& row) { return misread(row.row, row.key); });
+    if (dropped != 0)
+        Log::Error("{} rows whose numbers the key index gives other keys are dropped", dropped);
 }
 
 /// What SQLite gives of the file: the rows that a walk through the table reads, and each row that the pages name and a
 /// lookup by its number reads, within what is left of the salvage's budget. `whole` turns false where a read fails for
 /// another reason than damage.
-void ReadWithSqlite(sqlite3* connection, Pages& pages, const std::vector<DecodedRow>& named, Rows& read, bool& whole)
+void ReadWithSqlite(sqlite3* connection, Pages& pages, const std::vector<DecodedRow>& named, Rows& read,
+                    KeyIndex& index, bool& whole)
 {
     if (!pages.AsItsHeaderSays())
         return;
@@ -564,15 +618,16 @@ void ReadWithSqlite(sqlite3* connection, Pages& pages, const std::vector<Decoded
     const auto isDamage = [&](const Sql::Error& error) {
         return error.MeansDamage() || error.code == SQLITE_TOOBIG || (error.code == SQLITE_INTERRUPT && budget.Spent());
     };
+    ReadKeyIndex(connection, budget, index);
     std::set<std::int64_t> rowsRead;
-    // The key and the value from that column on.
+    // The key and the value from that column on, where they are well formed.
     const auto keep = [&](std::int64_t row, const Sql::Statement& statement, int column) {
         rowsRead.insert(row);
         std::string key = statement.Text(column);
         std::optional<SettingValue> value = statement.Value(column + 1);
         budget.Spend(key.size() + statement.Bytes(column + 1));
-        if (value)
-            Keep(read, {row, std::move(key), std::move(*value)});
+        if (value && IsUtf8(key))
+            Keep(read, {row, std::move(key), std::move(*value)}, index);
     };
     // The walk stops at the first page that does not read, and a lookup goes past it.
     try
@@ -625,9 +680,10 @@ SettingsSalvage::Found SettingsSalvage::Decode(const std::string& path)
 SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
 {
     Pages pages(path);
-    const std::vector<DecodedRow> decoded = pages.Rows();
+    std::vector<DecodedRow> decoded = pages.Rows();
     Found result{.whole = pages.Whole()};
     Rows read;
+    KeyIndex index;
     bool opened = false;
     // With its log where it can be read; else, as on a full or read-only disk, the file alone, whose log the pages
     // have given.
@@ -638,7 +694,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
         {
             const Sql::Connection connection = Sql::Connect(name, flags);
             Sql::SetFoldOnClose(connection.get(), false);
-            ReadWithSqlite(connection.get(), pages, decoded, read, result.whole);
+            ReadWithSqlite(connection.get(), pages, decoded, read, index, result.whole);
             opened = true;
             break;
         }
@@ -654,6 +710,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
         }
     }
     result.whole = result.whole && opened;
+    DropMisread(read, decoded, index);
 
     // What SQLite reads, then what the pages alone hold.
     for (auto& [key, row] : read)
@@ -661,7 +718,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     Rows fromPages;
     for (const DecodedRow& row : decoded)
         if (!read.contains(row.key))
-            Keep(fromPages, row);
+            Keep(fromPages, row, index);
     if (!fromPages.empty())
         Log::Error("{} rows that SQLite cannot read of {} are decoded from its pages", fromPages.size(), path);
     for (auto& [key, row] : fromPages)

@@ -14,7 +14,8 @@ namespace Lumo
 /// Every row that SQLite reads, walking the table or looking a row up by its number, is taken as it reads it. A row
 /// that it cannot give, since a page above it or the file's first page is damaged, is decoded from the leaf page that
 /// holds it, in the file or in its write-ahead log, with its overflow pages. Only a well formed row is kept: a key of
-/// valid text and a value of a stored type. Of two copies of a key, the later.
+/// valid text and a value of a stored type. Of two copies of a key, the one that the key index names, else the later;
+/// a row that the index gives no key, under a number that it gives another key found too, is none of the player's.
 class SettingsSalvage
 {
 public:
