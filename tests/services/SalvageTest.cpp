@@ -398,6 +398,8 @@ TEST_F(DamagedStore, AHugeSparseStoreIsReadAPageAtATime)
 class DamagedHeader : public DamagedStore
 {
 protected:
+    /// The configuration documents that ship with the game, each under its name. The tunables and the popups'
+    /// animation are shipped alone, and never kept.
     static SettingValues Documents()
     {
         Application::MountResources();
