@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
 #include "services/settings/SettingsSalvage.h"
@@ -36,6 +37,8 @@ protected:
     static constexpr std::uint8_t TABLE_LEAF = 13;
     static constexpr std::uint8_t TABLE_INTERIOR = 5;
     static constexpr std::int64_t ROWS = 629;
+    static constexpr std::size_t FILE_HEADER = 100;
+    static constexpr std::size_t LEAF_HEADER = 8;
 
     static SettingValues Progress()
     {
@@ -49,11 +52,11 @@ protected:
     }
     SettingsStore Open() const { return SettingsStore(std::make_unique<SettingsDatabase>(path)); }
     /// The sound file's bytes.
-    std::string Create() const
+    std::string Create(const SettingValues& rows = Progress()) const
     {
         {
             SettingsStore store = Open();
-            for (const auto& [key, value] : Progress())
+            for (const auto& [key, value] : rows)
                 store.Set(key, value);
             EXPECT_TRUE(store.Flush());
         }
@@ -139,47 +142,116 @@ TEST_F(DamagedStore, EveryRowThatALookupStillReadsComesBack)
     }
 }
 
-// Over a store of 600 level results, 300 flips of one bit, each anywhere: none loses a row but those of the page that
-// it hits.
+// Over a store of 600 level results, with free pages and its latest rows in its log, 300 flips of one bit, each
+// anywhere in the file: none loses a row but those of the page that it hits, and every row kept is one that the player
+// had at some time, or one of that page that the flip itself changed, which no check of the file can tell.
 TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
 {
-    const std::string sound = Create();
-    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
-    const SettingValues progress = Progress();
+    Create();
+    // Every row that the player ever had, and those that the player has now.
+    SettingValues now = Progress();
+    std::set<std::pair<std::string, SettingValue>> had(now.begin(), now.end());
+    {
+        SettingsStore store = Open();
+        for (int key = 0; key < 150; ++key)
+        {
+            const std::string value = fmt::format("{:0>60}", key);
+            store.Set(fmt::format("offer_{}", key), value);
+            had.emplace(fmt::format("offer_{}", key), value);
+        }
+        store.Set("gold", 4321);
+        had.emplace("gold", 4321);
+        EXPECT_TRUE(store.Flush());
+        for (int key = 0; key < 150; ++key)
+            store.Delete(fmt::format("offer_{}", key));
+        store.Set("gold", 5000);
+        EXPECT_TRUE(store.Flush());
+    }
+    const SettingValues latest = {{"gold", 5100}, {"SAVE_LEVEL_1", std::string("3|9999")}, {"piggy_bank_coins", 8}};
+    // Killed before it closes, so that these are in the log alone.
+    if (const pid_t child = fork(); child == 0)
+    {
+        SettingsStore store = Open();
+        for (const auto& [key, value] : latest)
+            store.Set(key, value);
+        _exit(store.Flush() ? 0 : 1);
+    }
+    else
+        waitpid(child, nullptr, 0);
+    for (const auto& [key, value] : latest)
+    {
+        had.emplace(key, value);
+        now[key] = value;
+    }
+    const std::string sound = *Resources::ReadFile(path);
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    ASSERT_FALSE(log.empty());
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = [&] {
+        const std::string copy = scratch.Write("pages.db", sound);
+        scratch.Write("pages.db-wal", log);
+        return OtherProgram(copy, true).KeysByPage();
+    }();
+    const auto free = [&] {
+        const std::string copy = scratch.Write("free.db", sound);
+        scratch.Write("free.db-wal", log);
+        OtherProgram other(copy, true);
+        return other.Count("PRAGMA freelist_count");
+    }();
+    EXPECT_GT(free, 1) << "free pages";
+
     Random random(24);
     constexpr int FLIPS = 300;
     int damaged = 0;
     std::size_t onPagesHit = 0;
     std::size_t lost = 0;
-    std::size_t lostElsewhere = 0;
-    std::size_t foreign = 0;
+    std::size_t changed = 0;
+    std::size_t older = 0;
     for (int flip = 0; flip < FLIPS; ++flip)
     {
         const auto bit = std::size_t(random.Int(0, int(sound.size() * 8) - 1));
         const auto page = std::int64_t(bit / 8 / PAGE + 1);
         const auto hit = keysByPage.find(page);
         const std::set<std::string> onPage = hit == keysByPage.end() ? std::set<std::string>() : hit->second;
-        for (int number = 1; fs::exists(path + ".corrupt-" + std::to_string(number)); ++number)
-            fs::remove(path + ".corrupt-" + std::to_string(number));
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::remove(path + suffix);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
         folder.Write("settings.db", Flipped(sound, bit));
+        folder.Write("settings.db-wal", log);
 
         const SettingValues found = Open().All();
+        const std::string where = fmt::format("bit {} of page {}", bit, page);
         damaged += fs::exists(path + ".corrupt-1");
         onPagesHit += onPage.size();
-        foreign += found.size() - Kept(found);
-        for (const auto& [key, value] : progress)
+        for (const auto& [key, value] : now)
             if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
             {
                 ++lost;
-                lostElsewhere += !onPage.contains(key);
-                EXPECT_TRUE(onPage.contains(key)) << "bit " << bit << " of page " << page << " lost " << key;
+                EXPECT_TRUE(onPage.contains(key)) << where << " lost " << key;
             }
+        // The flip changed the key of a row of its page, or its value.
+        const auto ofThePage = [&](const std::string& key, const SettingValue& value) {
+            return onPage.contains(key) ||
+                   std::ranges::any_of(onPage, [&](const std::string& other) { return now.at(other) == value; });
+        };
+        int changedHere = 0;
+        for (const auto& [key, value] : found)
+        {
+            if (const auto current = now.find(key); current != now.end() && current->second == value)
+                continue;
+            if (had.contains({key, value}))
+            {
+                ++older;
+                continue;
+            }
+            ++changedHere;
+            EXPECT_TRUE(ofThePage(key, value)) << where << " kept " << key << ", which the player never had";
+        }
+        EXPECT_LE(changedHere, 1) << where << " changed more than one row";
+        changed += changedHere;
     }
-    std::printf("%d flips, %d found damaged: %zu rows on the pages hit, %zu lost, %zu of them elsewhere; %zu rows "
-                "that the player never had\n",
-                FLIPS, damaged, onPagesHit, lost, lostElsewhere, foreign);
+    EXPECT_GT(damaged, FLIPS / 4);
+    std::printf("%d flips over %zu bytes with %d free pages and a log of %zu bytes, %d found damaged: %zu rows on the "
+                "pages hit, %zu lost; %zu rows that the flip changed, %zu that the player had before\n",
+                FLIPS, sound.size(), int(free), log.size(), damaged, onPagesHit, lost, changed, older);
 }
 
 // Each row that SQLite cannot give, since a page above it is damaged, is read from the page that holds it.
@@ -320,6 +392,331 @@ TEST_F(DamagedStore, AHugeSparseStoreIsReadAPageAtATime)
     for (int start = 0; start < 2; ++start)
         EXPECT_EQ(Open().All(), Progress()) << "start " << start;
     EXPECT_EQ(fs::file_size(path + ".corrupt-1"), HUGE);
+}
+
+/// The store of a player who has won 600 levels, in 22 pages of 4 KB: gold 5000, the level results and the shipped
+/// configuration documents that the game keeps. What a start of the game keeps of it once its bytes are changed.
+class DamagedHeader : public DamagedStore
+{
+protected:
+    /// The configuration documents that ship with the game, each under its name. The tunables and the popups'
+    /// animation are shipped alone, and never kept.
+    static SettingValues Documents()
+    {
+        Application::MountResources();
+        SettingValues documents;
+        const fs::path folder = fs::path(*Resources::Locate("Data/Config/EventRemoteConfig")).parent_path();
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().stem() != "GameConfigures" && entry.path().stem() != "PopupAnimation")
+                documents[entry.path().stem()] = *Resources::ReadFile(entry.path());
+        return documents;
+    }
+    static SettingValues Levels()
+    {
+        SettingValues levels = Progress();
+        std::erase_if(levels, [](const auto& row) { return row.first.starts_with("event_"); });
+        levels.merge(Documents());
+        return levels;
+    }
+    /// Of two starts on those bytes, each of which must keep every row of `expected` and nothing else, how many do
+    /// not. `salvaged` counts the bytes found damaged.
+    int StartsLosingRows(const std::string& bytes, const SettingValues& expected, const std::string& damage)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", bytes);
+        int losing = 0;
+        for (int start = 0; start < 2; ++start)
+        {
+            const SettingValues found = Open().All();
+            salvaged += start == 0 && fs::exists(path + ".corrupt-1");
+            if (found == expected)
+                continue;
+            ++losing;
+            const auto kept = std::ranges::count_if(expected, [&](const auto& row) {
+                const auto kept = found.find(row.first);
+                return kept != found.end() && kept->second == row.second;
+            });
+            ADD_FAILURE() << damage << ", start " << start << ": " << kept << " of " << expected.size() << " kept, "
+                          << found.size() - kept << " that the player never had";
+        }
+        return losing;
+    }
+    /// A field of the header of page 1 set to a value.
+    static std::string WithField(std::string bytes, std::size_t at, std::initializer_list<std::uint8_t> value)
+    {
+        for (const std::uint8_t byte : value)
+            bytes[at++] = char(byte);
+        return bytes;
+    }
+
+    int salvaged = 0;
+};
+
+// Every bit of the file's header, the whole of its first sector, and every bit of the header of each page of rows: a
+// start keeps every row.
+TEST_F(DamagedHeader, NoFlipInAHeaderCostsARow)
+{
+    const std::string sound = Create(Levels());
+    ASSERT_EQ(sound.size(), 22 * PAGE);
+    const std::vector<std::size_t> leaves = PagesOf(sound, TABLE_LEAF);
+    ASSERT_GE(leaves.size(), 8u);
+    struct Sweep
+    {
+        const char* part;
+        std::vector<std::string> damaged;
+    };
+    std::vector<Sweep> sweeps = {{"the file's header", {}}, {"the first sector, zeroed", {}}, {"a leaf's header", {}}};
+    for (std::size_t bit = 0; bit < FILE_HEADER * 8; ++bit)
+        sweeps[0].damaged.push_back(Flipped(sound, bit));
+    sweeps[1].damaged.push_back(std::string(512, '\0') + sound.substr(512));
+    for (const std::size_t leaf : leaves)
+        for (std::size_t bit = 0; bit < LEAF_HEADER * 8; ++bit)
+            sweeps[2].damaged.push_back(Flipped(sound, leaf * 8 + bit));
+    for (const auto& [part, damaged] : sweeps)
+    {
+        int losing = 0;
+        salvaged = 0;
+        for (std::size_t flip = 0; flip < damaged.size(); ++flip)
+            losing += StartsLosingRows(damaged[flip], Levels(), fmt::format("{} {}", part, flip));
+        std::printf("%s: %zu flips, %d found damaged, %d starts of %zu without every row\n", part, damaged.size(),
+                    salvaged, losing, 2 * damaged.size());
+    }
+}
+
+// A flipped bit in a key can turn it into another key that the store holds on another page, and one in a pointer to a
+// cell can name bytes in the midst of others that read as a row under the number of another. The key index tells
+// which row holds a key: what the flip made is dropped, and the row that it copied is kept.
+TEST_F(DamagedHeader, TheKeyIndexTellsARowFromOneThatAFlipMade)
+{
+    const SettingValues levels = Levels();
+    const std::string sound = Create(levels);
+    std::map<std::int64_t, std::set<std::string>> keysByPage;
+    std::map<std::string, std::int64_t> rowOf;
+    {
+        OtherProgram other(path, true);
+        keysByPage = other.KeysByPage();
+        for (const auto& [key, value] : levels)
+            rowOf[key] = other.Count(fmt::format("SELECT rowid FROM settings WHERE key = '{}'", key));
+    }
+    const auto pageOf = [&](const std::string& key) {
+        return std::ranges::find_if(keysByPage, [&](const auto& page) { return page.second.contains(key); })->first;
+    };
+    struct Case
+    {
+        std::string damage;
+        std::string bytes;
+        std::int64_t hit;
+    };
+    std::vector<Case> cases;
+
+    // A level's key one bit from another's on another page, whose row is older, so that the flipped copy would pass
+    // for the later.
+    for (const auto& [key, value] : levels)
+    {
+        if (!key.starts_with("SAVE_LEVEL_") || !cases.empty())
+            continue;
+        for (std::size_t at = std::string("SAVE_LEVEL_").size(); at < key.size() && cases.empty(); ++at)
+            for (int bit = 0; bit < 8 && cases.empty(); ++bit)
+            {
+                std::string other = key;
+                other[at] = char(other[at] ^ (1 << bit));
+                if (!levels.contains(other) || pageOf(other) == pageOf(key) || rowOf[other] > rowOf[key])
+                    continue;
+                const std::size_t page = (pageOf(key) - 1) * PAGE;
+                const std::size_t stored = sound.find(key + std::get<std::string>(value), page);
+                ASSERT_LT(stored, page + PAGE);
+                cases.push_back({fmt::format("{} turned into {}", key, other), Flipped(sound, (stored + at) * 8 + bit),
+                                 pageOf(key)});
+            }
+    }
+    ASSERT_EQ(cases.size(), 1u);
+
+    // The first cell of the first page of rows, made by the flip into bytes that read as a row of the number of gold,
+    // which is on another page.
+    const std::int64_t first = keysByPage.begin()->first;
+    ASSERT_NE(pageOf("gold"), first);
+    {
+        std::string bytes = sound;
+        const std::size_t page = (first - 1) * PAGE;
+        const std::size_t content = std::uint8_t(bytes[page + 5]) << 8 | std::uint8_t(bytes[page + 6]);
+        const std::int64_t gold = rowOf["gold"];
+        ASSERT_TRUE(gold >= 128 && gold < 128 * 128);
+        const std::string made =
+            std::string{9, char(0x80 | gold >> 7), char(gold & 0x7f), 3, 23, 1} + "bogus" + std::string(1, '\x01');
+        const std::size_t at = content - made.size();
+        ASSERT_GT(at, LEAF_HEADER + 2 * keysByPage.at(first).size());
+        bytes.replace(page + at, made.size(), made);
+        bytes[page + LEAF_HEADER] = char(at >> 8);
+        bytes[page + LEAF_HEADER + 1] = char(at & 0xff);
+        cases.push_back({"a row made under the number of gold", bytes, first});
+    }
+
+    for (const auto& [damage, bytes, hit] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", bytes);
+        SettingValues elsewhere = levels;
+        std::erase_if(elsewhere, [&](const auto& row) { return keysByPage.at(hit).contains(row.first); });
+        for (int start = 0; start < 2; ++start)
+        {
+            const SettingValues found = Open().All();
+            EXPECT_TRUE(HoldsAll(found, elsewhere)) << damage << ", start " << start;
+            EXPECT_TRUE(HoldsAll(levels, found)) << damage << ", start " << start << ": only what the player had";
+        }
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << damage;
+    }
+}
+
+// A flip in the header's version for writing makes a file that SQLite only reads: the game mends it, and saves again.
+TEST_F(DamagedHeader, AStoreThatAFlipLeftReadOnlySavesAgain)
+{
+    const std::string sound = Create(Levels());
+    constexpr std::size_t WRITE_VERSION = 18;
+    for (std::size_t bit = WRITE_VERSION * 8; bit < (WRITE_VERSION + 1) * 8; ++bit)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", Flipped(sound, bit));
+        SettingValues expected = Levels();
+        for (int start = 0; start < 2; ++start)
+        {
+            SettingsStore store = Open();
+            EXPECT_EQ(store.All(), expected) << "bit " << bit << ", start " << start;
+            expected["gold"] = 5001 + start;
+            store.Set("gold", 5001 + start);
+            EXPECT_TRUE(store.Flush()) << "bit " << bit << ", start " << start;
+        }
+        EXPECT_EQ(Open().All(), expected) << "bit " << bit;
+    }
+}
+
+// Whatever the header says of the pages' size and of the bytes reserved at their end, the pages are cut where they
+// decode best.
+TEST_F(DamagedHeader, ThePagesAreCutWhereTheyDecodeBest)
+{
+    const std::string sound = Create(Levels());
+    // As another program may build it, in pages of 1 KB with 32 bytes left unused at the end of each.
+    const std::string reserving = [&] {
+        {
+            OtherProgram other(path);
+            other.Run("PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024");
+            other.Reserve(32);
+            other.Run("VACUUM");
+        }
+        return *Resources::ReadFile(path);
+    }();
+    EXPECT_EQ(reserving.substr(16, 5), std::string("\x04\x00\x01\x01\x20", 5));
+    struct Case
+    {
+        const char* header;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"pages of 512 bytes", WithField(sound, 16, {0x02, 0x00})},
+        {"pages of 2 KB", WithField(sound, 16, {0x08, 0x00})},
+        {"pages of 8 KB", WithField(sound, 16, {0x20, 0x00})},
+        {"pages of 64 KB", WithField(sound, 16, {0x00, 0x01})},
+        {"pages of no size", WithField(sound, 16, {0x00, 0x00})},
+        {"pages of 4352 bytes", WithField(sound, 16, {0x11, 0x00})},
+        {"4 bytes reserved", WithField(sound, 20, {4})},
+        {"128 bytes reserved", WithField(sound, 20, {128})},
+        {"255 bytes reserved", WithField(sound, 20, {255})},
+        {"pages of 1 KB, 64 bytes reserved", WithField(WithField(sound, 16, {0x04, 0x00}), 20, {64})},
+        {"pages of 1 KB with 32 bytes reserved, as none", WithField(reserving, 20, {0})},
+        {"pages of 1 KB with 32 bytes reserved, of no size", WithField(reserving, 16, {0x00, 0x00})},
+        {"pages of 1 KB with 32 bytes reserved, a first sector zeroed", std::string(512, '\0') + reserving.substr(512)},
+    };
+    for (const auto& [header, bytes] : cases)
+    {
+        StartsLosingRows(bytes, Levels(), header);
+        EXPECT_FALSE(fs::exists(path + ".salvaged")) << header;
+    }
+
+    // A new player's store, of a few rows in a few pages: the fewer pages, the fewer that tell the size.
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        fs::remove(entry.path());
+    SettingValues first = Documents();
+    first["gold"] = 50;
+    first["SAVE_LEVEL_1"] = std::string("3|1200");
+    const std::string small = Create(first);
+    for (std::size_t bit = 16 * 8; bit < 18 * 8; ++bit)
+        StartsLosingRows(Flipped(small, bit), first, fmt::format("a new player's store, bit {}", bit));
+    StartsLosingRows(std::string(512, '\0') + small.substr(512), first,
+                     "a new player's store, its first sector zeroed");
+}
+
+// The records of the key index are a key and its row's number: a page of it, whatever its kind says, gives no rows.
+TEST_F(DamagedHeader, APageOfTheKeyIndexIsNeverReadAsRows)
+{
+    const std::string sound = Create(Levels());
+    constexpr std::uint8_t INDEX_LEAF = 10;
+    const std::vector<std::size_t> indexPages = PagesOf(sound, INDEX_LEAF);
+    ASSERT_FALSE(indexPages.empty());
+    for (const std::uint8_t kind : {0x0d, 0x0c, 0x0f, 0x09, 0x05, 0x1d, 0x2d, 0x4d, 0x8d})
+    {
+        std::string bytes = sound;
+        for (const std::size_t page : indexPages)
+            bytes[page] = char(kind);
+        StartsLosingRows(bytes, Levels(), fmt::format("pages of the index of kind {:#04x}", kind));
+    }
+}
+
+// A page whose every pointer names one cell of a value of 20 MB, as a crafted file may hold: the salvage decodes it
+// once, within its budget, and two starts keep every row of the other pages.
+TEST_F(DamagedHeader, APageThatNamesOneHugeCellEverywhereStopsNoStart)
+{
+    for (const char* value : {"hex(zeroblob(10000000))", "randomblob(20000000)"})
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        Create(Levels());
+        OtherProgram(path).Run(fmt::format("INSERT INTO settings VALUES ('huge', {})", value));
+        std::string bytes = *Resources::ReadFile(path);
+        ASSERT_GT(bytes.size(), std::size_t(20'000'000));
+        const auto [number, keys] = [&] {
+            for (const auto& [page, onPage] : OtherProgram(path, true).KeysByPage())
+                if (onPage.contains("huge"))
+                    return std::pair(page, onPage);
+            return std::pair(std::int64_t(0), std::set<std::string>());
+        }();
+        ASSERT_NE(number, 0) << value;
+        const std::size_t page = (number - 1) * PAGE;
+        const auto pointer = [&](std::size_t cell) {
+            return std::size_t(std::uint8_t(bytes[page + 8 + 2 * cell])) << 8 |
+                   std::uint8_t(bytes[page + 9 + 2 * cell]);
+        };
+        std::size_t huge = 0;
+        for (std::size_t cell = 0; cell < keys.size(); ++cell)
+            if (bytes.find("huge", page + pointer(cell)) < page + pointer(cell) + 16)
+                huge = pointer(cell);
+        ASSERT_NE(huge, 0u) << value;
+        // As many pointers to it as SQLite lets a page hold, so that it reads each of them.
+        const std::size_t content = std::uint8_t(bytes[page + 5]) << 8 | std::uint8_t(bytes[page + 6]);
+        const std::size_t pointers = std::min((content - LEAF_HEADER) / 2, (PAGE - LEAF_HEADER) / 6);
+        bytes[page + 3] = char(pointers >> 8);
+        bytes[page + 4] = char(pointers & 0xff);
+        for (std::size_t cell = 0; cell < pointers; ++cell)
+        {
+            bytes[page + 8 + 2 * cell] = char(huge >> 8);
+            bytes[page + 9 + 2 * cell] = char(huge & 0xff);
+        }
+        fs::remove(path);
+        folder.Write("settings.db", bytes);
+
+        SettingValues elsewhere = Levels();
+        std::erase_if(elsewhere, [&](const auto& row) { return keys.contains(row.first); });
+        for (int start = 0; start < 2; ++start)
+        {
+            SettingValues found = Open().All();
+            found.erase("huge");
+            EXPECT_TRUE(HoldsAll(found, elsewhere)) << value << ", start " << start << ": " << found.size();
+            EXPECT_TRUE(HoldsAll(Levels(), found)) << value << ", start " << start << ": only what the player had";
+        }
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << value;
+        EXPECT_FALSE(fs::exists(path + ".corrupt-2")) << value << ": the second start found the store sound";
+    }
 }
 
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)

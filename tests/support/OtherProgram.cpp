@@ -57,6 +57,22 @@ std::optional<std::pair<std::string, SettingValue>> OtherProgram::Row(std::int64
     return row;
 }
 
+void OtherProgram::Reserve(int bytes)
+{
+    if (sqlite3_file_control(m_Connection, "main", SQLITE_FCNTL_RESERVE_BYTES, &bytes) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_Connection));
+}
+
+std::int64_t OtherProgram::Count(const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_Connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_Connection));
+    const std::int64_t count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return count;
+}
+
 SettingValues OtherProgram::RowsUpTo(std::int64_t last)
 {
     SettingValues rows;

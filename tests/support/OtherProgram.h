@@ -26,10 +26,14 @@ public:
 
     /// Throws if it fails.
     void Run(const std::string& sql);
+    /// The bytes left unused at the end of each page, from the next time that the file is built.
+    void Reserve(int bytes);
     /// The row of that number, if a lookup reads it.
     std::optional<std::pair<std::string, SettingValue>> Row(std::int64_t number);
     /// Every row that a lookup of each number up to `last` reads.
     SettingValues RowsUpTo(std::int64_t last);
+    /// The number that a statement gives first.
+    std::int64_t Count(const std::string& sql);
     /// The keys that each leaf page of the table holds, by the page's number.
     std::map<std::int64_t, std::set<std::string>> KeysByPage();
 

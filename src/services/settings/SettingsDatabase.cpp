@@ -59,6 +59,19 @@ void CheckIntegrity(sqlite3* connection)
         throw DatabaseError(SQLITE_CORRUPT, check.Text(0));
 }
 
+/// Whether the header of the file says that it is of a later format than this game writes, which SQLite only reads.
+bool NamesALaterFormat(const std::string& path)
+{
+    constexpr off_t WRITE_VERSION = 18;
+    constexpr std::uint8_t LATEST = 2;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::uint8_t version = 0;
+    const bool read = file >= 0 && pread(file, &version, 1, WRITE_VERSION) == 1;
+    if (file >= 0)
+        close(file);
+    return read && version > LATEST;
+}
+
 /// Into `values`, so that what was read before a failure is kept. The rows alone are read, not the key index.
 void ReadAll(sqlite3* connection, SettingValues& values)
 {
@@ -391,6 +404,9 @@ SettingValues SettingsDatabase::OpenForWriting()
     // that no other program can read or write it meanwhile, nor hold a lock that a save would wait for.
     Execute(connection.get(), "PRAGMA locking_mode = EXCLUSIVE");
     CheckIntegrity(connection.get());
+    // One flipped bit there would keep every later run from saving.
+    if (sqlite3_db_readonly(connection.get(), "main") == 1 && NamesALaterFormat(m_Path))
+        throw DatabaseError(SQLITE_CORRUPT, "its header names a later format, which can only be read");
     // With a write-ahead log, "normal" keeps every transaction whole without making a frame wait for the disk.
     Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                               "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");

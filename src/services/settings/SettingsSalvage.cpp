@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -29,9 +31,9 @@ constexpr std::size_t FRAME_HEADER = 24;
 constexpr std::size_t SMALLEST_PAGE = 512;
 constexpr std::size_t LARGEST_PAGE = 65536;
 constexpr std::uint8_t TABLE_LEAF = 13;
-constexpr std::uint8_t TABLE_INTERIOR = 5;
-constexpr std::uint8_t INDEX_LEAF = 10;
-constexpr std::uint8_t INDEX_INTERIOR = 2;
+constexpr std::size_t LEAF_HEADER = 8;
+/// Enough of a file to tell how its pages are cut.
+constexpr std::uint64_t SAMPLED = std::uint64_t(8) << 20;
 
 std::uint64_t BigEndian(std::string_view bytes, std::size_t at, int length)
 {
@@ -78,6 +80,92 @@ bool IsUtf8(std::string_view text)
     }
     return true;
 }
+
+/// Of the payload of a cell, the bytes on its own page; the rest is on its overflow pages.
+std::uint64_t LocalPayload(std::uint64_t length, std::uint64_t usable)
+{
+    const std::uint64_t most = usable - 35;
+    if (length <= most)
+        return length;
+    const std::uint64_t least = (usable - 12) * 32 / 255 - 23;
+    const std::uint64_t local = least + (length - least) % (usable - 4);
+    return local <= most ? local : least;
+}
+
+/// The free blocks of a page, from where each begins to where it ends, as far as their chain goes up the page.
+std::vector<std::pair<std::size_t, std::size_t>> FreeBlocks(std::string_view page, std::size_t header)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> blocks;
+    for (auto at = std::size_t(BigEndian(page, header + 1, 2));
+         at != 0 && at + 4 <= page.size() && (blocks.empty() || at > blocks.back().second);
+         at = std::size_t(BigEndian(page, at, 2)))
+        blocks.emplace_back(at, at + BigEndian(page, at + 2, 2));
+    return blocks;
+}
+
+/// The cells of a page that is a table's leaf, or one flipped bit from one, for `decodes` to read: the cell at each
+/// pointer up to the page's count, and past the count, since a flipped bit may have cut it, each that a pointer names
+/// in the content area and off the free blocks, where no deleted cell lies. `decodes(at)` says whether the cell at `at`
+/// is well formed; the pointers end where the lowest of those begins. A page of another kind has no cells that decode
+/// so, and so gives none.
+template <class Decodes>
+void LeafCells(std::string_view page, std::size_t header, Decodes decodes)
+{
+    if (page.size() < header + LEAF_HEADER || std::popcount(std::uint8_t(page[header] ^ TABLE_LEAF)) > 1)
+        return;
+    const std::uint64_t count = BigEndian(page, header + 3, 2);
+    const std::uint64_t content = BigEndian(page, header + 5, 2);
+    const auto free = FreeBlocks(page, header);
+    const auto isFree = [&](std::size_t at) {
+        return std::ranges::any_of(free, [at](const auto& block) { return at >= block.first && at < block.second; });
+    };
+    std::set<std::size_t> named;
+    std::size_t lowest = page.size();
+    for (std::size_t cell = 0, slot = header + LEAF_HEADER; slot + 2 <= lowest; ++cell, slot += 2)
+    {
+        const auto at = std::size_t(BigEndian(page, slot, 2));
+        if (at < slot + 2 || at >= page.size() || (cell >= count && (content == 0 || at < content || isFree(at))) ||
+            !named.insert(at).second)
+            continue;
+        if (decodes(at))
+            lowest = std::min(lowest, at);
+    }
+}
+
+/// What one salvage has decoded, and for how long.
+class Budget
+{
+public:
+    explicit Budget(const std::string& path) : m_Path(path) {}
+
+    /// Whether that many bytes more may be decoded.
+    bool Allows(std::uint64_t bytes) { return !Spent() && bytes <= SettingsSalvage::MOST_BYTES_DECODED - m_Bytes; }
+    /// False once it is spent.
+    bool Spend(std::uint64_t bytes)
+    {
+        m_Bytes = std::min(m_Bytes + bytes, SettingsSalvage::MOST_BYTES_DECODED);
+        return !Spent();
+    }
+    bool Spent()
+    {
+        if (!m_Spent && (m_Bytes >= SettingsSalvage::MOST_BYTES_DECODED || Clock::now() >= m_End))
+        {
+            m_Spent = true;
+            Log::Error("The salvage of {} stops after {} MB, in {} s: what it has not decoded by then is given up",
+                       m_Path, m_Bytes >> 20, std::chrono::round<std::chrono::seconds>(Clock::now() - m_Start).count());
+        }
+        return m_Spent;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::string m_Path;
+    Clock::time_point m_Start = Clock::now();
+    Clock::time_point m_End = m_Start + SettingsSalvage::LONGEST;
+    std::uint64_t m_Bytes = 0;
+    bool m_Spent = false;
+};
 
 /// One file, read a page at a time, past its holes, and no further than the limit.
 class PagedFile
@@ -336,21 +424,19 @@ struct DecodedRow
 class Pages
 {
 public:
-    explicit Pages(const std::string& path) : m_File(path), m_Journal(path + "-wal")
+    explicit Pages(const std::string& path) : m_Path(path), m_File(path), m_Journal(path + "-wal"), m_Budget(path)
     {
         ReadJournal();
-        const std::string header = m_File.Read(0, FILE_HEADER);
-        std::uint64_t size = BigEndian(header, 16, 2);
-        size = size == 1 ? LARGEST_PAGE : size;
-        m_PageSize = IsPageSize(size) ? std::size_t(size) : m_JournalPageSize ? m_JournalPageSize : GuessPageSize();
-        const std::uint64_t reserved = BigEndian(header, 20, 1);
-        m_Usable = m_PageSize - (m_PageSize - reserved >= 480 ? reserved : 0);
+        CutIntoPages();
         m_Count = std::max<std::uint64_t>((m_File.Size() + m_PageSize - 1) / m_PageSize,
                                           m_Frames.empty() ? 0 : m_Frames.rbegin()->first);
         FindFreePages();
     }
 
-    bool Whole() const { return m_File.Whole() && m_Journal.Whole(); }
+    bool Whole() const { return m_File.Whole() && m_Journal.Whole() && !m_ShortOfMemory; }
+    /// SQLite cuts the file into pages as its header says, and reads wrong rows where that is not how they are cut.
+    bool AsItsHeaderSays() const { return m_AsItsHeaderSays; }
+    Budget& Spending() { return m_Budget; }
     /// How many frames of the log SQLite reads.
     std::size_t ReadBySqlite() const { return m_ReadBySqlite; }
 
@@ -397,8 +483,18 @@ public:
                     continue;
                 }
             }
-            if (!m_Free.contains(number))
+            if (m_Free.contains(number) || m_Budget.Spent())
+                continue;
+            try
+            {
                 Decode(number, rows);
+            }
+            catch (const std::bad_alloc&)
+            {
+                // What it holds is still there, for a later try.
+                if (!std::exchange(m_ShortOfMemory, true))
+                    Log::Error("Not enough memory to decode page {} of {} for its salvage", number, m_Path);
+            }
         }
         return rows;
     }
@@ -423,25 +519,87 @@ private:
         m_Log = std::move(journal.frames);
     }
 
-    /// Of a first page too damaged to tell, the size at which the most pages look like pages of a tree.
-    std::size_t GuessPageSize()
+    /// Of the pages of a sample, cut so, how many hold a well formed row, and where the last of them ends.
+    struct Fit
     {
-        constexpr std::uint64_t SAMPLES = 64;
-        std::size_t best = 4096;
-        std::uint64_t bestCount = 0;
+        std::uint64_t rows = 0;
+        std::uint64_t end = 0;
+    };
+    Fit Fits(std::string_view sample, std::size_t size, std::uint64_t usable) const
+    {
+        Fit fit;
+        const std::uint64_t pages =
+            std::max<std::uint64_t>((m_File.Size() + size - 1) / size, m_Frames.empty() ? 0 : m_Frames.rbegin()->first);
+        for (std::size_t start = 0; start < sample.size(); start += size)
+        {
+            const std::string_view page = sample.substr(start, std::size_t(usable));
+            LeafCells(page, start == 0 ? FILE_HEADER : 0, [&](std::size_t at) {
+                const std::optional<std::uint64_t> length = Varint(page, at);
+                if (!length || !Varint(page, at))
+                    return false;
+                // A cell that goes on past its page names a page of the file.
+                const std::uint64_t local = LocalPayload(*length, usable);
+                const bool overflows = local < *length;
+                const std::uint64_t end = at + local + (overflows ? 4 : 0);
+                if (end > page.size())
+                    return false;
+                if (const std::uint64_t next = overflows ? BigEndian(page, at + local, 4) : 0;
+                    overflows ? next < 2 || next > pages : !Record(page.substr(at, std::size_t(local))))
+                    return false;
+                ++fit.rows;
+                fit.end = std::max(fit.end, end);
+                return true;
+            });
+        }
+        return fit;
+    }
+
+    /// The pages' size and the bytes reserved at the end of each are those at which the file's pages decode best,
+    /// whatever its header says: one flipped bit there, or a lost first sector, must not cut every page in the wrong
+    /// place. Of sizes that decode as well, the header's, then the log's, then the smaller.
+    void CutIntoPages()
+    {
+        // As SQLite reads it, from the log where the log holds the first page.
+        const auto first = m_Frames.find(1);
+        const std::string header =
+            first == m_Frames.end() ? m_File.Read(0, FILE_HEADER) : m_Journal.Read(first->second, FILE_HEADER);
+        const std::uint64_t field = BigEndian(header, 16, 2);
+        const std::uint64_t said = field == 1 ? LARGEST_PAGE : field;
+        const std::uint64_t saidReserved = BigEndian(header, 20, 1);
+        const std::string sample = m_File.Read(0, std::size_t(std::min(m_File.Size(), SAMPLED)));
+        // With nothing reserved, every cell is on its page whatever is reserved.
+        Fit best;
+        std::tuple<std::uint64_t, bool, bool> bestRank{};
         for (std::size_t size = SMALLEST_PAGE; size <= LARGEST_PAGE; size *= 2)
         {
-            std::uint64_t count = 0;
-            for (std::uint64_t page = 1; page <= SAMPLES && page * size < m_File.Size(); ++page)
-            {
-                const std::string kind = m_File.Read(page * size, 1);
-                const std::uint8_t byte = kind.empty() ? 0 : std::uint8_t(kind[0]);
-                count += byte == TABLE_LEAF || byte == TABLE_INTERIOR || byte == INDEX_LEAF || byte == INDEX_INTERIOR;
-            }
-            if (count > bestCount)
-                std::tie(best, bestCount) = std::pair(size, count);
+            const Fit fit = Fits(sample, size, size);
+            const auto rank = std::tuple(fit.rows, size == said, size == m_JournalPageSize);
+            if (m_PageSize == 0 || rank > bestRank)
+                std::tie(m_PageSize, best, bestRank) = std::tuple(size, fit, rank);
         }
-        return best;
+        // Past the end of the last cell, or as the header says, or none.
+        std::uint64_t reserved = 0;
+        std::tuple<std::uint64_t, bool> reservedRank{};
+        for (const std::uint64_t candidate : {saidReserved, std::uint64_t(0), m_PageSize - best.end})
+        {
+            if (candidate > 255 || m_PageSize - candidate < 480)
+                continue;
+            const auto rank =
+                std::tuple(Fits(sample, m_PageSize, m_PageSize - candidate).rows, candidate == saidReserved);
+            if (rank > reservedRank)
+                std::tie(reserved, reservedRank) = std::tuple(candidate, rank);
+        }
+        m_Usable = m_PageSize - reserved;
+        m_AsItsHeaderSays = m_PageSize == said && reserved == saidReserved;
+        if (!m_AsItsHeaderSays)
+            Log::Error("The pages of {} decode best as {} bytes with {} reserved, not as its header says", m_Path,
+                       m_PageSize, reserved);
+        if (m_JournalPageSize != 0 && m_JournalPageSize != m_PageSize && !m_Frames.empty())
+        {
+            Log::Error("The log of {} holds pages of {} bytes, which are not the file's, so it is not read", m_Path,
+                       m_JournalPageSize);
+            m_Frames.clear();
+        }
     }
 
     /// Pages on the list of free ones may still hold rows that were deleted or replaced.
@@ -463,16 +621,10 @@ private:
     /// The payload of a cell that begins at `at`, with its overflow pages; none if they do not hold it.
     std::optional<std::string> Payload(std::string_view page, std::size_t at, std::uint64_t length)
     {
-        const std::uint64_t most = m_Usable - 35;
-        std::uint64_t local = length;
-        if (length > most)
-        {
-            const std::uint64_t least = (m_Usable - 12) * 32 / 255 - 23;
-            local = least + (length - least) % (m_Usable - 4);
-            local = local <= most ? local : least;
-        }
-        if (at + local + (local < length ? 4 : 0) > page.size() || length > SettingsSalvage::MOST_BYTES_READ)
+        const std::uint64_t local = LocalPayload(length, m_Usable);
+        if (at + local + (local < length ? 4 : 0) > page.size() || !m_Budget.Allows(length))
             return std::nullopt;
+        m_Budget.Spend(local);
         std::string payload(page.substr(at, std::size_t(local)));
         std::uint64_t next = local < length ? BigEndian(page, at + local, 4) : 0;
         for (std::set<std::uint64_t> visited; payload.size() < length;)
@@ -480,9 +632,10 @@ private:
             if (next == 0 || next > m_Count || !visited.insert(next).second)
                 return std::nullopt;
             const std::string overflow = Page(next);
-            if (overflow.size() < m_Usable)
+            const auto part = std::size_t(std::min<std::uint64_t>(m_Usable - 4, length - payload.size()));
+            if (overflow.size() < m_Usable || !m_Budget.Spend(part))
                 return std::nullopt;
-            payload.append(overflow, 4, std::size_t(std::min<std::uint64_t>(m_Usable - 4, length - payload.size())));
+            payload.append(overflow, 4, part);
             next = BigEndian(overflow, 0, 4);
         }
         return payload;
@@ -491,21 +644,16 @@ private:
     void Decode(std::uint64_t number, std::vector<DecodedRow>& rows)
     {
         const std::string page = Page(number);
-        const std::size_t header = number == 1 ? FILE_HEADER : 0;
-        constexpr std::size_t CELL_POINTERS = 8;
-        if (page.size() < header + CELL_POINTERS || std::uint8_t(page[header]) != TABLE_LEAF)
-            return;
         const std::string_view bytes(page.data(), std::min<std::size_t>(page.size(), m_Usable));
-        const std::uint64_t cells = BigEndian(bytes, header + 3, 2);
-        for (std::uint64_t cell = 0; cell < cells && header + CELL_POINTERS + 2 * cell + 2 <= bytes.size(); ++cell)
-        {
-            std::size_t at = BigEndian(bytes, header + CELL_POINTERS + 2 * cell, 2);
+        LeafCells(bytes, number == 1 ? FILE_HEADER : 0, [&](std::size_t at) {
             const std::optional<std::uint64_t> length = Varint(bytes, at);
             const std::optional<std::uint64_t> row = length ? Varint(bytes, at) : std::nullopt;
             const std::optional<std::string> payload = row ? Payload(bytes, at, *length) : std::nullopt;
-            if (auto decoded = payload ? Record(*payload) : std::nullopt)
+            auto decoded = payload ? Record(*payload) : std::nullopt;
+            if (decoded)
                 rows.push_back({std::int64_t(*row), std::move(decoded->first), std::move(decoded->second)});
-        }
+            return decoded.has_value();
+        });
     }
 
     /// The key and the value of a row of the settings table.
@@ -557,11 +705,15 @@ private:
         return std::pair(std::string(body.substr(0, keyLength)), std::move(*value));
     }
 
+    std::string m_Path;
     PagedFile m_File;
     PagedFile m_Journal;
+    Budget m_Budget;
     std::size_t m_JournalPageSize = 0;
     std::size_t m_PageSize = 0;
     std::uint64_t m_Usable = 0;
+    bool m_AsItsHeaderSays = false;
+    bool m_ShortOfMemory = false;
     std::uint64_t m_Count = 0;
     /// The frame of the log that holds the latest committed copy of a page, by its number.
     std::map<std::uint64_t, std::uint64_t> m_Frames;
@@ -574,51 +726,124 @@ private:
 /// Rows by their key, each with its number.
 using Rows = std::map<std::string, std::pair<std::int64_t, SettingValue>, std::less<>>;
 
-/// Of two rows with one key, the later.
-void Keep(Rows& found, DecodedRow row)
+/// The key index as SQLite reads it: the number of the row that holds each key, and the key of each row.
+struct KeyIndex
+{
+    std::map<std::string, std::int64_t, std::less<>> rowOf;
+    std::map<std::int64_t, std::string> keyOf;
+};
+
+/// Of two rows with one key, the one that the key index names, else the later: a flipped bit may have turned one key
+/// into another.
+void Keep(Rows& found, DecodedRow row, const KeyIndex& index = {})
 {
     const auto [entry, isNew] = found.try_emplace(std::move(row.key), row.row, row.value);
-    if (!isNew && entry->second.first < row.row)
+    if (isNew)
+        return;
+    const auto named = index.rowOf.find(entry->first);
+    const bool told = named != index.rowOf.end() && (named->second == row.row || named->second == entry->second.first);
+    if (told ? named->second == row.row : entry->second.first < row.row)
         entry->second = {row.row, std::move(row.value)};
 }
 
-/// What SQLite gives of the file: the rows that a walk through the table reads, and each row that the pages name and a
-/// lookup by its number reads. `whole` turns false where a read fails for another reason than damage.
-void ReadWithSqlite(sqlite3* connection, const std::vector<DecodedRow>& named, Rows& read, bool& whole)
+/// What SQLite reads of the key index, within what is left of the budget.
+void ReadKeyIndex(sqlite3* connection, Budget& budget, KeyIndex& index)
 {
+    try
+    {
+        Sql::Statement keys(connection, "SELECT key, rowid FROM settings INDEXED BY sqlite_autoindex_settings_1");
+        while (!budget.Spent() && keys.NextRow())
+        {
+            budget.Spend(keys.Bytes(0));
+            index.rowOf.emplace(keys.Text(0), keys.Integer(1));
+            index.keyOf.emplace(keys.Integer(1), keys.Text(0));
+        }
+    }
+    catch (const Sql::Error& error)
+    {
+        // What it read before a damaged page of it, if any, is what it tells.
+        Log::Info("The key index reads no further: {}", error.what());
+    }
+}
+
+/// Drops each row that a flipped pointer, or a number used again, made of bytes that are not its own: the key index
+/// does not hold its key, gives its number to another key, and a row of that number was found with that key too.
+void DropMisread(Rows& read, std::vector<DecodedRow>& decoded, const KeyIndex& index)
+{
+    std::set<std::pair<std::int64_t, std::string>, std::less<>> found;
+    for (const auto& [key, row] : read)
+        found.emplace(row.first, key);
+    for (const DecodedRow& row : decoded)
+        found.emplace(row.row, row.key);
+    const auto misread = [&](std::int64_t row, const std::string& key) {
+        const auto owner = index.keyOf.find(row);
+        return !index.rowOf.contains(key) && owner != index.keyOf.end() &&
+               found.contains(std::pair(row, owner->second));
+    };
+    const std::size_t dropped =
+        std::erase_if(read, [&](const auto& row) { return misread(row.second.first, row.first); }) +
+        std::erase_if(decoded, [&](const DecodedRow& row) { return misread(row.row, row.key); });
+    if (dropped != 0)
+        Log::Error("{} rows whose numbers the key index gives other keys are dropped", dropped);
+}
+
+/// What SQLite gives of the file: the rows that a walk through the table reads, and each row that the pages name and a
+/// lookup by its number reads, within what is left of the salvage's budget. `whole` turns false where a read fails for
+/// another reason than damage.
+void ReadWithSqlite(sqlite3* connection, Pages& pages, const std::vector<DecodedRow>& named, Rows& read,
+                    KeyIndex& index, bool& whole)
+{
+    if (!pages.AsItsHeaderSays())
+        return;
+    Budget& budget = pages.Spending();
+    // No value longer than the budget, and nothing once it is spent.
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, int(SettingsSalvage::MOST_BYTES_DECODED));
+    constexpr int STEPS = 1000;
+    sqlite3_progress_handler(
+        connection, STEPS, [](void* spending) { return int(static_cast<Budget*>(spending)->Spent()); }, &budget);
+    const auto isDamage = [&](const Sql::Error& error) {
+        return error.MeansDamage() || error.code == SQLITE_TOOBIG || (error.code == SQLITE_INTERRUPT && budget.Spent());
+    };
+    ReadKeyIndex(connection, budget, index);
     std::set<std::int64_t> rowsRead;
-    const auto keep = [&](std::int64_t row, std::string key, std::optional<SettingValue> value) {
+    // The key and the value from that column on, where they are well formed.
+    const auto keep = [&](std::int64_t row, const Sql::Statement& statement, int column) {
         rowsRead.insert(row);
-        if (value)
-            Keep(read, {row, std::move(key), std::move(*value)});
+        std::string key = statement.Text(column);
+        std::optional<SettingValue> value = statement.Value(column + 1);
+        budget.Spend(key.size() + statement.Bytes(column + 1));
+        if (value && IsUtf8(key))
+            Keep(read, {row, std::move(key), std::move(*value)}, index);
     };
     // The walk stops at the first page that does not read, and a lookup goes past it.
     try
     {
         Sql::Statement walk(connection, "SELECT rowid, key, value FROM settings NOT INDEXED");
-        while (walk.NextRow())
-            keep(walk.Integer(0), walk.Text(1), walk.Value(2));
+        while (!budget.Spent() && walk.NextRow())
+            keep(walk.Integer(0), walk, 1);
     }
     catch (const Sql::Error& error)
     {
-        if (!error.MeansDamage() && rowsRead.empty())
+        if (!isDamage(error) && rowsRead.empty())
             throw;
-        whole = whole && error.MeansDamage();
+        whole = whole && isDamage(error);
     }
     Sql::Statement lookUp(connection, "SELECT key, value FROM settings WHERE rowid = ?");
     for (const DecodedRow& row : named)
     {
+        if (budget.Spent())
+            break;
         if (rowsRead.contains(row.row))
             continue;
         try
         {
             lookUp.Bind(1, sqlite3_int64(row.row));
             if (lookUp.NextRow())
-                keep(row.row, lookUp.Text(0), lookUp.Value(1));
+                keep(row.row, lookUp, 0);
         }
         catch (const Sql::Error& error)
         {
-            whole = whole && error.MeansDamage();
+            whole = whole && isDamage(error);
         }
         lookUp.Reset();
     }
@@ -650,9 +875,10 @@ SettingsSalvage::Found SettingsSalvage::Decode(const std::string& path)
 SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
 {
     Pages pages(path);
-    const std::vector<DecodedRow> decoded = pages.Rows();
+    std::vector<DecodedRow> decoded = pages.Rows();
     Found result{.whole = pages.Whole()};
     Rows read;
+    KeyIndex index;
     bool opened = false;
     std::size_t framesRead = 0;
     // With its log where it can be read; else, as on a full or read-only disk, the file alone, whose log the pages
@@ -665,7 +891,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
         {
             const Sql::Connection connection = Sql::Connect(name, flags);
             Sql::SetFoldOnClose(connection.get(), false);
-            ReadWithSqlite(connection.get(), decoded, read, result.whole);
+            ReadWithSqlite(connection.get(), pages, decoded, read, index, result.whole);
             opened = true;
             framesRead = frames;
             break;
@@ -698,6 +924,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     });
     if (older > 0)
         Log::Error("{} rows that SQLite reads of {} are older than its log", older, path);
+    DropMisread(read, decoded, index);
 
     // What SQLite reads, then what the pages alone hold.
     for (auto& [key, row] : read)
@@ -705,7 +932,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     Rows fromPages;
     for (const DecodedRow& row : decoded)
         if (!read.contains(row.key))
-            Keep(fromPages, row);
+            Keep(fromPages, row, index);
     if (!fromPages.empty())
         Log::Error("{} rows that SQLite cannot read of {} are decoded from its pages", fromPages.size(), path);
     for (auto& [key, row] : fromPages)

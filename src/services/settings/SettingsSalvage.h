@@ -2,6 +2,7 @@
 
 #include "services/settings/SettingsBackend.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,13 +16,20 @@ namespace Lumo
 /// the write-ahead log holds a later copy of its page that SQLite does not read: past a damaged frame, or where only
 /// the file alone can be read. A row that it cannot give, since a page above it or the file's first page is damaged,
 /// is decoded from the leaf page that holds it, in the file or in its log, with its overflow pages. Only a well formed
-/// row is kept: a key of valid text and a value of a stored type. Of two copies of a key, the later.
+/// row is kept: a key of valid text and a value of a stored type. Of two copies of a key, the one that the key index
+/// names, else the later; a row that the index gives no key, under a number that it gives another key found too, is
+/// none of the player's.
 class SettingsSalvage
 {
 public:
     /// A store holds a few megabytes. A damaged one may claim any size, or be sparse, so no more than this is read of
     /// either file.
     static constexpr std::uint64_t MOST_BYTES_READ = std::uint64_t(256) << 20;
+    /// Nor does one salvage decode more than this in all, of the file, its log and what SQLite reads of them, nor take
+    /// longer: a crafted file can name one large value from every cell of a page, or one long chain of overflow pages
+    /// from every cell of the file. Past either, it keeps what it has.
+    static constexpr std::uint64_t MOST_BYTES_DECODED = std::uint64_t(64) << 20;
+    static constexpr std::chrono::seconds LONGEST{10};
 
     struct Found
     {

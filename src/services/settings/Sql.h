@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -67,6 +68,8 @@ public:
     }
 
     sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(m_Handle, column); }
+    /// Of a text or a BLOB, as it is stored.
+    std::uint64_t Bytes(int column) const { return std::uint64_t(sqlite3_column_bytes(m_Handle, column)); }
     std::string Text(int column) const;
     /// As `StoredValue` makes it of the column.
     std::optional<SettingValue> Value(int column) const;
