@@ -1046,6 +1046,13 @@ protected:
             }
         }
     }
+    /// The calls that a kill, a read error or a write error is tried at.
+    static constexpr std::initializer_list<const char*> EVERY_CALL = {
+        "openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"};
+    static constexpr std::initializer_list<const char*> READS = {"openat", "read", "pread64", "lseek", "fstat"};
+    static constexpr std::initializer_list<const char*> WRITES = {"write",     "pwrite64", "ftruncate", "fsync",
+                                                                  "fdatasync", "rename",   "unlink"};
+
     /// Sweeps each of the calls, and says how many starts each took.
     int SweepAll(std::initializer_list<const char*> calls, const char* fault)
     {
@@ -1072,21 +1079,19 @@ protected:
 // The process is killed at the call. Those that only read or lock leave what the call before them left.
 TEST_F(FaultsInARepair, AKillAtAnyCallLosesNothing)
 {
-    EXPECT_GT(SweepAll({"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"},
-                       "signal=KILL"),
-              20);
+    EXPECT_GT(SweepAll(EVERY_CALL, "signal=KILL"), 20);
 }
 
 // An error while the damaged file is read is no damage: what it kept from being read is read at a later start.
 TEST_F(FaultsInARepair, AReadErrorAtAnyCallLosesNothing)
 {
-    EXPECT_GT(SweepAll({"openat", "read", "pread64", "lseek", "fstat"}, "error=EIO"), 20);
+    EXPECT_GT(SweepAll(READS, "error=EIO"), 20);
 }
 
 TEST_F(FaultsInARepair, AWriteErrorAtAnyCallLosesNothing)
 {
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
-        EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
+        EXPECT_GT(SweepAll(WRITES, fault), 10);
 }
 
 /// As above, where the damage is a flipped bit in a frame of the log, and the transactions after it hold theirs. Each
@@ -1129,16 +1134,14 @@ protected:
 
 TEST_F(FaultsInARepairOfItsLog, AKillAtAnyCallLosesNothing)
 {
-    EXPECT_GT(SweepAll({"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink", "close"},
-                       "signal=KILL"),
-              20);
+    EXPECT_GT(SweepAll(EVERY_CALL, "signal=KILL"), 20);
 }
 
 TEST_F(FaultsInARepairOfItsLog, AnErrorAtAnyCallLosesNothing)
 {
-    EXPECT_GT(SweepAll({"openat", "read", "pread64", "lseek", "fstat"}, "error=EIO"), 20);
+    EXPECT_GT(SweepAll(READS, "error=EIO"), 20);
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
-        EXPECT_GT(SweepAll({"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"}, fault), 10);
+        EXPECT_GT(SweepAll(WRITES, fault), 10);
 }
 
 // What a kill leaves at each moment of a repair, and a start after it.
