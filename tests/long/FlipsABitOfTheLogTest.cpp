@@ -38,7 +38,7 @@ std::uint32_t Word(std::string_view bytes, std::size_t at, int length = 4)
 std::vector<std::size_t> InUse(std::string_view page, bool first)
 {
     const std::size_t header = first ? 100 : 0;
-    const std::uint8_t kind = std::uint8_t(page[header]);
+    const auto kind = std::uint8_t(page[header]);
     std::vector<std::size_t> used;
     if (kind != 2 && kind != 5 && kind != 10 && kind != 13)
     {

@@ -41,7 +41,7 @@ std::vector<Vec2> BurstPoints()
     std::vector<Vec2> points;
     for (int burstRow = 0; burstRow < BURST_ROWS; ++burstRow)
         for (int column = burstRow % 2; column < ballsInARow; column += 2)
-            points.push_back({left + ball * float(column), top - 2 * row * float(burstRow)});
+            points.emplace_back(left + ball * float(column), top - 2 * row * float(burstRow));
     Random::Effects().Shuffle(points);
     return points;
 }

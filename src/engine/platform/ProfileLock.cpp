@@ -54,7 +54,7 @@ bool IsAlive(const std::string& owner)
 /// made, and take it for one that a game that is gone left. Empty when it cannot be.
 std::string Draft(const std::string& path, const std::string& identity)
 {
-    const std::string draft = fmt::format("{}.{}", path, getpid());
+    std::string draft = fmt::format("{}.{}", path, getpid());
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (file < 0)
         return {};
