@@ -166,9 +166,9 @@ LevelClass ClassOf(const Slot& slot)
 int AimPercent(const Slot& slot)
 {
     // Past the first levels, which are won nearly always, the aim comes down evenly over thirty levels toward the
-    // usual two games in three, but holds at the middle of 70 to 85 in 100 over the second half of them: aimed lower,
-    // they were won on games that did not tune them at the lower edge of that band, or under it. The hard levels are
-    // hard by half before the hundredth.
+    // usual two games in three, but no lower than the middle of the 70 to 85 in 100 that levels 46 to 60 keep to:
+    // aimed lower, they were won on games that did not tune them at the lower edge of that band, or under it. The hard
+    // levels are hard by half before the hundredth.
     constexpr int EASED_FROM = 31;
     constexpr int EASED_TO = 60;
     constexpr int EASED_AIM = 90;
