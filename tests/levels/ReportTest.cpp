@@ -1,4 +1,5 @@
 #include "levels/Report.h"
+#include "core/GameConfigures.h"
 #include "levels/Tuner.h"
 #include "support/EngineTest.h"
 
@@ -50,6 +51,18 @@ TEST_F(TheReport, GivesTheSpreadOfTheSeedsNotOfTheGames)
     EXPECT_THAT(apart, testing::HasSubstr("±28.9"));
     EXPECT_THAT(alike, testing::HasSubstr("50% won"));
     EXPECT_THAT(alike, testing::HasSubstr("±0.0"));
+}
+
+TEST_F(TheReport, CountsTheStarsOfAWinWithTheBonusOfItsShotsLeft)
+{
+    const int bonus = 2 * GameConfigures::Shipped().WinBallScore;
+    Trial trial{.slot = AllSlots().at(30), .shots = 30, .goals = {1005, 2005, 3005}};
+    // Two stars, one of them only with the bonus; three; a score that only comes to the third goal earns two; and a
+    // loss earns none, however high its score.
+    for (const int score : {2005 - bonus + 10, 3005 - bonus + 10, 3005 - bonus})
+        trial.person.push_back({.won = true, .shotsLeft = 2, .score = score});
+    trial.person.push_back({.won = false, .shotsLeft = 2, .score = 9000});
+    EXPECT_THAT(LineOf(TableOf({trial}), "ordinary, 31-45"), testing::EndsWith("100%, 33%"));
 }
 
 } // namespace

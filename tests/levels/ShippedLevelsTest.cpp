@@ -68,6 +68,14 @@ TEST_F(ShippedLevels, TheValidatorNamesWhatIsWrong)
         map.Add(data["map"][0]);
         data.Set("map", map);
     };
+    const auto setGoals = [](std::array<int, 3> goals) {
+        return [goals](Json& data) {
+            Json list;
+            for (const int goal : goals)
+                list.Add(Json(goal));
+            data.Set("goals", list);
+        };
+    };
     const auto cutFromTheRoof = [](Json& data) {
         Json map;
         for (const Json& entry : data["map"].Items())
@@ -79,6 +87,13 @@ TEST_F(ShippedLevels, TheValidatorNamesWhatIsWrong)
     EXPECT_THAT(faultsOf("Levels/level_1.json", 1, askTooMuch), Contains("the board lacks its target"));
     EXPECT_THAT(faultsOf("Levels/level_1.json", 1, repeatABall), Contains(HasSubstr("overlaps another")));
     EXPECT_THAT(faultsOf("Levels/level_1.json", 1, cutFromTheRoof), Contains("a ball hangs from nothing"));
+    // Level 1's stars as they were: the last two stood one on the other.
+    EXPECT_THAT(faultsOf("Levels/level_1.json", 1, setGoals({2495, 5195, 5395})),
+                Contains("two stars overlap on the gauge"));
+    EXPECT_THAT(faultsOf("Levels/level_1.json", 1, setGoals({2495, 2895, 6395})),
+                Contains("two stars overlap on the gauge"));
+    // Exactly a star apart: the stars touch.
+    EXPECT_THAT(faultsOf("Levels/level_1.json", 1, setGoals({2495, 5665, 6695})), IsEmpty());
     EXPECT_THAT(faultsOf("Levels/level_31.json", 30, leave), Contains(HasSubstr("comes before its lesson")));
     EXPECT_THAT(faultsOf("Levels/level_30.json", 31, leave), Contains("the lesson's ball is not in view"));
 }

@@ -1,5 +1,6 @@
 #include "levels/Report.h"
 
+#include "cannon/ammo/AmmoCleaner.h"
 #include "engine/resources/Json.h"
 #include "levels/Playtest.h"
 #include "levels/Tuner.h"
@@ -42,8 +43,11 @@ struct Tally
     /// Games that were lost for want of shots, and games in which the bag came out.
     int outOfShots = 0;
     int bags = 0;
+    /// Wins that earned two stars or more, and three.
+    int twoStars = 0;
+    int threeStars = 0;
 
-    void Add(const std::vector<Bot::Outcome>& outcomes, int shots)
+    void Add(const std::vector<Bot::Outcome>& outcomes, int shots, const std::array<int, 3>& goals = {})
     {
         for (const Bot::Outcome& outcome : outcomes)
         {
@@ -52,6 +56,11 @@ struct Tally
             leftShare += outcome.won ? double(outcome.shotsLeft) / std::max(shots, 1) : 0;
             outOfShots += !outcome.won && outcome.shotsLeft == 0;
             bags += outcome.shotsLeft <= BagShots();
+            // As the game counts them at a win, with the bonus of the shots left.
+            const int score = outcome.score + Cannon::AmmoCleaner::BonusFor(outcome.shotsLeft);
+            const auto stars = std::ranges::count_if(goals, [score](int goal) { return score > goal; });
+            twoStars += outcome.won && stars >= 2;
+            threeStars += outcome.won && stars >= 3;
         }
     }
     double WinPercent() const { return games ? 100.0 * wins / games : 0; }
@@ -149,11 +158,15 @@ std::vector<Trial> PlayAll(const Workshop& workshop, const Seeds& seeds, const B
         if (!only.empty() && std::ranges::count(only, slot.name) == 0)
             continue;
         const bool isVariant = slot.mode == LevelMode::NORMAL && slot.name != fmt::format("level_{}", slot.number);
+        std::array<int, 3> goals{};
+        const Json shipped = Json::Load("Data/Levels/" + slot.name)["data"]["goals"];
+        for (int i = 0; i < int(goals.size()) && i < shipped.Size(); ++i)
+            goals[i] = shipped[i].Int();
         if (!isVariant)
-            trials.push_back({.slot = slot, .shots = workshop.TuningOf(slot).shots});
+            trials.push_back({.slot = slot, .shots = workshop.TuningOf(slot).shots, .goals = goals});
         for (const auto& [segment, shots] : slot.segmentShots)
             if (isVariant || std::ranges::count(MIDDLE_SEGMENTS, segment) > 0)
-                trials.push_back({.slot = slot, .segment = segment, .shots = shots});
+                trials.push_back({.slot = slot, .segment = segment, .shots = shots, .goals = goals});
     }
 
     std::mutex printing;
@@ -190,8 +203,9 @@ std::string TableOf(const std::vector<Trial>& trials)
                              Figures(bot), Figures(person));
     }
 
-    table += fmt::format("\n{:<27} {:>6}  {:<20} {:<20} {:>6}  {:<14} {}\n", "levels", "files", "perfect bot", "person",
-                         "seeds", "least, most", "person: bag shown, out of shots");
+    table += fmt::format("\n{:<27} {:>6}  {:<20} {:<20} {:>6}  {:<14} {:<32} {}\n", "levels", "files", "perfect bot",
+                         "person", "seeds", "least, most", "person: bag shown, out of shots",
+                         "person's wins: two stars, three");
     for (const Segment& segment : Segments())
     {
         Tally bot;
@@ -204,18 +218,20 @@ std::string TableOf(const std::vector<Trial>& trials)
             {
                 held.push_back(&trial);
                 bot.Add(trial.bot, trial.shots);
-                person.Add(trial.person, trial.shots);
+                person.Add(trial.person, trial.shots, trial.goals);
                 Tally one;
                 one.Add(trial.person, trial.shots);
                 least = std::min(least, one.WinPercent());
                 most = std::max(most, one.WinPercent());
             }
         const std::size_t files = held.size();
-        table += fmt::format("{:<27} {:>6}  {:<20} {:<20} {:>6}  {:<14} {:.0f}%, {:.0f}%\n", segment.name, files,
+        table += fmt::format("{:<27} {:>6}  {:<20} {:<20} {:>6}  {:<14} {:<32} {:.0f}%, {:.0f}%\n", segment.name, files,
                              Figures(bot), Figures(person), files ? fmt::format("±{:.1f}", SeedError(held)) : "",
                              files ? fmt::format("{:.0f}%, {:.0f}%", least, most) : "",
-                             100.0 * person.bags / std::max(person.games, 1),
-                             100.0 * person.outOfShots / std::max(person.games, 1));
+                             fmt::format("{:.0f}%, {:.0f}%", 100.0 * person.bags / std::max(person.games, 1),
+                                         100.0 * person.outOfShots / std::max(person.games, 1)),
+                             100.0 * person.twoStars / std::max(person.wins, 1),
+                             100.0 * person.threeStars / std::max(person.wins, 1));
     }
     return table;
 }

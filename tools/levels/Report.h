@@ -12,6 +12,8 @@ struct Trial
     Slot slot;
     int segment = -1;
     int shots = 0;
+    /// The scores that its stars need, as the file gives them.
+    std::array<int, 3> goals{};
     std::vector<Bot::Outcome> bot;
     std::vector<Bot::Outcome> person;
 };

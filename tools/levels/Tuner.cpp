@@ -165,11 +165,14 @@ LevelClass ClassOf(const Slot& slot)
 
 int AimPercent(const Slot& slot)
 {
-    // Past the first levels, which are won nearly always, the aim comes down evenly over thirty levels to the usual
-    // two games in three, and the hard levels are hard by half before the hundredth.
+    // Past the first levels, which are won nearly always, the aim comes down evenly over thirty levels toward the
+    // usual two games in three, but no lower than the middle of the 70 to 85 in 100 that levels 46 to 60 keep to:
+    // aimed lower, they were won on games that did not tune them at the lower edge of that band, or under it. The hard
+    // levels are hard by half before the hundredth.
     constexpr int EASED_FROM = 31;
     constexpr int EASED_TO = 60;
     constexpr int EASED_AIM = 90;
+    constexpr int HELD_AIM = 78;
     constexpr int USUAL_AIM = 70;
     constexpr int FIRST_FULLY_HARD = 100;
     // The level after a hard one lets the player breathe.
@@ -192,7 +195,7 @@ int AimPercent(const Slot& slot)
     if (slot.number >= EASED_FROM && slot.number <= EASED_TO)
     {
         const int span = EASED_TO - EASED_FROM;
-        aim = EASED_AIM - ((EASED_AIM - USUAL_AIM) * (slot.number - EASED_FROM) + span / 2) / span;
+        aim = std::max(EASED_AIM - ((EASED_AIM - USUAL_AIM) * (slot.number - EASED_FROM) + span / 2) / span, HELD_AIM);
     }
     return IsHardLevel(slot.number - 1) ? std::max(aim, BREATHER_AIM) : aim;
 }

@@ -3,6 +3,7 @@
 #include "board/rules/BallsConfigure.h"
 #include "board/rules/LevelJsonParser.h"
 #include "engine/resources/Json.h"
+#include "level/hud/HudLayout.h"
 #include "levels/PaperBoard.h"
 
 #include <fmt/core.h>
@@ -59,6 +60,11 @@ private:
         Require(m_Level.targetBallType == QuestAnyType, "the target is not any baby");
         Require(0 < goals[0] && goals[0] < goals[1] && goals[1] < goals[2], "the goals do not rise");
         Require(std::ranges::none_of(goals, [](int goal) { return goal % 10 == 0; }), "a score could equal a goal");
+        // The gauge puts each star at its goal's share of the last goal.
+        const auto isStarApart = [&](int lower, int upper) {
+            return double(upper - lower) * SCORE_GAUGE_WIDTH >= double(STAR_SIZE) * goals.back();
+        };
+        Require(isStarApart(goals[0], goals[1]) && isStarApart(goals[1], goals[2]), "two stars overlap on the gauge");
         Require(!chances.empty() && std::ranges::min(chances) > 0, "a queue chance is not positive");
     }
 

@@ -3,11 +3,13 @@
 #include "board/rules/LevelJsonParser.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/Resources.h"
+#include "level/hud/HudLayout.h"
 #include "levels/Composer.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace Lumo::Levels
@@ -29,13 +31,18 @@ std::array<float, 4> UsualFills(const Slot& slot)
 
 /// A win earns the first star, a person's usual win the second and a person's best quarter of them the third. Scores
 /// are multiples of ten and a star needs more than its goal, so the goals end in five.
+///
+/// A star stands on the gauge at its goal's share of the last goal. Where the best quarter of the wins lies so near
+/// the usual win that the last two stars would overlap, the third asks for more, until they stand a star apart.
 std::array<int, 3> Goals(int babies, int usualScore, int bestScore)
 {
     constexpr int STEP = 200;
     const auto goal = [](int score) { return score / 100 * 100 - 5; };
+    const auto goalFrom = [](double score) { return int(std::ceil((score + 5) / 100)) * 100 - 5; };
     const int sure = babies * BABY_SCORE;
     const int usual = std::max(usualScore, sure + STEP);
-    return {goal(sure), goal(usual), goal(std::max(bestScore, usual + STEP))};
+    const int apart = goalFrom(goal(usual) * SCORE_GAUGE_WIDTH / double(SCORE_GAUGE_WIDTH - STAR_SIZE));
+    return {goal(sure), goal(usual), std::max(goal(std::max(bestScore, usual + STEP)), apart)};
 }
 
 /// Leaves out what reads the same when it is missing, which halves the file.

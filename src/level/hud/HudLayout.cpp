@@ -48,13 +48,12 @@ GUIFocusArea& BuildFocusArea(Object& scene)
 void AddScoreGauge(BoardStatusBar& bar, Vec2 at)
 {
     Object& track = Kit::Panel(bar.Owner(), "level/score_track", at, {532, 48}).Owner();
-    Image& fill = Kit::Panel(track, "level/score_fill", {0, 1}, {520, 33});
+    Image& fill = Kit::Panel(track, "level/score_fill", {0, 1}, {SCORE_GAUGE_WIDTH, 33});
     fill.SetFillMethod(FillMethod::FromLeft);
     fill.SetFillAmount(0);
     bar.customProgress = track.Add<GUICustomMarkProgress>();
     bar.customProgress->progressBar = fill;
 
-    constexpr float STAR_SIZE = 80;
     for (BoardStatusBar::StarMark& mark : bar.starMarks)
     {
         Image& socket = Kit::Icon(fill.Owner(), "ui/star_empty", {0, 0}, STAR_SIZE);
