@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
+#include "support/PermissionsBind.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -140,16 +141,15 @@ TEST(ApplicationTest, WithoutLocksAProfileIsHeldByAFileThatNamesItsGame)
 
     // Where not even that file can be made, no game can tell another from itself, and none starts.
     using std::filesystem::perms;
-    std::filesystem::permissions(folder.Path(),
-                                 perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
-    const pid_t nobody = fork();
-    if (nobody == 0)
+    std::filesystem::permissions(folder.Path(), perms::owner_read | perms::owner_exec);
+    const pid_t player = fork();
+    if (player == 0)
     {
-        constexpr uid_t NOBODY = 65534;
-        _exit(geteuid() == 0 && setuid(NOBODY) != 0 ? 2 : ProfileLock::Take(folder.Path(), noLocks) ? 1 : 0);
+        const PermissionsBind asAPlayer;
+        _exit(ProfileLock::Take(folder.Path(), noLocks) ? 1 : 0);
     }
     int status = 0;
-    waitpid(nobody, &status, 0);
+    waitpid(player, &status, 0);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

@@ -7,6 +7,7 @@
 #include "shell/Programs.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
+#include "support/PermissionsBind.h"
 #include "support/ServicesTest.h"
 
 #include <fcntl.h>
@@ -428,18 +429,13 @@ TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)
     Create(1);
     fs::permissions(path, fs::perms(0444));
     fs::permissions(folder.Path(), fs::perms(0555));
-    // Permissions do not bind the superuser.
-    constexpr uid_t NOBODY = 65534;
-    const uid_t user = geteuid();
-    if (user == 0)
-        ASSERT_EQ(seteuid(NOBODY), 0) << "the superuser cannot give up its rights";
     {
+        const PermissionsBind asAPlayer;
         SettingsStore store = OpenStore(folder.Path());
         EXPECT_TRUE(store.All() == State(1));
         EXPECT_FALSE(Write(store, 2));
         EXPECT_TRUE(store.All() == State(2));
     }
-    ASSERT_EQ(seteuid(user), 0);
     fs::permissions(folder.Path(), fs::perms::owner_all);
 
     EXPECT_EQ(LogCount("Failed to save"), 1);
