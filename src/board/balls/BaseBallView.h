@@ -104,6 +104,11 @@ public:
 
     /// A shielded ball may only lose its shield; it then stays, and does not call back.
     virtual void Pop(int score, DamageType damageType, Callback onFinishPopping);
+    /// Whether a pop by that damage shows the ball's points where it was.
+    bool ShowsScoreOf(DamageType damageType) const
+    {
+        return damageType == DamageType::RAINBOW_POP || ShowsScore(damageType);
+    }
     void PopByRainbow(int score, Callback onFinishPopping);
     virtual void Drop(float toPositionY, float maxDuration, int score, Callback onComplete);
     /// Lands at once, where it is.

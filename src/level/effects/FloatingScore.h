@@ -12,9 +12,9 @@ class WorldText;
 /// The points of one ball: they spring up where it popped, float away and go back to the pool.
 ///
 /// A number stands at its largest size that keeps it clear of the numbers standing beside it: it shrinks where it
-/// stands, or else makes way by its own height, and never below a size that reads on the smallest screen. It takes its
-/// place as it springs up, together with the numbers that are about to, the widest first, so that the biggest scores
-/// of a shot keep their size.
+/// stands, or else makes way by its own height, and never below a share of a ball that reads on the smallest screen.
+/// It takes its place as it springs up, together with the numbers that are about to and those that the shot's balls
+/// are still to show, the widest first, so that the biggest scores of a shot keep their size and the last find room.
 class FloatingScore : public BaseBehaviour
 {
 public:
@@ -49,6 +49,8 @@ private:
     Place FindPlace() const;
     /// Its size at its largest.
     Vec2 FullSize() const;
+    /// That of another text in its lettering.
+    Vec2 FullSizeOf(std::string_view text) const;
 
     Phase m_Phase = Phase::Idle;
     /// Where its ball was.
