@@ -1,5 +1,9 @@
+#include "board/BoardScaler.h"
+#include "board/balls/BaseBallView.h"
 #include "cannon/ammo/AmmoCleaner.h"
+#include "combo/ComboKind.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiRect.h"
@@ -8,6 +12,10 @@
 #include "level/hud/BoardGUIManager.h"
 #include "level/hud/BoardStatusBar.h"
 #include "scenario/LevelScenario.h"
+#include "shell/TempFolder.h"
+#include "support/Snapshot.h"
+
+#include <cmath>
 
 #include <map>
 #include <set>
@@ -179,6 +187,76 @@ TEST_P(ReadsTheScores, OfOneWinEachApartAndClearOfTheBarUntilItHasFaded)
     const Seen seen = WatchTheNumbers(4.5, true);
     EXPECT_GE(seen.numbers, std::size_t(Cannon::AmmoCleaner::MOST_BALLS_FLOWN));
     EXPECT_EQ(seen.atRest, seen.numbers);
+}
+
+/// As the eye weighs a colour's light, from 0 for black to 1 for white.
+float Luminance(Color color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// From 1 for the same light to 21 for black on white; text on a ground reads from 3.
+float Contrast(Color one, Color other)
+{
+    const auto [darker, lighter] = std::minmax(Luminance(one), Luminance(other));
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
+
+// A number of each colour may stand over a ball of any colour, or over the food that flies out of it. Where the ball
+// is light, the number's dark outline tells it apart; where the ball is dark, its light fill does.
+TEST_P(ReadsTheScores, OfEveryColourOverEveryBallAndTheFoodThatItFeeds)
+{
+    constexpr float READS = 3;
+    Open(Draw(R"(B B B B B B B B B B B
+                  G G G G G G G G G G
+                 O O O O O O O O O O O
+                  R R R R R R R R R R
+                 V V V V V V V V V V V)"));
+    std::map<std::string, std::vector<Rect>> things;
+    for (const BaseBallView* ball : Logic().BallViews())
+        things[fmt::format("ball of colour {}", ball->Subtype())].push_back(
+            Rect::FromCenter(ball->Owner().Position(), Vec2{1, 1} * ball->Size().x * 0.7f));
+    const float ballWidth = BoardScaler::Instance().GetColumnWidth();
+    for (std::size_t i = 0; i < Combo::COMBO_KINDS.size(); ++i)
+    {
+        // As it flies out of a popped ball, twice its size, below the board.
+        const Combo::ComboKind& kind = Combo::COMBO_KINDS[i];
+        const Vec2 at{(float(i) - 1.5f) * 3 * ballWidth, -4};
+        Object& food = Scenes::NewObject(kind.food);
+        food.SetPosition(at);
+        food.SetLocalScale(2);
+        food.Add<Sprite>(kind.food, 100);
+        things[kind.food].push_back(Rect::FromCenter(at, Vec2{1, 1} * ballWidth));
+    }
+    const TempFolder folder;
+    Do(fmt::format("screenshot {}/seen.png", folder.Path()));
+    const Snapshot seen = Snapshot::FromPng(folder.Path() + "/seen.png");
+    ASSERT_GT(seen.width, 0);
+
+    for (const auto& [thing, places] : things)
+    {
+        std::set<std::uint32_t> colours;
+        for (const Rect& place : places)
+        {
+            const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+            for (int y = int(pixels.min.y); y < int(pixels.max.y); ++y)
+                for (int x = int(pixels.min.x); x < int(pixels.max.x); ++x)
+                    colours.insert(seen.At(x, seen.height - 1 - y));
+        }
+        for (const FloatingScoreColorField& row : FloatingScoreColorConfigures::Get().floatingScoreColors)
+        {
+            const ScoreColor& ink = row.colorMaterial;
+            const auto unread = std::ranges::count_if(colours, [&ink](std::uint32_t colour) {
+                const Color ground = Color::Hex(colour);
+                return std::max(Contrast(ink.fill, ground), Contrast(ink.outline, ground)) < READS;
+            });
+            EXPECT_EQ(unread, 0) << "a " << row.colorName << " number over a " << thing << " is lost on " << unread
+                                 << " of its " << colours.size() << " colours";
+        }
+    }
 }
 
 } // namespace
