@@ -9,6 +9,8 @@
 #include "engine/particles/Particles.h"
 #include "level/GameManager.h"
 
+#include <utility>
+
 namespace Lumo
 {
 namespace
@@ -35,6 +37,9 @@ public:
     bool HasArrived() const { return m_Leg + 1 >= m_Path.size(); }
     Vec2 Direction() const { return Normalized(m_Path[m_Leg + 1].point - m_Path[m_Leg].point); }
 
+    /// The path has grown or shrunk by that much.
+    void Rescale(float scale) { m_ToNext *= scale; }
+
     /// Gives the way point that was reached, if one was.
     const WayPoint* Advance(float distance)
     {
@@ -53,6 +58,20 @@ private:
     std::size_t m_Leg = 0;
     float m_ToNext;
 };
+
+/// Takes the rest of the way along with the board, as the ball has been. Gives how much longer the way has grown.
+float FollowShifts(std::vector<BoardShift>& shifts, std::vector<WayPoint>& path, Progress& progress)
+{
+    float growth = 1;
+    for (const BoardShift& shift : std::exchange(shifts, {}))
+    {
+        for (WayPoint& wayPoint : path)
+            wayPoint.point = shift(wayPoint.point);
+        progress.Rescale(shift.scale);
+        growth *= shift.scale;
+    }
+    return growth;
+}
 
 bool IsFlyable(const std::vector<WayPoint>& path)
 {
@@ -97,11 +116,22 @@ void BaseBallView::MovePathRegular(std::vector<WayPoint> hitWayPointPath, float 
         StartRoutine(DOMovePathRegular(std::move(hitWayPointPath), ballSpeed, std::move(onComplete)));
 }
 
+void BaseBallView::FollowTheBoard(const BoardShift& shift)
+{
+    if (!m_IsFlying)
+        return;
+    Owner().SetPosition(shift(Owner().Position()));
+    m_ShiftsInFlight.push_back(shift);
+}
+
 Routine BaseBallView::DOMovePathRegular(std::vector<WayPoint> path, float ballSpeed, Callback onComplete)
 {
     float speed = ballSpeed;
+    m_IsFlying = true;
+    m_ShiftsInFlight.clear();
     for (Progress progress(path); !progress.HasArrived();)
     {
+        FollowShifts(m_ShiftsInFlight, path, progress);
         const float step = speed * std::min(Time::Delta(), LONGEST_FRAME);
         Owner().SetPosition(Owner().Position() + progress.Direction() * step);
         if (const WayPoint* reached = progress.Advance(step))
@@ -112,6 +142,7 @@ Routine BaseBallView::DOMovePathRegular(std::vector<WayPoint> path, float ballSp
         speed = std::min(speed + SPEED_STEP, std::max(ballSpeed, SPEED_LIMIT));
         co_await NextFrame();
     }
+    m_IsFlying = false;
     Invoke(onComplete);
 }
 
@@ -123,10 +154,13 @@ void BaseBallView::MoveSinePath(std::vector<WayPoint> hitWayPointPath, float dur
 
 Routine BaseBallView::DoMoveSinePath(std::vector<WayPoint> path, float duration, Callback onComplete)
 {
-    const float speed = LengthOf(path) / duration;
+    float speed = LengthOf(path) / duration;
     float phase = 0;
+    m_IsFlying = true;
+    m_ShiftsInFlight.clear();
     for (Progress progress(path); !progress.HasArrived();)
     {
+        speed *= FollowShifts(m_ShiftsInFlight, path, progress);
         phase += WAVE_STEP;
         const Vec2 direction = progress.Direction();
         const Vec2 wave = Utils::PerpendicularCounterClockwise(direction) * (std::sin(phase) * WAVE_SPEED);
@@ -139,6 +173,7 @@ Routine BaseBallView::DoMoveSinePath(std::vector<WayPoint> path, float duration,
         }
         co_await NextFrame();
     }
+    m_IsFlying = false;
     Invoke(onComplete);
 }
 
