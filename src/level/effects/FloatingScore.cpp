@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,7 @@ void FloatingScore::SpringUp()
 {
     const Place place = FindPlace();
     m_Footprint = place.footprint;
+    m_Largest = place.largest;
     m_Phase = Phase::Standing;
 
     Object& self = Owner();
@@ -179,9 +181,14 @@ FloatingScore::Place FloatingScore::FindPlace() const
         bool isMine = false;
     };
     std::vector<Coming> coming;
+    // None grows larger than those already standing had room for, so that a freed baby's points are as big as a ball's.
+    float ceiling = 1;
     for (const FloatingScore* other : Scenes::FindAll<FloatingScore>())
         if (other->m_Phase == Phase::Standing)
+        {
             room.taken.push_back(other->m_Footprint);
+            ceiling = std::min(ceiling, other->m_Largest);
+        }
         else if (other->m_Phase == Phase::Waiting)
             coming.push_back(
                 {{other->m_Anchor, other->FullSize()}, {-other->FullSize().x, other->m_ShownAt}, other == this});
@@ -199,15 +206,16 @@ FloatingScore::Place FloatingScore::FindPlace() const
         numbers.push_back(number.number);
     const auto mine = std::size_t(std::ranges::find(coming, true, &Coming::isMine) - coming.begin());
     std::optional<std::pair<Spot, int>> best;
-    for (const float largest : ScalesFrom(1, room.leastScale))
+    float bestLargest = ceiling;
+    for (const float largest : ScalesFrom(ceiling, room.leastScale))
     {
         const auto plan = Room(room).Plan(numbers, mine, largest);
         if (!best || plan.second < best->second)
-            best = plan;
+            std::tie(best, bestLargest) = std::pair(plan, largest);
         if (plan.second == 0)
             break;
     }
-    return {best->first.footprint, best->first.scale};
+    return {best->first.footprint, best->first.scale, bestLargest};
 }
 
 Vec2 FloatingScore::FullSize() const

@@ -42,6 +42,8 @@ private:
         /// With the gap that it keeps around it.
         Rect footprint;
         float scale = 1;
+        /// The largest that the numbers around it were let be.
+        float largest = 1;
     };
 
     void SpringUp();
@@ -58,6 +60,7 @@ private:
     double m_ShownAt = 0;
     /// Where it stands at its largest, with the gap that it keeps.
     Rect m_Footprint;
+    float m_Largest = 1;
 };
 
 } // namespace Lumo
