@@ -49,6 +49,8 @@ protected:
         std::size_t numbers = 0;
         /// Of those, seen at rest.
         std::size_t atRest = 0;
+        /// The heights at rest of the shortest and of the tallest, by the number's text.
+        std::map<std::string, std::pair<float, float>> heights;
     };
 
     /// Follows every number that comes up within that long. Each stands, from the moment it springs up until it floats
@@ -101,6 +103,9 @@ protected:
                 {
                     EXPECT_GE(bounds.Size().y, leastHeight) << where;
                     seen.atRest += !std::exchange(first->second.rested, true);
+                    const float height = bounds.Size().y;
+                    const auto [range, isFirst] = seen.heights.try_emplace(text.Text(), height, height);
+                    range->second = {std::min(range->second.first, height), std::max(range->second.second, height)};
                 }
                 for (const WorldText* other : standing)
                     EXPECT_FALSE(bounds.Overlaps(other->WorldBounds())) << where << " runs into " << other->Text();
@@ -124,6 +129,8 @@ struct Shot
     std::pair<int, int> greens;
     std::pair<int, int> into;
     std::size_t numbers;
+    /// Its babies have balls all round, and their points are as big as any ball's.
+    bool amongBalls;
 };
 
 // Five babies side by side under the bar, each worth 1020, with the blue ball's 20 beneath: each big number keeps its
@@ -134,7 +141,8 @@ const Shot SHOTS[] = {{R"(Bs Bs Bs Bs Bs .  .  .  G  G  G
                        "GB",
                        {1, 8},
                        {1, 2},
-                       6},
+                       6,
+                       false},
                       {R"(.  .  R  R  R  .  R  R  R  G  G
                             .  R  R  Rs R  R  Rs R  R  .
                           .  R  R  R  R  R  R  R  R  R  .
@@ -142,7 +150,8 @@ const Shot SHOTS[] = {{R"(Bs Bs Bs Bs Bs .  .  .  G  G  G
                        "GR",
                        {1, 9},
                        {3, 4},
-                       24}};
+                       24,
+                       true}};
 
 TEST_P(ReadsTheScores, OfOneShotOfBabiesEachApartAndAllReadable)
 {
@@ -157,6 +166,9 @@ TEST_P(ReadsTheScores, OfOneShotOfBabiesEachApartAndAllReadable)
         const Seen seen = WatchTheNumbers(4, false);
         EXPECT_EQ(seen.numbers, shot.numbers) << "one a ball";
         EXPECT_EQ(seen.atRest, seen.numbers);
+        if (shot.amongBalls)
+            EXPECT_GE(seen.heights.at("1020").first, seen.heights.at("20").second * 0.99f)
+                << "a freed baby's points are smaller than a ball's";
     }
 }
 
