@@ -199,7 +199,7 @@ Routine BoardLogic::PopBalls()
     for (const BaseBallView* ball : balls)
         if (ball->ShowsScoreOf(ball->Damage().damageType))
             m_ScoresToCome.push_back({ball, BoardSpawner::Instance().pool->SpawnId(ball->Owner()),
-                                      int(m_ScoreSystem.GetPoppingBallScore(ball->Stats()))});
+                                      m_ScoreSystem.GetPoppingBallScore(ball->Stats())});
     const double start = Time::Now();
     int points = 0;
     std::optional<Rect> area;
