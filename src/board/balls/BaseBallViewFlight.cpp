@@ -59,6 +59,19 @@ private:
     float m_ToNext;
 };
 
+/// Marks a ball as on its way for as long as its flight lasts, however that ends.
+class InFlight
+{
+public:
+    explicit InFlight(bool& isFlying) : m_IsFlying(isFlying) { m_IsFlying = true; }
+    ~InFlight() { m_IsFlying = false; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    bool& m_IsFlying;
+};
+
 /// Takes the rest of the way along with the board, as the ball has been. Gives how much longer the way has grown.
 float FollowShifts(std::vector<BoardShift>& shifts, std::vector<WayPoint>& path, Progress& progress)
 {
@@ -126,23 +139,24 @@ void BaseBallView::FollowTheBoard(const BoardShift& shift)
 
 Routine BaseBallView::DOMovePathRegular(std::vector<WayPoint> path, float ballSpeed, Callback onComplete)
 {
-    float speed = ballSpeed;
-    m_IsFlying = true;
-    m_ShiftsInFlight.clear();
-    for (Progress progress(path); !progress.HasArrived();)
     {
-        FollowShifts(m_ShiftsInFlight, path, progress);
-        const float step = speed * std::min(Time::Delta(), LONGEST_FRAME);
-        Owner().SetPosition(Owner().Position() + progress.Direction() * step);
-        if (const WayPoint* reached = progress.Advance(step))
+        const InFlight flight(m_IsFlying);
+        m_ShiftsInFlight.clear();
+        float speed = ballSpeed;
+        for (Progress progress(path); !progress.HasArrived();)
         {
-            Owner().SetPosition(reached->point);
-            TellBallAt(*reached);
+            FollowShifts(m_ShiftsInFlight, path, progress);
+            const float step = speed * std::min(Time::Delta(), LONGEST_FRAME);
+            Owner().SetPosition(Owner().Position() + progress.Direction() * step);
+            if (const WayPoint* reached = progress.Advance(step))
+            {
+                Owner().SetPosition(reached->point);
+                TellBallAt(*reached);
+            }
+            speed = std::min(speed + SPEED_STEP, std::max(ballSpeed, SPEED_LIMIT));
+            co_await NextFrame();
         }
-        speed = std::min(speed + SPEED_STEP, std::max(ballSpeed, SPEED_LIMIT));
-        co_await NextFrame();
     }
-    m_IsFlying = false;
     Invoke(onComplete);
 }
 
@@ -154,26 +168,28 @@ void BaseBallView::MoveSinePath(std::vector<WayPoint> hitWayPointPath, float dur
 
 Routine BaseBallView::DoMoveSinePath(std::vector<WayPoint> path, float duration, Callback onComplete)
 {
-    float speed = LengthOf(path) / duration;
-    float phase = 0;
-    m_IsFlying = true;
-    m_ShiftsInFlight.clear();
-    for (Progress progress(path); !progress.HasArrived();)
     {
-        speed *= FollowShifts(m_ShiftsInFlight, path, progress);
-        phase += WAVE_STEP;
-        const Vec2 direction = progress.Direction();
-        const Vec2 wave = Utils::PerpendicularCounterClockwise(direction) * (std::sin(phase) * WAVE_SPEED);
-        Owner().SetPosition(Owner().Position() + (direction * speed + wave) * Time::Delta());
-        if (const WayPoint* reached = progress.Advance(speed * Time::Delta()))
+        const InFlight flight(m_IsFlying);
+        m_ShiftsInFlight.clear();
+        float speed = LengthOf(path) / duration;
+        float phase = 0;
+        for (Progress progress(path); !progress.HasArrived();)
         {
-            if (progress.HasArrived())
-                Owner().SetPosition(reached->point);
-            TellBallAt(*reached);
+            // The way grows with the board, and takes as long.
+            speed *= FollowShifts(m_ShiftsInFlight, path, progress);
+            phase += WAVE_STEP;
+            const Vec2 direction = progress.Direction();
+            const Vec2 wave = Utils::PerpendicularCounterClockwise(direction) * (std::sin(phase) * WAVE_SPEED);
+            Owner().SetPosition(Owner().Position() + (direction * speed + wave) * Time::Delta());
+            if (const WayPoint* reached = progress.Advance(speed * Time::Delta()))
+            {
+                if (progress.HasArrived())
+                    Owner().SetPosition(reached->point);
+                TellBallAt(*reached);
+            }
+            co_await NextFrame();
         }
-        co_await NextFrame();
     }
-    m_IsFlying = false;
     Invoke(onComplete);
 }
 
