@@ -44,6 +44,9 @@ protected:
     // The fixture has started the game already, though no frame has run yet.
     ReadsTheScores() { Do(SizeCommand(GetParam())); }
 
+    /// A shape far from this one, to change from.
+    Vec2 OtherShape() const { return GetParam() == Vec2{540, 1260} ? Vec2{768, 1024} : Vec2{540, 1260}; }
+
     struct Seen
     {
         std::size_t numbers = 0;
@@ -175,9 +178,8 @@ TEST_P(ReadsTheScores, OfOneShotOfBabiesEachApartAndAllReadable)
 // The level opens on another shape, and the window takes this one between the two shots.
 TEST_P(ReadsTheScores, OfOneShotOfBabiesAfterTheWindowChangedItsShape)
 {
-    const Vec2 other = GetParam() == Vec2{540, 1260} ? Vec2{768, 1024} : Vec2{540, 1260};
     const Shot& shot = SHOTS[1];
-    Do(SizeCommand(other));
+    Do(SizeCommand(OtherShape()));
     Open(Draw(shot.picture, shot.queue));
     ShootInto(Cell(shot.greens.first, shot.greens.second));
     Do(SizeCommand(GetParam()));
@@ -192,13 +194,22 @@ TEST_P(ReadsTheScores, OfOneShotOfBabiesAfterTheWindowChangedItsShape)
 // Twenty of the 29 shots left fly up and pop, while the winning shot's numbers still stand.
 TEST_P(ReadsTheScores, OfOneWinEachApartAndClearOfTheBarUntilItHasFaded)
 {
-    Load(OneShotWins(30));
-    Do("until aiming");
-    LaunchInto(WinningCell());
-    Player().Until("the win", [] { return GameManager::s_Instance->State() == GameState::Win; });
-    const Seen seen = WatchTheNumbers(4.5, true);
-    EXPECT_GE(seen.numbers, std::size_t(Cannon::AmmoCleaner::MOST_BALLS_FLOWN));
-    EXPECT_EQ(seen.atRest, seen.numbers);
+    // The second time the level opens on another shape, and the window takes this one as the winning shot flies.
+    for (const bool resized : {false, true})
+    {
+        SCOPED_TRACE(resized ? "after a resize" : "at its shape");
+        if (resized)
+            Do(SizeCommand(OtherShape()));
+        Load(OneShotWins(30));
+        Do("until aiming");
+        LaunchInto(WinningCell());
+        if (resized)
+            Do(SizeCommand(GetParam()));
+        Player().Until("the win", [] { return GameManager::s_Instance->State() == GameState::Win; });
+        const Seen seen = WatchTheNumbers(4.5, true);
+        EXPECT_GE(seen.numbers, std::size_t(Cannon::AmmoCleaner::MOST_BALLS_FLOWN));
+        EXPECT_EQ(seen.atRest, seen.numbers);
+    }
 }
 
 /// As the eye weighs a colour's light, from 0 for black to 1 for white.
