@@ -1,6 +1,7 @@
 #include "board/BoardLogic.h"
 
 #include "board/BoardScaler.h"
+#include "board/BoardSpawner.h"
 #include "board/balls/BaseBallView.h"
 #include "board/balls/ITransformEndOfTurn.h"
 #include "board/rules/BallsConfigure.h"
@@ -9,6 +10,7 @@
 #include "core/Constants.h"
 #include "core/SoundManager.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Pool.h"
 
 #include <utility>
 
@@ -63,6 +65,7 @@ void BoardLogic::Reset()
     StopAllRoutines();
     m_Rules.TakeAll();
     m_Plan = {};
+    m_ScoresToCome.clear();
 }
 
 BaseBallView* BoardLogic::BallAt(int index) const
@@ -191,6 +194,12 @@ void BoardLogic::HandleGiraffePoppingCompleted()
 Routine BoardLogic::PopBalls()
 {
     const std::vector<BaseBallView*> balls = ShouldPopBalls();
+    // The combos move on only after the drops, so every pop of the shot scores as the first.
+    m_ScoresToCome.clear();
+    for (const BaseBallView* ball : balls)
+        if (ball->ShowsScoreOf(ball->Damage().damageType))
+            m_ScoresToCome.push_back({ball, BoardSpawner::Instance().pool->SpawnId(ball->Owner()),
+                                      m_ScoreSystem.GetPoppingBallScore(ball->Stats())});
     const double start = Time::Now();
     int points = 0;
     std::optional<Rect> area;
@@ -221,10 +230,22 @@ int BoardLogic::PopBall(BaseBallView& ball)
     return points;
 }
 
+std::vector<BoardLogic::ComingScore> BoardLogic::ComingScores() const
+{
+    std::vector<ComingScore> scores;
+    for (const ScoreToCome& coming : m_ScoresToCome)
+        // A ball shows its number as it goes back to the pool.
+        if (BoardSpawner::Instance().pool->SpawnId(coming.ball->Owner()) == coming.spawnId)
+            scores.push_back({coming.ball->Owner().Position(), coming.points});
+    return scores;
+}
+
 void BoardLogic::DropBalls(float dropPositionY, float droppingDuration)
 {
     for (BaseBallView* ball : ShouldDropBalls())
     {
+        // What the giraffe missed drops instead, and shows no number.
+        std::erase_if(m_ScoresToCome, [ball](const ScoreToCome& coming) { return coming.ball == ball; });
         const int points = m_ScoreSystem.GetDroppingBallScore(ball->Stats());
         AddScore(float(points));
         if (m_Plan.IsUncoveredThenDropped(*ball))

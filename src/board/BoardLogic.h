@@ -95,6 +95,15 @@ public:
     void HandleGiraffePoppingCompleted();
     /// Ends as the last ball begins to pop.
     Routine PopBalls();
+    /// A number that a ball of this shot is still to show where it pops.
+    struct ComingScore
+    {
+        Vec2 position;
+        int points;
+    };
+    /// Those of the balls that are planned to pop and have not yet shown theirs, so that the numbers shown first leave
+    /// them room.
+    std::vector<ComingScore> ComingScores() const;
     void DropBalls(float dropPositionY, float droppingDuration);
     void ResetBallPropertiesInBoard();
     /// The balls that change at the end of the turn, from the top.
@@ -127,6 +136,14 @@ private:
     ScoreSystem m_ScoreSystem;
     GoalInspector m_GoalInspector;
     int m_PoppedCount = 0;
+    /// A ball of this shot's pops, until it has shown its number and gone back to the pool.
+    struct ScoreToCome
+    {
+        const BaseBallView* ball;
+        std::uint64_t spawnId;
+        int points;
+    };
+    std::vector<ScoreToCome> m_ScoresToCome;
 };
 
 } // namespace Lumo

@@ -14,6 +14,7 @@
 #include "board/balls/quest/RescueCharacterSpawner.h"
 #include "cannon/CannonAmmo.h"
 #include "cannon/CannonManager.h"
+#include "cannon/CannonShooting.h"
 #include "cannon/CatAnimation.h"
 #include "cannon/MoreBallsBagController.h"
 #include "combo/ComboManager.h"
@@ -30,6 +31,9 @@
 #include "level/hud/BoardGUIManager.h"
 #include "level/hud/GUIFocusArea.h"
 #include "level/tutorial/TutorialMaskController.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Lumo::Board
 {
@@ -87,6 +91,13 @@ bool BoardManager::IsAtRest() const
            m_State == BoardState::WaitingForNextTurn;
 }
 
+bool BoardManager::IsOnlyFlying() const
+{
+    const bool isFiring = (m_State == BoardState::Aiming && m_StartFiring) || m_State == BoardState::Shooting;
+    return isFiring && !m_HittedTheTarget && cameraMover->State() == MovingState::IDLE &&
+           ammo->State() != Cannon::AmmoState::RELOADING && m_GameManager->State() != GameState::Win;
+}
+
 void BoardManager::HandleResized()
 {
     m_ShapeChanged = true;
@@ -95,7 +106,7 @@ void BoardManager::HandleResized()
 
 void BoardManager::FitScreenWhenAtRest()
 {
-    if (m_ShapeChanged && IsAtRest())
+    if (m_ShapeChanged && (IsAtRest() || IsOnlyFlying()))
     {
         m_ShapeChanged = false;
         FitScreen();
@@ -104,7 +115,7 @@ void BoardManager::FitScreenWhenAtRest()
 
 void BoardManager::HandleUpdate()
 {
-    // A shape that changed while something moved waits for the board to come to rest.
+    // A shape that changed while something other than a shot moved waits for the board to come to rest.
     FitScreenWhenAtRest();
 
     if (m_TaskState == TaskState::Working)
@@ -214,15 +225,28 @@ void BoardManager::ConfigureNeighbours()
 void BoardManager::FitScreen()
 {
     Logger::d("Fit the board to a screen of {} by {}", Display::Size().x, Display::Size().y);
+    const Object& container = *spawner->ballContainer;
+    BoardShift shift{.from = container.Position(), .to = {0, 0}, .scale = 1 / scaler->GetBallRadius()};
     scaler->Initialize(Level()->Columns());
     spawner->FitScreen();
-    for (BaseBallView* ball : logic->BallViews())
+    shift.to = container.Position();
+    shift.scale *= scaler->GetBallRadius();
+
+    // While a shot flies, the rules are ahead of the screen: the balls that it will pop or drop have left the grid,
+    // and those on their way are already in it.
+    std::vector<BaseBallView*> balls = logic->BallViews();
+    std::ranges::copy(logic->ShouldPopBalls(), std::back_inserter(balls));
+    std::ranges::copy(logic->ShouldDropBalls(), std::back_inserter(balls));
+    for (BaseBallView* ball : balls)
     {
+        if (ball->Owner().Parent() != &container)
+            continue;
         const Vec2 center = scaler->GetGroupRectByHexIndex(ball->IndexGroup()).Center();
         ball->SetPositionInBoard(center);
         ball->Owner().SetLocalPosition(center);
         ball->FitBoard();
     }
+    cannon->shooting->FollowTheBoard(shift);
     ammo->FitBoard();
     display->focusAreaController->Configure(scaler->FocusOffsetX());
     tutorialController->FitScreen();

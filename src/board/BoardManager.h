@@ -123,6 +123,8 @@ private:
     void ConfigureNeighbours();
     /// Nothing on the board moves: no ball flies, pops, drops or slides, and neither the camera nor the queue moves.
     bool IsAtRest() const;
+    /// Nothing moves but the balls of a shot on their way, which can go along with the board.
+    bool IsOnlyFlying() const;
     void HandleResized();
     void FitScreenWhenAtRest();
     /// Lays the board out again, as a start on a screen of this shape would have.

@@ -130,7 +130,7 @@ bool CannonShooting::Fire(float angle)
 
         PrepareBall(ball, cell);
         m_Flights.push_back({ball, std::move(path), cell});
-        ball.StartRoutine(Launch(m_Flights.back(), paths.size() > 1));
+        ball.StartRoutine(Launch(m_Flights.size() - 1, paths.size() > 1));
     }
     m_Manager->Fired();
     return true;
@@ -150,12 +150,13 @@ void CannonShooting::PrepareBall(BaseBallView& ball, std::optional<int> cell)
     ball.AddBallTrail(PrefabManager::NormalBallTrailParticle, true);
 }
 
-Routine CannonShooting::Launch(Flight flight, bool isOneOfSeveral)
+Routine CannonShooting::Launch(std::size_t flight, bool isOneOfSeveral)
 {
-    BaseBallView& ball = *flight.ball;
-    std::vector<WayPoint>& route = flight.path.hitWayPointPath;
-    co_await Throw(ball.Owner(), route[1].point);
+    BaseBallView& ball = *m_Flights[flight].ball;
+    co_await Throw(ball.Owner(), m_Flights[flight].path.hitWayPointPath[1].point);
 
+    // From here on the ball takes its way along with it.
+    std::vector<WayPoint> route = m_Flights[flight].path.hitWayPointPath;
     route.front().point = ball.Owner().Position();
     const Callback arrive = [this] { HandleBallHitTheTarget(); };
     if (!isOneOfSeveral)
@@ -188,6 +189,20 @@ std::vector<bool> CannonShooting::HittedBallValidations() const
     for (const Flight& flight : m_Flights)
         validations.push_back(flight.cell.has_value());
     return validations;
+}
+
+void CannonShooting::FollowTheBoard(const BoardShift& shift)
+{
+    if (m_State != CannonState::BALL_MOVING)
+        return;
+    for (Flight& flight : m_Flights)
+    {
+        for (WayPoint& wayPoint : flight.path.hitWayPointPath)
+            wayPoint.point = shift(wayPoint.point);
+        flight.path.ballHit.point = shift(flight.path.ballHit.point);
+        flight.ball->FollowTheBoard(shift);
+        flight.ball->FitSize();
+    }
 }
 
 // Landing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardShift.h"
 #include "board/rules/BallType.h"
 #include "cannon/aim/AimPath.h"
 #include "core/BaseBehaviour.h"
@@ -57,6 +58,9 @@ public:
     std::vector<BaseBallView*> JustShootedBalls() const;
     std::vector<bool> HittedBallValidations() const;
 
+    /// The balls of a shot that has not landed, and what is left of their ways, go along with the board.
+    void FollowTheBoard(const BoardShift& shift);
+
 private:
     struct Flight
     {
@@ -66,7 +70,8 @@ private:
     };
 
     static void PrepareBall(BaseBallView& ball, std::optional<int> cell);
-    Routine Launch(Flight flight, bool isOneOfSeveral);
+    /// Flies the ball of that flight, whose way goes along with the board until the ball has left the cat's paw.
+    Routine Launch(std::size_t flight, bool isOneOfSeveral);
     void HandleBallHitTheTarget();
     static void Park(const Flight& flight);
 

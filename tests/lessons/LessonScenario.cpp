@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "level/GameManager.h"
 #include "level/tutorial/GUIMiniTutorialPopup.h"
@@ -76,6 +77,15 @@ void LessonScenario::ExpectTextOf(int level)
     const TutorialField row = TutorialConfigures::Load().GetTutorialDataByLevelIndex(level);
     EXPECT_EQ(row.level, level);
     EXPECT_TRUE(Shows(row.description));
+
+    // Without its last word, the text has a line fewer only where that word stood alone.
+    const Label& message = *Overlay().tutorialPopup->messageText;
+    const Vec2 box = UiRect::Of(message.Owner()).Size();
+    const std::string& text = message.Text();
+    const std::string allButTheLastWord = text.substr(0, text.find_last_of(' '));
+    EXPECT_EQ(TextLayout(allButTheLastWord, message.Style(), box).LineCount(),
+              TextLayout(text, message.Style(), box).LineCount())
+        << "the last line of \"" << text << "\" is a word alone";
 }
 
 void LessonScenario::ExpectHoleOver(Vec2 point)

@@ -1,5 +1,9 @@
 #include "board/BoardLogic.h"
+#include "board/BoardScaler.h"
+#include "board/BoardSpawner.h"
 #include "board/balls/BaseBallView.h"
+#include "cannon/CannonManager.h"
+#include "cannon/CannonShooting.h"
 #include "core/Const.h"
 #include "core/SceneNames.h"
 #include "engine/render/Camera.h"
@@ -164,6 +168,49 @@ TEST_P(FollowsTheWindow, ALevelBehindItsPopupsLooksAsIfItHadStartedAtTheNewShape
     Open(Hopeless(1));
     ExpectSameLook(landed, LookAtTheLevel());
     ExpectSameLook(outOfMoves, LookAtTheLevel());
+}
+
+/// A shot takes the board's new shape with it, from the moment it is let go: the board is not cut by the screen's
+/// sides while the ball flies, and the ball leaves the cat's paw as soon as ever.
+TEST_P(FollowsTheWindow, AShotInTheAirGoesAlongWithTheNewShape)
+{
+    // The cat's throw takes half a second.
+    constexpr double OUT_OF_THE_PAW = 0.6;
+    const auto expectWithinTheSides = [](std::string_view when) {
+        const Rect view = Camera::MainView();
+        const Object* container = BoardSpawner::Instance().ballContainer;
+        for (const BaseBallView* ball : Scenes::Find<BoardLogic>()->BallViews())
+            if (ball->Owner().Parent() == container)
+            {
+                const Rect drawn = Rect::FromCenter(ball->Owner().Position(), ball->body->Scale());
+                EXPECT_TRUE(view.min.x - 0.01f <= drawn.min.x && drawn.max.x <= view.max.x + 0.01f)
+                    << "ball " << ball->Cell() << " is cut by a side " << when;
+            }
+    };
+    for (const float flown : {0.f, 0.3f})
+    {
+        SCOPED_TRACE(fmt::format("resized {} s after the release", flown));
+        Do(SizeCommand(GetParam().first));
+        Do("level 20");
+        Do("until aiming");
+        Launch(60);
+        const BaseBallView& shot = *TheBoard().cannon->shooting->JustShootedBalls().front();
+        const Vec2 paw = shot.Owner().Position();
+        if (flown > 0)
+            Do(fmt::format("wait {}", flown));
+        Do(SizeCommand(GetParam().then));
+        expectWithinTheSides("in the frame after the resize");
+
+        double left = flown;
+        const float ballWidth = BoardScaler::Instance().GetColumnWidth();
+        for (; left < OUT_OF_THE_PAW && Distance(shot.Owner().Position(), paw) < ballWidth; left += 1. / 60)
+            Player().Step();
+        EXPECT_LT(left, OUT_OF_THE_PAW) << "the ball is still in the cat's paw";
+        expectWithinTheSides("while the ball flies");
+        FinishTurn();
+        expectWithinTheSides("after the turn");
+        ExpectBoardInOrder();
+    }
 }
 
 TEST_P(FollowsTheWindow, TheWinSceneLooksAsIfItHadStartedAtTheNewShape)

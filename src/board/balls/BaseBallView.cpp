@@ -97,14 +97,19 @@ Vec2 BaseBallView::Size() const
 
 void BaseBallView::FitBoard()
 {
-    body->SetLocalScale(Size());
+    FitSize();
     const BoardScaler& scaler = BoardScaler::Instance();
     for (std::size_t i = 0; i < m_Colliders.size() && i < IndexGroup().size(); ++i)
         if (BaseCollider* collider = m_Colliders[i])
-        {
             collider->Owner().SetPosition(scaler.GetBallWorldPosByHexIndex(IndexGroup()[i]));
+}
+
+void BaseBallView::FitSize()
+{
+    body->SetLocalScale(Size());
+    for (BaseCollider* collider : m_Colliders)
+        if (collider)
             collider->ConfigureScale(Size().x * BallCollider::WIDTH);
-        }
 }
 
 bool BaseBallView::CompareTo(BallType type, int subtype, ShieldType shieldType) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardShift.h"
 #include "board/rules/BallState.h"
 #include "cannon/WayPoint.h"
 #include "core/BaseBehaviour.h"
@@ -50,6 +51,8 @@ public:
     Vec2 Size() const;
     /// Takes the board's size again, on a screen of a new shape, and lays its colliders over its cells again.
     void FitBoard();
+    /// Only takes the size, as a ball on its way does: its colliders go with it.
+    void FitSize();
     bool CompareTo(BallType type, int subtype, ShieldType shieldType) const;
     bool IsBooster() const { return Utils::IsBoosterBall(Type()); }
     void ConfigureUnderControlBallIndex(std::span<const int> ballIndexList);
@@ -81,6 +84,8 @@ public:
     /// Weaves from side to side.
     void MoveSinePath(std::vector<WayPoint> hitWayPointPath, float duration, Callback onComplete);
     void MovePathByTween(std::vector<Vec2> points, float ballSpeed, Callback onComplete);
+    /// In a flight along a path, the ball and the rest of its way go along with the board.
+    void FollowTheBoard(const BoardShift& shift);
     void AddBallTrail(std::string_view particlePrefab, bool autoChangeColor);
     void RemoveBallTrail();
     /// A flying ball has reached one of this ball's colliders.
@@ -104,6 +109,11 @@ public:
 
     /// A shielded ball may only lose its shield; it then stays, and does not call back.
     virtual void Pop(int score, DamageType damageType, Callback onFinishPopping);
+    /// Whether a pop by that damage shows the ball's points where it was.
+    bool ShowsScoreOf(DamageType damageType) const
+    {
+        return damageType == DamageType::RAINBOW_POP || ShowsScore(damageType);
+    }
     void PopByRainbow(int score, Callback onFinishPopping);
     virtual void Drop(float toPositionY, float maxDuration, int score, Callback onComplete);
     /// Lands at once, where it is.
@@ -146,6 +156,9 @@ private:
     void Sort(const Part& part) const;
 
     Vec2 m_PositionInBoard{0, 0};
+    bool m_IsFlying = false;
+    /// What the board has done since the flight last took its step, in order.
+    std::vector<BoardShift> m_ShiftsInFlight;
     std::vector<Ref<BaseCollider>> m_Colliders;
     std::vector<Part> m_Attached;
     Ref<Object> m_BallTrail;

@@ -9,6 +9,8 @@
 #include "engine/particles/Particles.h"
 #include "level/GameManager.h"
 
+#include <utility>
+
 namespace Lumo
 {
 namespace
@@ -35,6 +37,9 @@ public:
     bool HasArrived() const { return m_Leg + 1 >= m_Path.size(); }
     Vec2 Direction() const { return Normalized(m_Path[m_Leg + 1].point - m_Path[m_Leg].point); }
 
+    /// The path has grown or shrunk by that much.
+    void Rescale(float scale) { m_ToNext *= scale; }
+
     /// Gives the way point that was reached, if one was.
     const WayPoint* Advance(float distance)
     {
@@ -53,6 +58,33 @@ private:
     std::size_t m_Leg = 0;
     float m_ToNext;
 };
+
+/// Marks a ball as on its way for as long as its flight lasts, however that ends.
+class InFlight
+{
+public:
+    explicit InFlight(bool& isFlying) : m_IsFlying(isFlying) { m_IsFlying = true; }
+    ~InFlight() { m_IsFlying = false; }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    bool& m_IsFlying;
+};
+
+/// Takes the rest of the way along with the board, as the ball has been. Gives how much longer the way has grown.
+float FollowShifts(std::vector<BoardShift>& shifts, std::vector<WayPoint>& path, Progress& progress)
+{
+    float growth = 1;
+    for (const BoardShift& shift : std::exchange(shifts, {}))
+    {
+        for (WayPoint& wayPoint : path)
+            wayPoint.point = shift(wayPoint.point);
+        progress.Rescale(shift.scale);
+        growth *= shift.scale;
+    }
+    return growth;
+}
 
 bool IsFlyable(const std::vector<WayPoint>& path)
 {
@@ -97,20 +129,33 @@ void BaseBallView::MovePathRegular(std::vector<WayPoint> hitWayPointPath, float 
         StartRoutine(DOMovePathRegular(std::move(hitWayPointPath), ballSpeed, std::move(onComplete)));
 }
 
+void BaseBallView::FollowTheBoard(const BoardShift& shift)
+{
+    if (!m_IsFlying)
+        return;
+    Owner().SetPosition(shift(Owner().Position()));
+    m_ShiftsInFlight.push_back(shift);
+}
+
 Routine BaseBallView::DOMovePathRegular(std::vector<WayPoint> path, float ballSpeed, Callback onComplete)
 {
-    float speed = ballSpeed;
-    for (Progress progress(path); !progress.HasArrived();)
     {
-        const float step = speed * std::min(Time::Delta(), LONGEST_FRAME);
-        Owner().SetPosition(Owner().Position() + progress.Direction() * step);
-        if (const WayPoint* reached = progress.Advance(step))
+        const InFlight flight(m_IsFlying);
+        m_ShiftsInFlight.clear();
+        float speed = ballSpeed;
+        for (Progress progress(path); !progress.HasArrived();)
         {
-            Owner().SetPosition(reached->point);
-            TellBallAt(*reached);
+            FollowShifts(m_ShiftsInFlight, path, progress);
+            const float step = speed * std::min(Time::Delta(), LONGEST_FRAME);
+            Owner().SetPosition(Owner().Position() + progress.Direction() * step);
+            if (const WayPoint* reached = progress.Advance(step))
+            {
+                Owner().SetPosition(reached->point);
+                TellBallAt(*reached);
+            }
+            speed = std::min(speed + SPEED_STEP, std::max(ballSpeed, SPEED_LIMIT));
+            co_await NextFrame();
         }
-        speed = std::min(speed + SPEED_STEP, std::max(ballSpeed, SPEED_LIMIT));
-        co_await NextFrame();
     }
     Invoke(onComplete);
 }
@@ -123,21 +168,27 @@ void BaseBallView::MoveSinePath(std::vector<WayPoint> hitWayPointPath, float dur
 
 Routine BaseBallView::DoMoveSinePath(std::vector<WayPoint> path, float duration, Callback onComplete)
 {
-    const float speed = LengthOf(path) / duration;
-    float phase = 0;
-    for (Progress progress(path); !progress.HasArrived();)
     {
-        phase += WAVE_STEP;
-        const Vec2 direction = progress.Direction();
-        const Vec2 wave = Utils::PerpendicularCounterClockwise(direction) * (std::sin(phase) * WAVE_SPEED);
-        Owner().SetPosition(Owner().Position() + (direction * speed + wave) * Time::Delta());
-        if (const WayPoint* reached = progress.Advance(speed * Time::Delta()))
+        const InFlight flight(m_IsFlying);
+        m_ShiftsInFlight.clear();
+        float speed = LengthOf(path) / duration;
+        float phase = 0;
+        for (Progress progress(path); !progress.HasArrived();)
         {
-            if (progress.HasArrived())
-                Owner().SetPosition(reached->point);
-            TellBallAt(*reached);
+            // The way grows with the board, and takes as long.
+            speed *= FollowShifts(m_ShiftsInFlight, path, progress);
+            phase += WAVE_STEP;
+            const Vec2 direction = progress.Direction();
+            const Vec2 wave = Utils::PerpendicularCounterClockwise(direction) * (std::sin(phase) * WAVE_SPEED);
+            Owner().SetPosition(Owner().Position() + (direction * speed + wave) * Time::Delta());
+            if (const WayPoint* reached = progress.Advance(speed * Time::Delta()))
+            {
+                if (progress.HasArrived())
+                    Owner().SetPosition(reached->point);
+                TellBallAt(*reached);
+            }
+            co_await NextFrame();
         }
-        co_await NextFrame();
     }
     Invoke(onComplete);
 }

@@ -1,5 +1,6 @@
 #include "level/effects/FloatingScore.h"
 
+#include "board/BoardLogic.h"
 #include "board/BoardManager.h"
 #include "board/BoardScaler.h"
 #include "board/BoardSpawner.h"
@@ -15,8 +16,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,15 +32,16 @@ constexpr float SPRING_DELAY = 0.5f;
 constexpr float PEAK_SCALE = 1.2f;
 /// Of a ball's width: what parts two numbers at their largest. Side by side they need more, or they read as one.
 constexpr Vec2 GAP_SHARE{0.12f, 0.1f};
-/// Never smaller than this, at which a number still reads on a screen of 360 by 640.
-constexpr float LEAST_SCALE = 0.8f;
+/// Never shorter than this share of a ball's width, at which a number still reads on a screen of 360 by 640. A tall
+/// screen has more pixels to a ball's width than that one, and no more balls to a row.
+constexpr float LEAST_HEIGHT_SHARE = 0.39f;
 constexpr float SCALE_STEP = 0.05f;
 
-/// The scales from `largest` down to the least, by steps.
-std::vector<float> ScalesFrom(float largest)
+/// The scales from `largest` down to `least`, by steps.
+std::vector<float> ScalesFrom(float largest, float least)
 {
     std::vector<float> scales;
-    for (float scale = largest; scale >= LEAST_SCALE - SCALE_STEP / 2; scale -= SCALE_STEP)
+    for (float scale = largest; scale >= least - SCALE_STEP / 2; scale -= SCALE_STEP)
         scales.push_back(scale);
     return scales;
 }
@@ -61,6 +65,7 @@ struct Room
 {
     Rect stage;
     Vec2 gap;
+    float leastScale;
     std::vector<Rect> taken;
 
     /// Moved by `shift` of its own heights, up or down; none where that would leave the stage.
@@ -94,7 +99,7 @@ struct Room
                 for (const float shift : shifts)
                     if (const auto spot = At(number, scale, shift); spot && IsFree(*spot))
                         return {Keep(*spot), true};
-        return {Keep(*At(number, LEAST_SCALE, 0)), false};
+        return {Keep(*At(number, leastScale, 0)), false};
     }
 
     Spot Keep(const Spot& spot)
@@ -106,7 +111,7 @@ struct Room
     /// In turn, none larger than `largest`. Gives the spot of number `mine`, and how many found no room.
     std::pair<Spot, int> Plan(std::span<const Waiting> numbers, std::size_t mine, float largest)
     {
-        const std::vector<float> scales = ScalesFrom(largest);
+        const std::vector<float> scales = ScalesFrom(largest, leastScale);
         Spot mySpot;
         int crowded = 0;
         for (std::size_t i = 0; i < numbers.size(); ++i)
@@ -140,6 +145,7 @@ void FloatingScore::SpringUp()
 {
     const Place place = FindPlace();
     m_Footprint = place.footprint;
+    m_Largest = place.largest;
     m_Phase = Phase::Standing;
 
     Object& self = Owner();
@@ -159,40 +165,67 @@ void FloatingScore::SpringUp()
 
 FloatingScore::Place FloatingScore::FindPlace() const
 {
-    Room room{.stage = Stage(), .gap = GAP_SHARE * BoardScaler::Instance().GetColumnWidth(), .taken = {}};
-    std::vector<const FloatingScore*> waiting;
+    const float ballWidth = BoardScaler::Instance().GetColumnWidth();
+    const float heightAtFullScale = FullSize().y / PEAK_SCALE;
+    Room room{.stage = Stage(),
+              .gap = GAP_SHARE * ballWidth,
+              .leastScale = std::min(LEAST_HEIGHT_SHARE * ballWidth / heightAtFullScale, 1.f),
+              .taken = {}};
+    // Those about to spring up take their places too, and those that the shot's balls are still to show: this one's
+    // place leaves them theirs.
+    struct Coming
+    {
+        Waiting number;
+        /// The widest first, then in the order in which they come.
+        std::pair<float, double> turn;
+        bool isMine = false;
+    };
+    std::vector<Coming> coming;
+    // None grows larger than those already standing had room for, so that a freed baby's points are as big as a ball's.
+    float ceiling = 1;
     for (const FloatingScore* other : Scenes::FindAll<FloatingScore>())
         if (other->m_Phase == Phase::Standing)
+        {
             room.taken.push_back(other->m_Footprint);
-        else if (other->m_Phase == Phase::Waiting && other != this)
-            waiting.push_back(other);
-    waiting.push_back(this);
+            ceiling = std::min(ceiling, other->m_Largest);
+        }
+        else if (other->m_Phase == Phase::Waiting)
+            coming.push_back(
+                {{other->m_Anchor, other->FullSize()}, {-other->FullSize().x, other->m_ShownAt}, other == this});
+    if (const GameManager* level = GameManager::s_Instance; level && level->board)
+        for (const BoardLogic::ComingScore& score : level->board->logic->ComingScores())
+        {
+            const Vec2 size = FullSizeOf(std::to_string(score.points));
+            coming.push_back({{score.position, size}, {-size.x, std::numeric_limits<double>::max()}});
+        }
+    std::ranges::stable_sort(coming, std::less{}, &Coming::turn);
 
-    // Those about to spring up take their places too, the widest first: this one's place leaves them theirs. Where
-    // that leaves some with no room, all of them stand a little smaller.
-    std::ranges::stable_sort(waiting, [](const FloatingScore* a, const FloatingScore* b) {
-        return std::pair(-a->FullSize().x, a->m_ShownAt) < std::pair(-b->FullSize().x, b->m_ShownAt);
-    });
+    // Where that leaves some with no room, all of them stand a little smaller.
     std::vector<Waiting> numbers;
-    for (const FloatingScore* number : waiting)
-        numbers.push_back({number->m_Anchor, number->FullSize()});
-    const auto mine = std::size_t(std::ranges::find(waiting, this) - waiting.begin());
-
+    for (const Coming& number : coming)
+        numbers.push_back(number.number);
+    const auto mine = std::size_t(std::ranges::find(coming, true, &Coming::isMine) - coming.begin());
     std::optional<std::pair<Spot, int>> best;
-    for (const float largest : ScalesFrom(1))
+    float bestLargest = ceiling;
+    for (const float largest : ScalesFrom(ceiling, room.leastScale))
     {
         const auto plan = Room(room).Plan(numbers, mine, largest);
         if (!best || plan.second < best->second)
-            best = plan;
+            std::tie(best, bestLargest) = std::pair(plan, largest);
         if (plan.second == 0)
             break;
     }
-    return {best->first.footprint, best->first.scale};
+    return {best->first.footprint, best->first.scale, bestLargest};
 }
 
 Vec2 FloatingScore::FullSize() const
 {
     return textMesh->LocalBounds().Size() * PEAK_SCALE;
+}
+
+Vec2 FloatingScore::FullSizeOf(std::string_view text) const
+{
+    return TextLayout(text, textMesh->Style()).Size() * PEAK_SCALE;
 }
 
 Rect FloatingScore::Stage()

@@ -12,9 +12,9 @@ class WorldText;
 /// The points of one ball: they spring up where it popped, float away and go back to the pool.
 ///
 /// A number stands at its largest size that keeps it clear of the numbers standing beside it: it shrinks where it
-/// stands, or else makes way by its own height, and never below a size that reads on the smallest screen. It takes its
-/// place as it springs up, together with the numbers that are about to, the widest first, so that the biggest scores
-/// of a shot keep their size.
+/// stands, or else makes way by its own height, and never below a share of a ball that reads on the smallest screen.
+/// It takes its place as it springs up, together with the numbers that are about to and those that the shot's balls
+/// are still to show, the widest first, so that the biggest scores of a shot keep their size and the last find room.
 class FloatingScore : public BaseBehaviour
 {
 public:
@@ -42,6 +42,8 @@ private:
         /// With the gap that it keeps around it.
         Rect footprint;
         float scale = 1;
+        /// The largest that the numbers around it were let be.
+        float largest = 1;
     };
 
     void SpringUp();
@@ -49,6 +51,8 @@ private:
     Place FindPlace() const;
     /// Its size at its largest.
     Vec2 FullSize() const;
+    /// That of another text in its lettering.
+    Vec2 FullSizeOf(std::string_view text) const;
 
     Phase m_Phase = Phase::Idle;
     /// Where its ball was.
@@ -56,6 +60,7 @@ private:
     double m_ShownAt = 0;
     /// Where it stands at its largest, with the gap that it keeps.
     Rect m_Footprint;
+    float m_Largest = 1;
 };
 
 } // namespace Lumo

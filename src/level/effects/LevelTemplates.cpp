@@ -66,8 +66,12 @@ std::pair<Sprite&, WorldText&> AddPrize(Object& parent, Vec2 at, float size)
 
 void BuildFloatingScore(Object& object)
 {
+    // A deeper drop under its rim parts it from a ball of its own colour, and takes no room from its neighbours.
+    constexpr float DROP = 0.09f;
+    TextStyle style = Lettering(0.8f);
+    style.shadow = DROP;
     // Unboxed: `Show` sizes the number by the room that its neighbours leave it.
-    object.Add<FloatingScore>().textMesh = object.Add<WorldText>("", Lettering(0.8f));
+    object.Add<FloatingScore>().textMesh = object.Add<WorldText>("", style);
 }
 
 void BuildHighlightScore(Object& object)

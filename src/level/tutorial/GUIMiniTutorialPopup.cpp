@@ -31,7 +31,25 @@ void GUIMiniTutorialPopup::Configure(Vec2 position, std::string_view message)
 {
     m_Position = position;
     messageText->SetText(message);
+    BalanceLines();
     FitScreen();
+}
+
+void GUIMiniTutorialPopup::BalanceLines()
+{
+    constexpr int HALVINGS = 10;
+    const std::string& text = messageText->Text();
+    const TextStyle& style = messageText->Style();
+    const TextLayout full(text, style, messageBox);
+    float tooNarrow = 0;
+    float wide = messageBox.x;
+    for (int halving = 0; halving < HALVINGS; ++halving)
+    {
+        const float width = (tooNarrow + wide) / 2;
+        const TextLayout trial(text, style, {width, messageBox.y});
+        (trial.LineCount() == full.LineCount() && trial.FontSize() == full.FontSize() ? wide : tooNarrow) = width;
+    }
+    UiRect::Of(messageText->Owner()).SetSize({wide, messageBox.y});
 }
 
 void GUIMiniTutorialPopup::FitScreen()

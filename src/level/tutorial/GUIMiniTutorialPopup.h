@@ -20,6 +20,8 @@ public:
     Ref<const Object> ceiling;
     /// How far above its middle the bubble reaches, in interface units: the cat's ears, at the top of her wave.
     float reachAbove = 0;
+    /// The room of the message, in interface units.
+    Vec2 messageBox{0, 0};
 
     /// `position` is from the middle of the screen, in interface units.
     void Configure(Vec2 position, std::string_view message);
@@ -29,6 +31,9 @@ public:
     void OnEnable() override;
 
 private:
+    /// As narrow as its lines allow, so that they are even and the last is not a lone word.
+    void BalanceLines();
+
     Vec2 m_Position{0, 0};
 };
 

@@ -47,7 +47,8 @@ GUIMiniTutorialPopup& BuildBubble(Object& canvas, const Object& ceiling)
     bubble.reachAbove = CAT_EARS_HEIGHT;
     Kit::Panel(object, "level/speech", {135, 0}, {770, 250});
     Kit::Rig(object, "cat", {-350, -130}, 0.8f, "wave").UseRealTime();
-    bubble.messageText = Kit::Body(object, "", {157, 6}, {650, 190}, 50);
+    bubble.messageBox = {650, 190};
+    bubble.messageText = Kit::Body(object, "", {157, 6}, bubble.messageBox, 50);
     bubble.continueHint = Kit::Heading(object, "Tap to continue", {157, -165}, 42).Owner();
     object.SetActive(false);
     return bubble;
