@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,17 +45,25 @@ private:
     SettingValues Repair(const std::string& source);
     /// With the rows of the latest set-aside file that the store lacks, if it holds fewer than that file.
     SettingValues WithWhatWasSetAside(SettingValues values);
-    /// Whether the store holds every row of a set-aside file already.
-    bool IsTakenIn(const std::string& aside) const;
     /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
     void Rebuild(const SettingValues& state);
 
-    /// A file that a damaged store is set aside as: its name beside the store, and what the store was as a file.
+    /// A file that a damaged store is set aside as: its name beside the store, what the store was as a file, and the
+    /// digest of what it holds.
     struct SetAside
     {
         std::string name;
         std::string fingerprint;
+        std::string digest;
     };
+    /// None where it cannot be read.
+    std::optional<SetAside> Describe(const std::string& aside) const;
+    /// Whether the store records the digest of a set-aside file: it holds every row of it.
+    bool IsRecorded(const SetAside& file) const;
+    /// Whether a mark beside a set-aside file says so, or a record of an earlier version of the game that names it.
+    bool IsMarked(const SetAside& file) const;
+    /// The digests of the set-aside files that a damaged store records as taken in, as far as they can be read.
+    std::set<std::string> RecordsOf(const std::string& damaged) const;
     /// The damaged store that a rebuilt file names as the one that it was made from, if it is sound and names one.
     static std::optional<SetAside> MadeFrom(const std::string& built);
     /// The rebuilt file that a kill left, in place of the store that it was made from; any other is set aside.
@@ -63,9 +72,11 @@ private:
     void PutInPlace(const SetAside& damaged);
     /// The latest file that a damaged store was set aside as, if there is one.
     std::optional<std::string> LatestSetAside() const;
+    /// A log or a journal beside no store, set aside as a stray file.
+    void SetAsideWhatNoStoreOwns();
     std::string Beside(const std::string& name) const;
-    /// The first name beside the store, of the store's own followed by `kind` and a number, that no file has.
-    std::string FreeName(std::string_view kind) const;
+    /// The first name beside the store, of the store's own followed by `kind`, a number and `suffix`, that no file has.
+    std::string FreeName(std::string_view kind, std::string_view suffix = {}) const;
 
     std::string m_Path;
     Sql::Connection m_Connection;
@@ -80,6 +91,8 @@ private:
     std::optional<SetAside> m_TakingFrom;
     /// The damaged store whose rows `m_Salvaged` holds, and what it is set aside as once they are safe.
     std::optional<SetAside> m_Damaged;
+    /// What the file rebuilt from it records as taken in: that store itself, and all that it had taken in.
+    std::set<std::string> m_Records;
     /// A salvage could not read all of a damaged file: nothing of this run is written, so that the next start reads it
     /// again.
     bool m_Unsalvaged = false;
