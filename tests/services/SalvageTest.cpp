@@ -10,6 +10,7 @@
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1655,6 +1656,104 @@ TEST_F(TakenIn, AKillAtAnyCallOfATakeThatDeletesGivesNothingBack)
         std::printf("A start %s, killed at %d calls, %d of them once the deletion was written\n", start, kills,
                     afterTheDeletion);
     }
+}
+
+/// Starts beside files of the store's names that are not what the store left.
+class StrangeFiles : public StartsOnFiles
+{
+};
+
+// A log or a journal left without its store, as where a person deleted the store alone, is no store's: it is set aside
+// untouched, and every start, from the first, starts afresh and saves. A damaged one no longer keeps every run from
+// being saved.
+TEST_F(StrangeFiles, ALogLeftWithoutItsStoreIsSetAsideAndEveryRunSaves)
+{
+    SaveAndBeKilled(path, {{{"gold", 5050}}, {{"SAVE_LEVEL_1", std::nullopt}}, {{"gold", 5060}}});
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    constexpr std::size_t FIRST_PAGE = 32 + 24;
+    const std::string damagedLog = Flipped(log, (FIRST_PAGE + PAGE / 2) * 8);
+    scratch.Write("damaged.db-wal", damagedLog);
+    ASSERT_EQ(SettingsSalvage::LogIsDamaged(scratch.Path() + "/damaged.db"), true);
+    struct Case
+    {
+        const char* left;
+        const char* suffix;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a damaged log", "-wal", damagedLog},
+        {"a sound log", "-wal", log},
+        {"a journal", "-journal", std::string(PAGE, char(0x5a))},
+    };
+    for (const auto& [left, suffix, bytes] : cases)
+    {
+        Clear();
+        folder.Write(std::string("settings.db") + suffix, bytes);
+        for (int start = 1; start <= 2; ++start)
+        {
+            SettingsStore store = Open();
+            EXPECT_FALSE(store.IsBehind()) << left << ", start " << start;
+            store.Set("gold", start);
+            EXPECT_TRUE(store.Flush()) << left << ", start " << start;
+        }
+        EXPECT_EQ(Open().All(), (SettingValues{{"gold", 2}})) << left;
+        EXPECT_TRUE(Resources::ReadFile(path + ".stray-1" + suffix) == bytes) << left << ": it is kept aside";
+    }
+}
+
+// What is not a regular file, as a named pipe or a folder, in place of the store, its log, its journal, a set-aside
+// file or a rebuilt one, is opened by no start, which might wait at it for good: it is refused at once, with a line in
+// the log, and left where it is, or set aside as a stray rebuilt file is. Of a store whose log or journal it is, the
+// file alone is read; only a store of its own is written.
+TEST_F(StrangeFiles, WhatIsNoFileIsRefusedAtOnce)
+{
+    const std::string sound = Create();
+    struct Kind
+    {
+        const char* what;
+        fs::file_type type;
+        std::function<void(const std::string&)> make;
+    };
+    const Kind kinds[] = {
+        {"a named pipe", fs::file_type::fifo, [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", fs::file_type::directory, [](const std::string& at) { fs::create_directory(at); }},
+    };
+    struct Case
+    {
+        const char* suffix;
+        /// Where it is then.
+        const char* left;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        {"-wal", "-wal", false},
+        {"-journal", "-journal", false},
+        {".corrupt-1", ".corrupt-1", true},
+        {".salvaged", ".stray-1", true},
+    };
+    for (const auto& [what, type, make] : kinds)
+        for (const auto& [suffix, left, saved] : cases)
+        {
+            const std::string strange = fmt::format("{} as settings.db{}", what, suffix);
+            Clear();
+            if (*suffix != '\0')
+                folder.Write("settings.db", sound);
+            make(path + suffix);
+            // With a coin more, written.
+            const ProgramResult start = RunShell(
+                fmt::format("timeout 20 {} '{}' normal 2>&1", BuiltProgram("lumo-settings-start"), folder.Path()));
+            EXPECT_EQ(start.status, saved ? 0 : 1) << strange << ": " << start.output;
+            EXPECT_NE(start.output.find("is not a file"), std::string::npos) << strange << ": " << start.output;
+            EXPECT_EQ(fs::symlink_status(path + left).type(), type) << strange << ": it is left as it was";
+            if (*suffix != '\0')
+            {
+                fs::remove_all(path + left);
+                SettingValues expected = Progress();
+                expected["gold"] = saved ? 5001 : 5000;
+                EXPECT_EQ(Open().All(), expected) << strange;
+            }
+        }
 }
 
 } // namespace
