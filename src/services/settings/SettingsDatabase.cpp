@@ -441,18 +441,23 @@ bool SettingsDatabase::IsMarked(const SetAside& file) const
 
 std::set<std::string> SettingsDatabase::RecordsOf(const std::string& damaged) const
 {
-    // What can still be read of them: a store whose every record is lost has set aside files that say it by their
-    // names.
+    // What can still be read of them: where none can, the marks beside the files say it.
     std::set<std::string> digests;
     for (const std::string& name : {damaged, Sql::ImmutableUri(damaged)})
         try
         {
             const Sql::Connection connection = Sql::Connect(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             Sql::SetFoldOnClose(connection.get(), false);
-            // A record is a few bytes, and a damaged store may hold many of any length.
+            // A record is a few bytes, and a damaged store may name many, of any length, from pages of any shape.
             constexpr int LONGEST = 256;
             constexpr std::size_t MOST = 1000;
+            constexpr int STEPS = 1000;
+            constexpr int MOST_STEPS = 10'000;
             sqlite3_limit(connection.get(), SQLITE_LIMIT_LENGTH, LONGEST);
+            int steps = 0;
+            sqlite3_progress_handler(
+                connection.get(), STEPS, [](void* taken) { return int(++*static_cast<int*>(taken) > MOST_STEPS); },
+                &steps);
             if (HasTable(connection.get(), TAKEN_IN_BY_DIGEST))
                 for (Statement read(connection.get(), "SELECT digest FROM taken_in_by_digest");
                      digests.size() < MOST && read.NextRow();)
@@ -529,7 +534,7 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             if (!m_Connection)
                 OpenLate();
             sqlite3* connection = m_Connection.get();
-            // The rows of a set-aside file are on the disk before its name says that it is taken in.
+            // The rows of a set-aside file are on the disk before its mark says that it is taken in.
             if (durability == Durability::Full || m_TakingFrom)
                 Execute(connection, "PRAGMA synchronous = FULL");
             Execute(connection, "BEGIN IMMEDIATE");
@@ -777,7 +782,8 @@ void SettingsDatabase::PutInPlace(const SetAside& damaged)
     if (setAside)
         Log::Error("The store that this replaces has been set aside as {}", aside);
     // The store in its place holds every row of it.
-    MarkTaken(aside);
+    if (std::error_code unknown; fs::exists(aside, unknown))
+        MarkTaken(aside);
 }
 
 std::optional<std::string> SettingsDatabase::LatestSetAside() const

@@ -20,9 +20,12 @@ namespace Lumo
 /// in its place, and this run saves nothing, so that the next start reads it again. A start that finds such a new file
 /// finishes putting it in place, if it is sound and names the store beside it as the one that it was made from; any
 /// other file of that name is set aside itself. One that finds the store holding fewer rows than the latest set-aside
-/// file adds the rows that it lacks. A store records each set-aside file whose every row it holds as taken in, with
-/// the write that holds them, and such a file is not read again. A file that is sound but cannot be opened is left
-/// alone for the whole run: writing to it later would put a beginner's progress over the player's.
+/// file adds the rows that it lacks. A store records each set-aside file whose every row it holds as taken in, by a
+/// digest of what the file holds, with the write that holds them, and marks it beside the file once that write is on
+/// the disk; a file that either says is taken in is not read again, and a store rebuilt from a damaged one carries its
+/// records over. A file that is sound but cannot be opened is left alone for the whole run: writing to it later would
+/// put a beginner's progress over the player's. What is not a regular file among these is opened by no call, and a log
+/// or a journal without its store is set aside.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
