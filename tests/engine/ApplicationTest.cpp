@@ -299,7 +299,7 @@ TEST(ApplicationTest, WithoutLocksTwoGamesBesideAStaleOwnerFileNeverBothPlay)
 
 // Where the system keeps no locks, what a kill leaves of a game's draft of the file, under a process number that comes
 // again, as in a sandbox, keeps no later game out: neither a draft that was never linked, nor one that is the file in
-// place under a second name.
+// place under a second name. A game that takes the folder removes what others that were killed left.
 TEST(ApplicationTest, WithoutLocksADraftThatAKillLeftKeepsNoGameOut)
 {
     namespace fs = std::filesystem;
@@ -322,9 +322,10 @@ TEST(ApplicationTest, WithoutLocksADraftThatAKillLeftKeepsNoGameOut)
         folder.Write(fs::path(draft).filename().string(), stale);
         if (linked)
             fs::create_hard_link(draft, owner);
+        const std::string other = folder.Write(fmt::format("lumo.owner.{}", stale.substr(0, stale.find(' '))), stale);
         std::optional<ProfileLock> lock = ProfileLock::Take(folder.Path(), noLocks);
         EXPECT_TRUE(lock) << killed;
-        EXPECT_FALSE(fs::exists(draft)) << killed;
+        EXPECT_FALSE(fs::exists(draft) || fs::exists(other)) << killed;
         EXPECT_FALSE(ProfileLock::Take(folder.Path(), noLocks)) << killed << ": the folder is held";
         lock.reset();
         EXPECT_FALSE(fs::exists(owner)) << killed;

@@ -96,24 +96,38 @@ Claim LinkInPlace(const std::string& draft, const std::string& name, std::size_t
             return Claim::Mine;
         if (errno != EEXIST)
             return Claim::Failed;
-        const std::optional<std::string> owner = Resources::ReadFile(name, longest);
-        // Gone meanwhile, and to be made again.
-        if (!owner)
+        // Gone meanwhile, and to be made again; one that cannot be read names no game.
+        const std::optional<std::string> read = Resources::ReadFile(name, longest);
+        if (std::error_code unknown; !read && !fs::exists(fs::symlink_status(name, unknown)))
             continue;
-        if (IsAlive(*owner))
+        const std::string owner = read.value_or("");
+        if (IsAlive(owner))
             return Claim::Theirs;
         if (depth == DEEPEST)
             break;
-        const std::string claim = fmt::format("{}.{:016x}", name, Digest(*owner));
+        const std::string claim = fmt::format("{}.{:016x}", name, Digest(owner));
         if (const Claim claimed = LinkInPlace(draft, claim, longest, depth + 1); claimed != Claim::Mine)
             return claimed;
-        if (Resources::ReadFile(name, longest) == owner && unlink(name.c_str()) == 0 && depth == 0)
+        if (Resources::ReadFile(name, longest).value_or("") == owner && unlink(name.c_str()) == 0 && depth == 0)
             Log::Warning("The profile folder {} was held by a game that has ended",
                          fs::path(name).parent_path().string());
         unlink(claim.c_str());
     }
     errno = EAGAIN;
     return Claim::Failed;
+}
+
+/// The drafts and claims that games which were killed left beside the file, once this process holds it: those of a
+/// game that runs are its own still.
+void RemoveLeftDrafts(const std::string& path)
+{
+    const std::string prefix = fs::path(path).filename().string() + ".";
+    std::error_code unknown;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), unknown))
+        if (const std::string name = entry.path().filename().string(); name.starts_with(prefix))
+            if (const std::optional<std::string> owner = Resources::ReadFile(entry.path().string(), 256);
+                !owner || !IsAlive(*owner))
+                unlink(entry.path().c_str());
 }
 
 /// The file that names this process, made only where none names a live one. Empty when there is another.
@@ -127,7 +141,10 @@ std::optional<std::string> TakeOwnerFile(const std::string& folder)
     if (!draft.empty())
         unlink(draft.c_str());
     if (claim == Claim::Mine)
+    {
+        RemoveLeftDrafts(path);
         return path;
+    }
     if (claim == Claim::Theirs)
         return std::string();
     g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(error));
