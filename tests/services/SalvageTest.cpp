@@ -1595,6 +1595,45 @@ TEST_F(TakenIn, NoFlippedBitInTheRecordOrTheNamesTakesAFileInAgain)
     std::printf("%d flips\n", flips);
 }
 
+// A set-aside file that an earlier version of the game marked, or recorded by its name, its size and the time of its
+// last write, is not taken in again either, and the next write records it as this version does.
+TEST_F(TakenIn, WhatAnEarlierVersionTookInIsNotTakenInAgain)
+{
+    struct Case
+    {
+        const char* earlier;
+        bool marked;
+    };
+    const Case cases[] = {{"marked", true}, {"recorded by its name, its size and its time", false}};
+    const auto files = Snapshot();
+    for (const auto& [earlier, marked] : cases)
+    {
+        PutBack(files);
+        struct stat status{};
+        ASSERT_EQ(stat(aside.c_str(), &status), 0);
+        const std::string fingerprint =
+            fmt::format("{} {}.{:09}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+        {
+            OtherProgram store(path);
+            store.Run("DROP TABLE taken_in_by_digest");
+            if (!marked)
+                store.Run(fmt::format(
+                    "INSERT OR REPLACE INTO taken_in (file, fingerprint) VALUES ('settings.db.corrupt-1', '{}')",
+                    fingerprint));
+        }
+        if (!marked)
+            fs::remove(mark);
+        ExpectNothingBack(folder.Path(), earlier);
+        {
+            SettingsStore store = Open();
+            store.Set("gold", 5050);
+            EXPECT_TRUE(store.Flush()) << earlier;
+        }
+        EXPECT_EQ(OtherProgram(path, true).Count("SELECT count(*) FROM taken_in_by_digest"), 1) << earlier;
+        EXPECT_TRUE(fs::exists(mark)) << earlier;
+    }
+}
+
 // A kill at any call of a start that takes a set-aside file in, or repairs the store, and writes the deletion of rows
 // that it holds, gives them back at no later start once the deletion is written: two starts after each agree, keep
 // every other row, and lack every deleted one where the write got through.
