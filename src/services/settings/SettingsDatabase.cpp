@@ -167,16 +167,49 @@ void RefuseIfNoFile(const std::string& path)
         throw DatabaseError(SQLITE_CANTOPEN, fmt::format("{} is not a file, so it is not opened", path));
 }
 
-/// What a set-aside file holds, with its log: a digest of their sizes and of each of their blocks that holds more than
-/// zeros, with where it lies. A copy, a new time or a new name leaves it as it is, and so does a copy that turns zeros
-/// into holes, or holes into zeros. None where the files cannot be read whole, up to what a salvage reads of them.
-std::optional<std::string> DigestOf(const std::string& path)
+/// Adds to `digest` what one file holds, up to what a salvage reads of it: its size, and each of its blocks that holds
+/// more than zeros, with where it lies. A copy that turns zeros into holes, or holes into zeros, holds the same. False
+/// where it cannot be read whole.
+bool AddToDigest(int file, std::uint64_t size, std::uint64_t& digest)
 {
-    constexpr std::size_t BLOCK = 65536;
-    std::uint64_t digest = Digest({});
     const auto add = [&](std::uint64_t number) {
         digest = Digest(std::string_view(reinterpret_cast<const char*>(&number), sizeof number), digest);
     };
+    add(size);
+    constexpr std::size_t BLOCK = 65536;
+    std::string block(BLOCK, '\0');
+    const std::uint64_t end = std::min(size, SettingsSalvage::MOST_BYTES_READ);
+    for (std::uint64_t at = 0; at < end;)
+    {
+        // Past a hole, where the system can tell one.
+        off_t data = lseek(file, off_t(at), SEEK_DATA);
+        if (data < 0 && errno != ENXIO)
+            data = off_t(at);
+        if (data < 0 || std::uint64_t(data) >= end)
+            return true;
+        at = std::max(at, std::uint64_t(data) / BLOCK * BLOCK);
+        const ssize_t read =
+            pread(file, block.data(), std::size_t(std::min<std::uint64_t>(BLOCK, end - at)), off_t(at));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        if (const std::string_view bytes(block.data(), std::size_t(read));
+            bytes.find_first_not_of('\0') != std::string_view::npos)
+        {
+            add(at);
+            digest = Digest(bytes, digest);
+        }
+        at += std::uint64_t(read);
+    }
+    return true;
+}
+
+/// What a set-aside file holds, with its log, which a copy, a new time or a new name leaves as it is. None where the
+/// files cannot be read.
+std::optional<std::string> DigestOf(const std::string& path)
+{
+    std::uint64_t digest = Digest({});
     for (const std::string_view suffix : {"", "-wal"})
     {
         const std::string name = path + std::string(suffix);
@@ -184,49 +217,16 @@ std::optional<std::string> DigestOf(const std::string& path)
         if (file < 0 && errno == ENOENT && !suffix.empty())
             continue;
         struct stat status{};
-        if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-        {
-            if (file >= 0)
-                close(file);
-            return std::nullopt;
-        }
+        bool added = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
         // An empty log holds nothing, and a read of the file may leave one.
-        if (!suffix.empty() && status.st_size == 0)
+        if (added && (suffix.empty() || status.st_size > 0))
         {
+            digest = Digest(suffix, digest);
+            added = AddToDigest(file, std::uint64_t(status.st_size), digest);
+        }
+        if (file >= 0)
             close(file);
-            continue;
-        }
-        digest = Digest(suffix, digest);
-        add(std::uint64_t(status.st_size));
-        const std::uint64_t end = std::min<std::uint64_t>(status.st_size, SettingsSalvage::MOST_BYTES_READ);
-        std::string block(BLOCK, '\0');
-        bool whole = true;
-        for (std::uint64_t at = 0; at < end;)
-        {
-            // Past a hole, which holds zeros alone.
-            if (const off_t data = lseek(file, off_t(at), SEEK_DATA); data < 0 || std::uint64_t(data) >= end)
-                break;
-            else
-                at = std::max(at, std::uint64_t(data) / BLOCK * BLOCK);
-            const ssize_t read =
-                pread(file, block.data(), std::size_t(std::min<std::uint64_t>(BLOCK, end - at)), off_t(at));
-            if (read < 0 && errno == EINTR)
-                continue;
-            if (read <= 0)
-            {
-                whole = false;
-                break;
-            }
-            const std::string_view bytes(block.data(), std::size_t(read));
-            if (bytes.find_first_not_of('\0') != std::string_view::npos)
-            {
-                add(at);
-                digest = Digest(bytes, digest);
-            }
-            at += std::uint64_t(read);
-        }
-        close(file);
-        if (!whole)
+        if (!added)
             return std::nullopt;
     }
     return fmt::format("{:016x}", digest);
