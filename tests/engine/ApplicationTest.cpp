@@ -245,7 +245,7 @@ TEST(ApplicationTest, WithoutLocksASecondGameNeverFindsTheOwnerFileHalfMade)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(std::filesystem::exists(owner));
 
-    std::optional<ProfileLock> second = ProfileLock::Take(folder.Path(), noLocks);
+    const std::optional<ProfileLock> second = ProfileLock::Take(folder.Path(), noLocks);
     const std::string answer = first.Answer();
     EXPECT_FALSE(second) << "the second game plays beside the first";
     EXPECT_TRUE(answer.starts_with("held ")) << answer;
