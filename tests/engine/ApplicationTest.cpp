@@ -154,6 +154,73 @@ TEST(ApplicationTest, WithoutLocksAProfileIsHeldByAFileThatNamesItsGame)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+namespace
+{
+
+/// A game that takes a profile folder as `lumo-profile-take` does, where the system keeps no locks, and holds it until
+/// it is ended.
+class TakingGame
+{
+public:
+    explicit TakingGame(const std::string& command)
+    {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            return;
+        m_Process = fork();
+        if (m_Process == 0)
+        {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            for (const int end : {input[0], input[1], output[0], output[1]})
+                close(end);
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        m_Input = input[1];
+        m_Output = output[0];
+    }
+    TakingGame(const TakingGame&) = delete;
+    TakingGame& operator=(const TakingGame&) = delete;
+    ~TakingGame()
+    {
+        for (const int end : {m_Input, m_Output})
+            if (end >= 0)
+                close(end);
+        if (m_Process > 0)
+            waitpid(m_Process, nullptr, 0);
+    }
+
+    /// "held" and its process number, or "refused".
+    std::string Answer() const
+    {
+        std::string answer;
+        for (char byte = 0; m_Output >= 0 && read(m_Output, &byte, 1) == 1 && byte != '\n';)
+            answer += byte;
+        return answer;
+    }
+
+private:
+    pid_t m_Process = -1;
+    int m_Input = -1;
+    int m_Output = -1;
+};
+
+/// The file that names a game which has ended.
+std::string StaleOwner()
+{
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    return fmt::format("{} 1 x", ended);
+}
+
+} // namespace
+
 // Where the system keeps no locks, a game that starts while another is making the file that names it finds the file
 // whole, or none: it never takes a file that is only half made for one that a game that is gone left. The first game
 // is held at the call that first names the file, when it has just made it in the old way, or put it in place.
@@ -172,41 +239,97 @@ TEST(ApplicationTest, WithoutLocksASecondGameNeverFindsTheOwnerFileHalfMade)
                            "inject=openat,link,linkat:delay_exit={1}:when=1",
                            owner, HELD_MICROSECONDS),
                fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-profile-take"), folder.Path()));
-    int input[2];
-    int output[2];
-    ASSERT_EQ(pipe(input), 0);
-    ASSERT_EQ(pipe(output), 0);
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0)
-    {
-        dup2(input[0], STDIN_FILENO);
-        dup2(output[1], STDOUT_FILENO);
-        for (const int end : {input[0], input[1], output[0], output[1]})
-            close(end);
-        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-        _exit(127);
-    }
-    close(input[0]);
-    close(output[1]);
+    const TakingGame first(command);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!std::filesystem::exists(owner) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(std::filesystem::exists(owner));
 
-    std::optional<ProfileLock> second = ProfileLock::Take(folder.Path(), noLocks);
-    std::string answer;
-    for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';)
-        answer += byte;
+    const std::optional<ProfileLock> second = ProfileLock::Take(folder.Path(), noLocks);
+    const std::string answer = first.Answer();
     EXPECT_FALSE(second) << "the second game plays beside the first";
     EXPECT_TRUE(answer.starts_with("held ")) << answer;
     const std::string firstGame = answer.substr(std::min<std::size_t>(answer.size(), 5));
     EXPECT_TRUE(Resources::ReadFile(owner).value_or("").starts_with(firstGame + " "))
         << "the file names the game that holds the folder";
-    second.reset();
-    close(input[1]);
-    close(output[0]);
-    waitpid(first, nullptr, 0);
+}
+
+// Where the system keeps no locks, two games that start together beside the file of a game that has ended never both
+// play: taking that file over is as exclusive as making a new one, also when both have read it before either acts.
+TEST(ApplicationTest, WithoutLocksTwoGamesBesideAStaleOwnerFileNeverBothPlay)
+{
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+    const std::string stale = StaleOwner();
+    struct Case
+    {
+        const char* start;
+        int pairs;
+        bool heldUp;
+    };
+    const Case cases[] = {{"at once", 100, false}, {"each held up for 0.1 s once it has read the file", 20, true}};
+    for (const auto& [start, pairs, heldUp] : cases)
+    {
+        int wrong = 0;
+        for (int pair = 0; pair < pairs; ++pair)
+        {
+            const TempFolder folder;
+            const std::string owner = folder.Path() + "/lumo.owner";
+            folder.Write("lumo.owner", stale);
+            std::string command = fmt::format("{} '{}' 2>/dev/null", BuiltProgram("lumo-profile-take"), folder.Path());
+            if (heldUp)
+                command =
+                    Traced(fmt::format("-o /dev/null -P '{}' -e trace=openat -e inject=openat:delay_exit=100000:when=1",
+                                       owner),
+                           command);
+            const TakingGame first(command);
+            const TakingGame second(command);
+            const std::string answers[] = {first.Answer(), second.Answer()};
+            const auto held =
+                std::ranges::count_if(answers, [](const std::string& answer) { return answer.starts_with("held "); });
+            if (held != 1)
+                ++wrong;
+            for (const std::string& answer : answers)
+                if (answer.starts_with("held "))
+                    EXPECT_TRUE(Resources::ReadFile(owner).value_or("").starts_with(answer.substr(5) + " "))
+                        << start << ": the file names the game that plays";
+        }
+        EXPECT_EQ(wrong, 0) << start << ": of " << pairs << " pairs, those where not exactly one plays";
+    }
+}
+
+// Where the system keeps no locks, what a kill leaves of a game's draft of the file, under a process number that comes
+// again, as in a sandbox, keeps no later game out: neither a draft that was never linked, nor one that is the file in
+// place under a second name. A game that takes the folder removes what others that were killed left.
+TEST(ApplicationTest, WithoutLocksADraftThatAKillLeftKeepsNoGameOut)
+{
+    namespace fs = std::filesystem;
+    const auto noLocks = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const std::string stale = StaleOwner();
+    struct Case
+    {
+        const char* killed;
+        bool linked;
+    };
+    const Case cases[] = {{"before the link", false}, {"after the link", true}};
+    for (const auto& [killed, linked] : cases)
+    {
+        const TempFolder folder;
+        const std::string owner = folder.Path() + "/lumo.owner";
+        const std::string draft = fmt::format("{}.{}", owner, getpid());
+        folder.Write(fs::path(draft).filename().string(), stale);
+        if (linked)
+            fs::create_hard_link(draft, owner);
+        const std::string other = folder.Write(fmt::format("lumo.owner.{}", stale.substr(0, stale.find(' '))), stale);
+        std::optional<ProfileLock> lock = ProfileLock::Take(folder.Path(), noLocks);
+        EXPECT_TRUE(lock) << killed;
+        EXPECT_FALSE(fs::exists(draft) || fs::exists(other)) << killed;
+        EXPECT_FALSE(ProfileLock::Take(folder.Path(), noLocks)) << killed << ": the folder is held";
+        lock.reset();
+        EXPECT_FALSE(fs::exists(owner)) << killed;
+    }
 }
 
 // A game started by a service, with neither variable that names the user's data folder, finds it by the account.

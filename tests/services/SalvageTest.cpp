@@ -10,10 +10,12 @@
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -1008,7 +1010,7 @@ protected:
         expected = SettingsSalvage::Salvage(scratch.Write("clean.db", damaged)).values;
         files = fmt::format("-P '{}'", folder.Path());
         for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1",
-                                 ".corrupt-1-wal", ".corrupt-1-shm", ".corrupt-2", ".reading"})
+                                 ".corrupt-1-wal", ".corrupt-1-shm", ".corrupt-1.taken", ".corrupt-2", ".reading"})
             files += fmt::format(" -P '{}{}'", path, name);
     }
 
@@ -1425,7 +1427,7 @@ TEST_F(StartsOnFiles, AKillAtAnyCallOfATakeLosesNothing)
     };
     std::string paths = fmt::format("-P '{}'", folder.Path());
     for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
-                             ".corrupt-1-shm", ".corrupt-2", ".stray-1", ".reading"})
+                             ".corrupt-1-shm", ".corrupt-1.taken", ".corrupt-2", ".stray-1", ".reading"})
         paths += fmt::format(" -P '{}{}'", path, name);
     for (const auto& [start, files] : cases)
     {
@@ -1450,6 +1452,347 @@ TEST_F(StartsOnFiles, AKillAtAnyCallOfATakeLosesNothing)
         EXPECT_GT(kills, 5) << start;
         std::printf("A start %s, killed at %d calls\n", start, kills);
     }
+}
+
+/// A player's store that a salvage has repaired, after which the game deleted three level results and the coins that a
+/// bank kept aside, as it does once it has paid them out. The set-aside file holds every one of them still.
+class TakenIn : public StartsOnFiles
+{
+protected:
+    TakenIn()
+    {
+        SettingValues rows = Progress();
+        rows["piggy_bank_kept_coins"] = 8;
+        Put(folder, {{"", Damaged(Create(rows))}});
+        SettingsStore store = Open();
+        for (const std::string& key : DELETED)
+        {
+            EXPECT_TRUE(store.Has(key)) << key;
+            store.Delete(key);
+        }
+        EXPECT_TRUE(store.Flush());
+        kept = store.All();
+    }
+    /// Two starts in `where` give the rows that the player kept, and none of those deleted.
+    void ExpectNothingBack(const std::string& where, const std::string& after) const
+    {
+        for (int start = 0; start < 2; ++start)
+        {
+            const SettingValues found = SettingsStore(std::make_unique<SettingsDatabase>(where + "/settings.db")).All();
+            EXPECT_TRUE(HoldsAll(found, kept)) << after << ", start " << start;
+            for (const std::string& key : DELETED)
+                EXPECT_FALSE(found.contains(key)) << after << ": " << key << " came back at start " << start;
+        }
+    }
+    /// Every file of the folder, by its name.
+    std::map<std::string, std::string> Snapshot() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            files[entry.path().filename().string()] = *Resources::ReadFile(entry.path().string());
+        return files;
+    }
+    void PutBack(const std::map<std::string, std::string>& files) const
+    {
+        Clear();
+        for (const auto& [name, bytes] : files)
+            folder.Write(name, bytes);
+    }
+
+    static constexpr std::array<const char*, 4> DELETED = {"SAVE_LEVEL_1", "SAVE_LEVEL_2", "SAVE_LEVEL_3",
+                                                           "piggy_bank_kept_coins"};
+    const std::string aside = path + ".corrupt-1";
+    const std::string mark = aside + ".taken";
+    SettingValues kept;
+};
+
+// A set-aside file whose every row the store holds is never taken in again, whatever is copied, touched or deleted:
+// its mark says so, and the store records it by what it holds, each where the other is lost.
+TEST_F(TakenIn, WhatIsDeletedAfterATakeStaysDeletedWhateverIsCopiedTouchedOrDeleted)
+{
+    const TempFolder elsewhere;
+    struct Case
+    {
+        const char* after;
+        /// Where the profile is then.
+        std::function<std::string()> change;
+    };
+    const Case cases[] = {
+        {"the folder copied with cp -r",
+         [&] {
+             const std::string copy = elsewhere.Path() + "/profile";
+             fs::remove_all(copy);
+             EXPECT_EQ(RunShell(fmt::format("cp -r '{}' '{}'", folder.Path(), copy)).status, 0);
+             return copy;
+         }},
+        {"a new time on the set-aside file",
+         [&] {
+             fs::last_write_time(aside, fs::file_time_type::clock::now() + std::chrono::hours(1));
+             return folder.Path();
+         }},
+        {"a second salvage, and its set-aside file deleted",
+         [&] {
+             const std::string store = *Resources::ReadFile(path);
+             folder.Write("settings.db", Damaged(store));
+             EXPECT_EQ(Open().All(), kept);
+             EXPECT_TRUE(fs::exists(path + ".corrupt-2"));
+             for (const char* suffix : {"", "-wal", "-shm", ".taken"})
+                 fs::remove(path + ".corrupt-2" + suffix);
+             return folder.Path();
+         }},
+    };
+    const auto files = Snapshot();
+    for (const bool marked : {true, false})
+        for (const auto& [after, change] : cases)
+        {
+            PutBack(files);
+            // As a person may delete it, or where it could not be made: the record alone then says it.
+            if (!marked)
+                fs::remove(mark);
+            ExpectNothingBack(change(), fmt::format("{}, {}", after, marked ? "marked" : "its mark deleted"));
+        }
+}
+
+// One flipped bit in the store's record of a set-aside file, or in the name of the file or of its mark, never takes it
+// in again.
+TEST_F(TakenIn, NoFlippedBitInTheRecordOrTheNamesTakesAFileInAgain)
+{
+    std::string digest;
+    {
+        const Sql::Connection connection = Sql::Connect(path, SQLITE_OPEN_READONLY);
+        Sql::Statement read(connection.get(), "SELECT digest FROM taken_in_by_digest");
+        ASSERT_TRUE(read.NextRow());
+        digest = read.Text(0);
+    }
+    ASSERT_TRUE(fs::exists(aside) && fs::exists(mark));
+    const auto files = Snapshot();
+    const std::string store = files.at("settings.db");
+    const std::size_t record = store.find(digest);
+    ASSERT_NE(record, std::string::npos);
+    // Its cell: the length of the record, the length of its header and the type of its one column, then the digest.
+    constexpr std::size_t BEFORE = 3;
+    int flips = 0;
+    for (std::size_t bit = (record - BEFORE) * 8; bit < (record + digest.size()) * 8; ++bit, ++flips)
+    {
+        PutBack(files);
+        folder.Write("settings.db", Flipped(store, bit));
+        ExpectNothingBack(folder.Path(), fmt::format("bit {} of the record", bit - (record - BEFORE) * 8));
+    }
+    for (const std::string& named : {aside, mark})
+    {
+        const std::string name = fs::path(named).filename().string();
+        for (std::size_t bit = 0; bit < name.size() * 8; ++bit)
+        {
+            const std::string flipped = Flipped(name, bit);
+            if (flipped.find_first_of(std::string("/\0", 2)) != std::string::npos)
+                continue;
+            PutBack(files);
+            fs::rename(named, folder.Path() + "/" + flipped);
+            ExpectNothingBack(folder.Path(), fmt::format("{} named {}", name, flipped));
+            ++flips;
+        }
+    }
+    std::printf("%d flips\n", flips);
+}
+
+// A set-aside file that an earlier version of the game marked, or recorded by its name, its size and the time of its
+// last write, is not taken in again either, and the next write records it as this version does.
+TEST_F(TakenIn, WhatAnEarlierVersionTookInIsNotTakenInAgain)
+{
+    struct Case
+    {
+        const char* earlier;
+        bool marked;
+    };
+    const Case cases[] = {{"marked", true}, {"recorded by its name, its size and its time", false}};
+    const auto files = Snapshot();
+    for (const auto& [earlier, marked] : cases)
+    {
+        PutBack(files);
+        struct stat status{};
+        ASSERT_EQ(stat(aside.c_str(), &status), 0);
+        const std::string fingerprint =
+            fmt::format("{} {}.{:09}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+        {
+            OtherProgram store(path);
+            store.Run("DROP TABLE taken_in_by_digest");
+            if (!marked)
+                store.Run(fmt::format(
+                    "INSERT OR REPLACE INTO taken_in (file, fingerprint) VALUES ('settings.db.corrupt-1', '{}')",
+                    fingerprint));
+        }
+        if (!marked)
+            fs::remove(mark);
+        ExpectNothingBack(folder.Path(), earlier);
+        {
+            SettingsStore store = Open();
+            store.Set("gold", 5050);
+            EXPECT_TRUE(store.Flush()) << earlier;
+        }
+        EXPECT_EQ(OtherProgram(path, true).Count("SELECT count(*) FROM taken_in_by_digest"), 1) << earlier;
+        EXPECT_TRUE(fs::exists(mark)) << earlier;
+    }
+}
+
+// A kill at any call of a start that takes a set-aside file in, or repairs the store, and writes the deletion of rows
+// that it holds, gives them back at no later start once the deletion is written: two starts after each agree, keep
+// every other row, and lack every deleted one where the write got through.
+TEST_F(TakenIn, AKillAtAnyCallOfATakeThatDeletesGivesNothingBack)
+{
+    const std::string damaged = Damaged(Create());
+    std::string forget = "forget";
+    for (const char* key : DELETED)
+        forget += fmt::format(" {}", key);
+    const SettingValues readable = Readable(damaged);
+    struct Case
+    {
+        const char* start;
+        Files files;
+    };
+    const Case cases[] = {
+        {"that takes in a set-aside file", {{"", OtherStore(0)}, {".corrupt-1", damaged}}},
+        {"that repairs the store", {{"", damaged}}},
+    };
+    // Into the store that holds the rows of the damaged one, which is set aside by then.
+    const auto deletionWritten = [&] {
+        if (!fs::exists(path) || !fs::exists(path + ".corrupt-1"))
+            return false;
+        const SettingValues rows = OtherProgram(path, true).RowsUpTo(ROWS);
+        return rows.contains("SAVE_LEVEL_300") && !rows.contains(DELETED.front());
+    };
+    std::string paths = fmt::format("-P '{}'", folder.Path());
+    for (const char* name : {"", "-wal", "-shm", "-journal", ".salvaging", ".salvaged", ".corrupt-1", ".corrupt-1-wal",
+                             ".corrupt-1-shm", ".corrupt-1.taken"})
+        paths += fmt::format(" -P '{}{}'", path, name);
+    for (const auto& [start, files] : cases)
+    {
+        int kills = 0;
+        int afterTheDeletion = 0;
+        for (const char* call : {"openat", "write", "pwrite64", "ftruncate", "fsync", "fdatasync", "rename", "unlink"})
+            for (int number = 1;; ++number)
+            {
+                Clear();
+                Put(folder, files);
+                const std::string fault =
+                    fmt::format("{} -e trace={} -e inject={}:signal=KILL:when={}", paths, call, call, number);
+                if (!StartWith(folder, fault, forget).faulted)
+                    break;
+                ++kills;
+                const bool deleted = deletionWritten();
+                afterTheDeletion += deleted;
+                const std::string at = fmt::format("{}, killed at {} {}", start, call, number);
+                const SettingValues found = Open().All();
+                EXPECT_EQ(Open().All(), found) << at;
+                for (const auto& [key, value] : readable)
+                    if (std::ranges::find(DELETED, key) == DELETED.end())
+                        EXPECT_TRUE(found.contains(key)) << at << ": " << key << " is lost";
+                if (deleted)
+                    for (const std::string& key : DELETED)
+                        EXPECT_FALSE(found.contains(key)) << at << ": " << key << " came back";
+            }
+        EXPECT_GT(kills, 5) << start;
+        EXPECT_GT(afterTheDeletion, 0) << start;
+        std::printf("A start %s, killed at %d calls, %d of them once the deletion was written\n", start, kills,
+                    afterTheDeletion);
+    }
+}
+
+/// Starts beside files of the store's names that are not what the store left.
+class StrangeFiles : public StartsOnFiles
+{
+};
+
+// A log or a journal left without its store, as where a person deleted the store alone, is no store's: it is set aside
+// untouched, and every start, from the first, starts afresh and saves. A damaged one no longer keeps every run from
+// being saved.
+TEST_F(StrangeFiles, ALogLeftWithoutItsStoreIsSetAsideAndEveryRunSaves)
+{
+    SaveAndBeKilled(path, {{{"gold", 5050}}, {{"SAVE_LEVEL_1", std::nullopt}}, {{"gold", 5060}}});
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    constexpr std::size_t FIRST_PAGE = 32 + 24;
+    const std::string damagedLog = Flipped(log, (FIRST_PAGE + PAGE / 2) * 8);
+    scratch.Write("damaged.db-wal", damagedLog);
+    ASSERT_EQ(SettingsSalvage::LogIsDamaged(scratch.Path() + "/damaged.db"), true);
+    struct Case
+    {
+        const char* left;
+        const char* suffix;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a damaged log", "-wal", damagedLog},
+        {"a sound log", "-wal", log},
+        {"a journal", "-journal", std::string(PAGE, char(0x5a))},
+    };
+    for (const auto& [left, suffix, bytes] : cases)
+    {
+        Clear();
+        folder.Write(std::string("settings.db") + suffix, bytes);
+        for (int start = 1; start <= 2; ++start)
+        {
+            SettingsStore store = Open();
+            EXPECT_FALSE(store.IsBehind()) << left << ", start " << start;
+            store.Set("gold", start);
+            EXPECT_TRUE(store.Flush()) << left << ", start " << start;
+        }
+        EXPECT_EQ(Open().All(), (SettingValues{{"gold", 2}})) << left;
+        EXPECT_TRUE(Resources::ReadFile(path + ".stray-1" + suffix) == bytes) << left << ": it is kept aside";
+    }
+}
+
+// What is not a regular file, as a named pipe or a folder, in place of the store, its log, its journal, a set-aside
+// file or a rebuilt one, is opened by no start, which might wait at it for good: it is refused at once, with a line in
+// the log, and left where it is, or set aside as a stray rebuilt file is. Of a store whose log or journal it is, the
+// file alone is read; only a store of its own is written.
+TEST_F(StrangeFiles, WhatIsNoFileIsRefusedAtOnce)
+{
+    const std::string sound = Create();
+    struct Kind
+    {
+        const char* what;
+        fs::file_type type;
+        std::function<void(const std::string&)> make;
+    };
+    const Kind kinds[] = {
+        {"a named pipe", fs::file_type::fifo, [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", fs::file_type::directory, [](const std::string& at) { fs::create_directory(at); }},
+    };
+    struct Case
+    {
+        const char* suffix;
+        /// Where it is then.
+        const char* left;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        {"-wal", "-wal", false},
+        {"-journal", "-journal", false},
+        {".corrupt-1", ".corrupt-1", true},
+        {".salvaged", ".stray-1", true},
+    };
+    for (const auto& [what, type, make] : kinds)
+        for (const auto& [suffix, left, saved] : cases)
+        {
+            const std::string strange = fmt::format("{} as settings.db{}", what, suffix);
+            Clear();
+            if (*suffix != '\0')
+                folder.Write("settings.db", sound);
+            make(path + suffix);
+            // With a coin more, written.
+            const ProgramResult start = RunShell(
+                fmt::format("timeout 20 {} '{}' normal 2>&1", BuiltProgram("lumo-settings-start"), folder.Path()));
+            EXPECT_EQ(start.status, saved ? 0 : 1) << strange << ": " << start.output;
+            EXPECT_NE(start.output.find("is not a file"), std::string::npos) << strange << ": " << start.output;
+            EXPECT_EQ(fs::symlink_status(path + left).type(), type) << strange << ": it is left as it was";
+            if (*suffix != '\0')
+            {
+                fs::remove_all(path + left);
+                SettingValues expected = Progress();
+                expected["gold"] = saved ? 5001 : 5000;
+                EXPECT_EQ(Open().All(), expected) << strange;
+            }
+        }
 }
 
 } // namespace

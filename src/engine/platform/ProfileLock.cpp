@@ -1,5 +1,6 @@
 #include "engine/platform/ProfileLock.h"
 
+#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -17,6 +19,8 @@ namespace Lumo
 {
 namespace
 {
+
+namespace fs = std::filesystem;
 
 std::string g_Failure;
 
@@ -55,7 +59,10 @@ bool IsAlive(const std::string& owner)
 std::string Draft(const std::string& path, const std::string& identity)
 {
     std::string draft = fmt::format("{}.{}", path, getpid());
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // What a kill left under this number, which may be the file in place itself, by another of its names: writing into
+    // it would make that name this process's before it is linked.
+    unlink(draft.c_str());
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (file < 0)
         return {};
     const bool written = write(file, identity.data(), identity.size()) == ssize_t(identity.size()) && fsync(file) == 0;
@@ -67,34 +74,80 @@ std::string Draft(const std::string& path, const std::string& identity)
     return {};
 }
 
+enum class Claim
+{
+    Mine,
+    Theirs,
+    Failed,
+};
+
+/// Links `draft` in place as `name`, unless the file of that name names a game that runs. A file that a game that is
+/// gone left is removed only by the game that first makes the file named after what it holds, in the same way: two
+/// games that find it at once can never both remove it, nor one of them the file that the other has just linked. Only
+/// that game can remove the file while it holds that, so it reads it again and removes it if it still does. A game
+/// that is killed meanwhile leaves its own claim for the next to find gone, up to a few in a row.
+Claim LinkInPlace(const std::string& draft, const std::string& name, std::size_t longest, int depth = 0)
+{
+    constexpr int DEEPEST = 4;
+    constexpr int TRIES = 4;
+    for (int attempt = 0; attempt < TRIES; ++attempt)
+    {
+        if (link(draft.c_str(), name.c_str()) == 0)
+            return Claim::Mine;
+        if (errno != EEXIST)
+            return Claim::Failed;
+        // Gone meanwhile, and to be made again; one that cannot be read names no game.
+        const std::optional<std::string> read = Resources::ReadFile(name, longest);
+        if (std::error_code unknown; !read && !fs::exists(fs::symlink_status(name, unknown)))
+            continue;
+        const std::string owner = read.value_or("");
+        if (IsAlive(owner))
+            return Claim::Theirs;
+        if (depth == DEEPEST)
+            break;
+        const std::string claim = fmt::format("{}.{:016x}", name, Digest(owner));
+        if (const Claim claimed = LinkInPlace(draft, claim, longest, depth + 1); claimed != Claim::Mine)
+            return claimed;
+        if (Resources::ReadFile(name, longest).value_or("") == owner && unlink(name.c_str()) == 0 && depth == 0)
+            Log::Warning("The profile folder {} was held by a game that has ended",
+                         fs::path(name).parent_path().string());
+        unlink(claim.c_str());
+    }
+    errno = EAGAIN;
+    return Claim::Failed;
+}
+
+/// The drafts and claims that games which were killed left beside the file, once this process holds it: those of a
+/// game that runs are its own still.
+void RemoveLeftDrafts(const std::string& path)
+{
+    const std::string prefix = fs::path(path).filename().string() + ".";
+    std::error_code unknown;
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path(), unknown))
+        if (const std::string name = entry.path().filename().string(); name.starts_with(prefix))
+            if (const std::optional<std::string> owner = Resources::ReadFile(entry.path().string(), 256);
+                !owner || !IsAlive(*owner))
+                unlink(entry.path().c_str());
+}
+
 /// The file that names this process, made only where none names a live one. Empty when there is another.
 std::optional<std::string> TakeOwnerFile(const std::string& folder)
 {
     std::string path = folder + "/lumo.owner";
     const std::string identity = Identity(getpid());
     const std::string draft = Draft(path, identity);
-    for (int attempt = 0; !draft.empty() && attempt < 2; ++attempt)
-    {
-        if (link(draft.c_str(), path.c_str()) == 0)
-        {
-            unlink(draft.c_str());
-            return path;
-        }
-        if (errno != EEXIST)
-            break;
-        const std::optional<std::string> owner = Resources::ReadFile(path, identity.size() * 4);
-        if (owner && IsAlive(*owner))
-        {
-            unlink(draft.c_str());
-            return std::string();
-        }
-        // Left by a game that is gone.
-        Log::Warning("The profile folder {} was held by a game that has ended", folder);
-        unlink(path.c_str());
-    }
-    g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(errno));
+    const Claim claim = draft.empty() ? Claim::Failed : LinkInPlace(draft, path, identity.size() * 4);
+    const int error = errno;
     if (!draft.empty())
         unlink(draft.c_str());
+    if (claim == Claim::Mine)
+    {
+        RemoveLeftDrafts(path);
+        return path;
+    }
+    if (claim == Claim::Theirs)
+        return std::string();
+    g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(error));
     return std::nullopt;
 }
 

@@ -10,7 +10,8 @@ namespace Lumo
 ///
 /// The lock is on the folder itself, which no file operation inside it can take away, and the system holds it for the
 /// process, so one that dies, however it dies, lets go of it. Where the system keeps no locks, a file made for the
-/// purpose names the process that holds the folder, and is taken over only from one that is gone.
+/// purpose names the process that holds the folder, and is taken over only from one that is gone, and by one game
+/// alone however many find it at once.
 class ProfileLock
 {
 public:

@@ -1,5 +1,6 @@
 #include "services/settings/SettingsDatabase.h"
 
+#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "services/settings/SettingsSalvage.h"
 #include "services/settings/Sql.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -151,6 +153,85 @@ std::optional<std::string> Fingerprint(const std::string& path)
     return fmt::format("{} {}.{:09}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
+/// Whether something that is no regular file, as a named pipe that a start would wait at for good, has the name. None
+/// such is opened. False where nothing has it.
+bool IsNoFile(const std::string& path)
+{
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+void RefuseIfNoFile(const std::string& path)
+{
+    if (IsNoFile(path))
+        throw DatabaseError(SQLITE_CANTOPEN, fmt::format("{} is not a file, so it is not opened", path));
+}
+
+/// Adds to `digest` what one file holds, up to what a salvage reads of it: its size, and each of its blocks that holds
+/// more than zeros, with where it lies. A copy that turns zeros into holes, or holes into zeros, holds the same. False
+/// where it cannot be read whole.
+bool AddToDigest(int file, std::uint64_t size, std::uint64_t& digest)
+{
+    const auto add = [&](std::uint64_t number) {
+        digest = Digest(std::string_view(reinterpret_cast<const char*>(&number), sizeof number), digest);
+    };
+    add(size);
+    constexpr std::size_t BLOCK = 65536;
+    std::string block(BLOCK, '\0');
+    const std::uint64_t end = std::min(size, SettingsSalvage::MOST_BYTES_READ);
+    for (std::uint64_t at = 0; at < end;)
+    {
+        // Past a hole, where the system can tell one.
+        off_t data = lseek(file, off_t(at), SEEK_DATA);
+        if (data < 0 && errno != ENXIO)
+            data = off_t(at);
+        if (data < 0 || std::uint64_t(data) >= end)
+            return true;
+        at = std::max(at, std::uint64_t(data) / BLOCK * BLOCK);
+        const ssize_t read =
+            pread(file, block.data(), std::size_t(std::min<std::uint64_t>(BLOCK, end - at)), off_t(at));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        if (const std::string_view bytes(block.data(), std::size_t(read));
+            bytes.find_first_not_of('\0') != std::string_view::npos)
+        {
+            add(at);
+            digest = Digest(bytes, digest);
+        }
+        at += std::uint64_t(read);
+    }
+    return true;
+}
+
+/// What a set-aside file holds, with its log, which a copy, a new time or a new name leaves as it is. None where the
+/// files cannot be read.
+std::optional<std::string> DigestOf(const std::string& path)
+{
+    std::uint64_t digest = Digest({});
+    for (const std::string_view suffix : {"", "-wal"})
+    {
+        const std::string name = path + std::string(suffix);
+        const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0 && errno == ENOENT && !suffix.empty())
+            continue;
+        struct stat status{};
+        bool added = file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+        // An empty log holds nothing, and a read of the file may leave one.
+        if (added && (suffix.empty() || status.st_size > 0))
+        {
+            digest = Digest(suffix, digest);
+            added = AddToDigest(file, std::uint64_t(status.st_size), digest);
+        }
+        if (file >= 0)
+            close(file);
+        if (!added)
+            return std::nullopt;
+    }
+    return fmt::format("{:016x}", digest);
+}
+
 bool HasTable(sqlite3* connection, const std::string& name)
 {
     Statement find(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -158,12 +239,11 @@ bool HasTable(sqlite3* connection, const std::string& name)
     return find.NextRow();
 }
 
-/// The set-aside files whose rows a store holds, each as it was when they were taken in. From then on such a file has
-/// nothing to give: rows deleted since, as forgotten purchases or coins paid out, must not come back from it. Written
-/// in the transaction that writes its rows, so that no kill or failure can part the two.
+/// In a rebuilt file, the damaged store that it was made from, by its name once it is set aside and what it was as a
+/// file. Earlier versions of the game recorded here, in a store, each set-aside file whose every row it held.
 constexpr auto TAKEN_IN = "taken_in";
 
-void RecordTakenIn(sqlite3* connection, const std::string& name, const std::string& fingerprint)
+void RecordMadeFrom(sqlite3* connection, const std::string& name, const std::string& fingerprint)
 {
     Execute(connection, "CREATE TABLE IF NOT EXISTS taken_in (file TEXT PRIMARY KEY, fingerprint TEXT) WITHOUT ROWID");
     Statement put(connection, "INSERT OR REPLACE INTO taken_in (file, fingerprint) VALUES (?, ?)");
@@ -172,10 +252,42 @@ void RecordTakenIn(sqlite3* connection, const std::string& name, const std::stri
     put.Run();
 }
 
-/// Which earlier versions of the game made beside a set-aside file once the store held every row of it.
+/// The set-aside files whose every row a store holds, by the digest of what they hold. From then on such a file has
+/// nothing to give: rows deleted since, as forgotten purchases or coins paid out, must not come back from it. Written
+/// in the transaction that writes its rows, so that no kill or failure can part the two, and carried over into every
+/// store rebuilt from this one.
+constexpr auto TAKEN_IN_BY_DIGEST = "taken_in_by_digest";
+
+void RecordTakenIn(sqlite3* connection, const std::string& digest)
+{
+    Execute(connection, "CREATE TABLE IF NOT EXISTS taken_in_by_digest (digest TEXT PRIMARY KEY) WITHOUT ROWID");
+    Statement put(connection, "INSERT OR IGNORE INTO taken_in_by_digest (digest) VALUES (?)");
+    put.Bind(1, digest);
+    put.Run();
+}
+
+/// Made beside a set-aside file once the store holds every row of it, after the write that holds them: from then on
+/// the folder says so itself, whatever becomes of the store. Earlier versions of the game made the same mark.
 std::string TakenMark(const std::string& aside)
 {
     return aside + ".taken";
+}
+
+/// A mark that cannot be made leaves the record alone to say it.
+void MarkTaken(const std::string& aside)
+{
+    const std::string mark = TakenMark(aside);
+    const int file = open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (file < 0 || close(file) != 0)
+        return Log::Error("Cannot mark {} as taken in, so only the store records it: {}", aside, std::strerror(errno));
+    try
+    {
+        SyncFolderOf(mark);
+    }
+    catch (const DatabaseError& error)
+    {
+        Log::Error("The mark that {} is taken in may not be on the disk: {}", aside, error.what());
+    }
 }
 
 } // namespace
@@ -185,11 +297,11 @@ std::string SettingsDatabase::Beside(const std::string& name) const
     return (fs::path(m_Path).parent_path() / name).string();
 }
 
-std::string SettingsDatabase::FreeName(std::string_view kind) const
+std::string SettingsDatabase::FreeName(std::string_view kind, std::string_view suffix) const
 {
     const std::string file = fs::path(m_Path).filename().string();
     for (int number = 1;; ++number)
-        if (std::string name = fmt::format("{}.{}-{}", file, kind, number); !Exists(Beside(name)))
+        if (std::string name = fmt::format("{}.{}-{}{}", file, kind, number, suffix); !Exists(Beside(name)))
             return name;
 }
 
@@ -200,6 +312,8 @@ SettingValues SettingsDatabase::Load()
     {
         if (Exists(m_Path + ".salvaged"))
             PutRebuiltInPlace();
+        if (!Exists(m_Path))
+            SetAsideWhatNoStoreOwns();
         values = OpenForWriting();
     }
     catch (const DatabaseError& error)
@@ -239,10 +353,27 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
     {
         Log::Error("Cannot look for the files that damaged stores were set aside as: {}", error.what());
     }
-    std::optional<std::string> fingerprint;
+    std::optional<SetAside> file;
     try
     {
-        if (!aside || IsTakenIn(*aside) || !(fingerprint = Fingerprint(*aside)))
+        if (!aside)
+            return values;
+        if (IsNoFile(*aside) || IsNoFile(*aside + "-wal"))
+        {
+            Log::Error("{} is not a file, so it is not read", *aside);
+            return values;
+        }
+        if (!(file = Describe(*aside)))
+            return values;
+        const bool recorded = IsRecorded(*file);
+        const bool marked = IsMarked(*file);
+        // A kill or a failure came between the write that took it in and its mark.
+        if (recorded && !marked)
+            MarkTaken(*aside);
+        // As an earlier version of the game took it in: its digest is recorded with the next write.
+        if (marked && !recorded)
+            m_TakingFrom = file;
+        if (recorded || marked)
             return values;
     }
     catch (const DatabaseError& error)
@@ -250,7 +381,6 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
         Log::Error("Cannot tell whether {} is taken in already, so it is left alone: {}", *aside, error.what());
         return values;
     }
-    const SetAside file{fs::path(*aside).filename().string(), *fingerprint};
     SettingsSalvage::Found found = SettingsSalvage::Salvage(*aside);
     if (found.values.size() <= values.size())
     {
@@ -274,17 +404,78 @@ SettingValues SettingsDatabase::WithWhatWasSetAside(SettingValues values)
     return values;
 }
 
-bool SettingsDatabase::IsTakenIn(const std::string& aside) const
+std::optional<SettingsDatabase::SetAside> SettingsDatabase::Describe(const std::string& aside) const
 {
-    if (Exists(TakenMark(aside)))
+    const std::optional<std::string> fingerprint = Fingerprint(aside);
+    const std::optional<std::string> digest = DigestOf(aside);
+    if (!fingerprint || !digest)
+    {
+        Log::Error("{} cannot be read, so it is left alone", aside);
+        return std::nullopt;
+    }
+    return SetAside{fs::path(aside).filename().string(), *fingerprint, *digest};
+}
+
+bool SettingsDatabase::IsRecorded(const SetAside& file) const
+{
+    sqlite3* connection = m_Connection.get();
+    if (!HasTable(connection, TAKEN_IN_BY_DIGEST))
+        return false;
+    Statement find(connection, "SELECT 1 FROM taken_in_by_digest WHERE digest = ?");
+    find.Bind(1, file.digest);
+    return find.NextRow();
+}
+
+bool SettingsDatabase::IsMarked(const SetAside& file) const
+{
+    if (Exists(TakenMark(Beside(file.name))))
         return true;
+    // Earlier versions of the game recorded a file by its name, its size and the time of its last write.
     sqlite3* connection = m_Connection.get();
     if (!HasTable(connection, TAKEN_IN))
         return false;
-    const std::string name = fs::path(aside).filename().string();
     Statement find(connection, "SELECT fingerprint FROM taken_in WHERE file = ?");
-    find.Bind(1, name);
-    return find.NextRow() && find.Text(0) == Fingerprint(aside);
+    find.Bind(1, file.name);
+    return find.NextRow() && find.Text(0) == file.fingerprint;
+}
+
+std::set<std::string> SettingsDatabase::RecordsOf(const std::string& damaged) const
+{
+    // What can still be read of them: where none can, the marks beside the files say it.
+    std::set<std::string> digests;
+    for (const std::string& name : {damaged, Sql::ImmutableUri(damaged)})
+        try
+        {
+            const Sql::Connection connection = Sql::Connect(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            Sql::SetFoldOnClose(connection.get(), false);
+            // A record is a few bytes, and a damaged store may name many, of any length, from pages of any shape.
+            constexpr int LONGEST = 256;
+            constexpr std::size_t MOST = 1000;
+            constexpr int STEPS = 1000;
+            constexpr int MOST_STEPS = 10'000;
+            sqlite3_limit(connection.get(), SQLITE_LIMIT_LENGTH, LONGEST);
+            int steps = 0;
+            sqlite3_progress_handler(
+                connection.get(), STEPS, [](void* taken) { return int(++*static_cast<int*>(taken) > MOST_STEPS); },
+                &steps);
+            if (HasTable(connection.get(), TAKEN_IN_BY_DIGEST))
+                for (Statement read(connection.get(), "SELECT digest FROM taken_in_by_digest");
+                     digests.size() < MOST && read.NextRow();)
+                    digests.insert(read.Text(0));
+            // What an earlier version recorded, by its digest, where the file that it names is still as it was.
+            if (HasTable(connection.get(), TAKEN_IN))
+                for (Statement read(connection.get(), "SELECT file, fingerprint FROM taken_in");
+                     digests.size() < MOST && read.NextRow();)
+                    if (const std::string aside = Beside(fs::path(read.Text(0)).filename().string());
+                        Fingerprint(aside) == read.Text(1))
+                        if (const std::optional<std::string> digest = DigestOf(aside))
+                            digests.insert(*digest);
+        }
+        catch (const DatabaseError& error)
+        {
+            Log::Info("Of what {} records as taken in, no more can be read: {}", name, error.what());
+        }
+    return digests;
 }
 
 SettingValues SettingsDatabase::Repair(const std::string& source)
@@ -292,6 +483,8 @@ SettingValues SettingsDatabase::Repair(const std::string& source)
     m_Connection.reset();
     // As it is now, before anything reads it: a start that finds the rebuilt file knows it by this.
     const std::optional<std::string> fingerprint = Fingerprint(source);
+    const std::optional<std::string> digest = DigestOf(source);
+    std::set<std::string> records = RecordsOf(source);
     SettingsSalvage::Found found = SettingsSalvage::Salvage(source);
     if (!found.whole)
     {
@@ -302,7 +495,10 @@ SettingValues SettingsDatabase::Repair(const std::string& source)
         return std::move(found.values);
     }
     m_Salvaged = std::move(found.values);
-    m_Damaged = SetAside{FreeName("corrupt"), fingerprint.value_or("")};
+    m_Damaged = SetAside{FreeName("corrupt"), fingerprint.value_or(""), digest.value_or("")};
+    if (digest)
+        records.insert(*digest);
+    m_Records = std::move(records);
     SettingValues salvaged = *m_Salvaged;
     if (Write({}, Durability::Full) && !salvaged.empty())
         Log::Info("{} of the stored settings have been recovered", salvaged.size());
@@ -338,7 +534,8 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             if (!m_Connection)
                 OpenLate();
             sqlite3* connection = m_Connection.get();
-            if (durability == Durability::Full)
+            // The rows of a set-aside file are on the disk before its mark says that it is taken in.
+            if (durability == Durability::Full || m_TakingFrom)
                 Execute(connection, "PRAGMA synchronous = FULL");
             Execute(connection, "BEGIN IMMEDIATE");
             SettingChanges all = m_Owed;
@@ -346,10 +543,11 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
                 all[key] = value;
             WriteAll(connection, all);
             if (m_TakingFrom)
-                RecordTakenIn(connection, m_TakingFrom->name, m_TakingFrom->fingerprint);
+                RecordTakenIn(connection, m_TakingFrom->digest);
             Execute(connection, "COMMIT");
             m_Owed.clear();
-            m_TakingFrom.reset();
+            if (m_TakingFrom)
+                MarkTaken(Beside(std::exchange(m_TakingFrom, std::nullopt)->name));
             // A transaction that changes nothing is not synced, so what was written before is folded in instead.
             if (durability == Durability::Full && all.empty())
                 FoldJournal(connection);
@@ -397,6 +595,8 @@ void SettingsDatabase::OpenLate()
 
 SettingValues SettingsDatabase::OpenForWriting()
 {
+    for (const char* suffix : {"", "-wal", "-journal"})
+        RefuseIfNoFile(m_Path + suffix);
     CheckLog(m_Path);
     Sql::Connection connection = Sql::Connect(m_Path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Sql::SetFoldOnClose(connection.get(), false);
@@ -442,8 +642,15 @@ SettingValues SettingsDatabase::ReadWithoutWriting() const
     };
     const Way ways[] = {
         {[&] { return m_Path; }, true}, {readCopy, false}, {[&] { return Sql::ImmutableUri(m_Path); }, true}};
+    if (IsNoFile(m_Path))
+    {
+        Log::Error("{} is not a file, so it is not read", m_Path);
+        return {};
+    }
+    // Of a store whose log or journal is no file, the file alone, which is read without them.
+    const bool alone = IsNoFile(m_Path + "-wal") || IsNoFile(m_Path + "-journal");
     std::string failure;
-    for (const auto& [name, tellsDamage] : ways)
+    for (const auto& [name, tellsDamage] : std::span(ways).subspan(alone ? 2 : 0))
     {
         try
         {
@@ -485,8 +692,11 @@ void SettingsDatabase::Rebuild(const SettingValues& state)
             Execute(connection.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL;"
                                       "CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
             WriteAll(connection.get(), SettingChanges(state.begin(), state.end()));
-            // It holds every row that could be salvaged from the damaged store, which names it as that store's.
-            RecordTakenIn(connection.get(), m_Damaged->name, m_Damaged->fingerprint);
+            // It holds every row that could be salvaged from the damaged store, which names it as that store's, and
+            // takes in what that store had taken in.
+            RecordMadeFrom(connection.get(), m_Damaged->name, m_Damaged->fingerprint);
+            for (const std::string& digest : m_Records)
+                RecordTakenIn(connection.get(), digest);
             Execute(connection.get(), "COMMIT");
         }
         Sync(building);
@@ -530,7 +740,9 @@ void SettingsDatabase::PutRebuiltInPlace()
 {
     const std::string built = m_Path + ".salvaged";
     const char* why = "it is no store that a salvage rebuilt";
-    if (const std::optional<SetAside> damaged = MadeFrom(built))
+    if (IsNoFile(built))
+        why = "it is not a file";
+    else if (const std::optional<SetAside> damaged = MadeFrom(built))
     {
         // Once the damaged store has been set aside, it is found under the name that the rebuilt file gives it.
         const std::string aside = Beside(damaged->name);
@@ -569,6 +781,9 @@ void SettingsDatabase::PutInPlace(const SetAside& damaged)
     SyncFolderOf(m_Path);
     if (setAside)
         Log::Error("The store that this replaces has been set aside as {}", aside);
+    // The store in its place holds every row of it.
+    if (std::error_code unknown; fs::exists(aside, unknown))
+        MarkTaken(aside);
 }
 
 std::optional<std::string> SettingsDatabase::LatestSetAside() const
@@ -577,6 +792,19 @@ std::optional<std::string> SettingsDatabase::LatestSetAside() const
     for (int number = 1; Exists(fmt::format("{}.corrupt-{}", m_Path, number)); ++number)
         latest = fmt::format("{}.corrupt-{}", m_Path, number);
     return latest;
+}
+
+void SettingsDatabase::SetAsideWhatNoStoreOwns()
+{
+    // SQLite would take a log or a journal without its store for one of the new store that it makes, or delete it.
+    for (const char* suffix : {"-wal", "-journal"})
+        if (Exists(m_Path + suffix))
+        {
+            const std::string stray = Beside(FreeName("stray", suffix));
+            Rename(m_Path + suffix, stray);
+            SyncFolderOf(m_Path);
+            Log::Error("{} is left without its store, so it is set aside as {}", m_Path + suffix, stray);
+        }
 }
 
 } // namespace Lumo

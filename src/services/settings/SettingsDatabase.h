@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,12 @@ namespace Lumo
 /// in its place, and this run saves nothing, so that the next start reads it again. A start that finds such a new file
 /// finishes putting it in place, if it is sound and names the store beside it as the one that it was made from; any
 /// other file of that name is set aside itself. One that finds the store holding fewer rows than the latest set-aside
-/// file adds the rows that it lacks. A store records each set-aside file whose every row it holds as taken in, with
-/// the write that holds them, and such a file is not read again. A file that is sound but cannot be opened is left
-/// alone for the whole run: writing to it later would put a beginner's progress over the player's.
+/// file adds the rows that it lacks. A store records each set-aside file whose every row it holds as taken in, by a
+/// digest of what the file holds, with the write that holds them, and marks it beside the file once that write is on
+/// the disk; a file that either says is taken in is not read again, and a store rebuilt from a damaged one carries its
+/// records over. A file that is sound but cannot be opened is left alone for the whole run: writing to it later would
+/// put a beginner's progress over the player's. What is not a regular file among these is opened by no call, and a log
+/// or a journal without its store is set aside.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
 class SettingsDatabase final : public SettingsBackend
@@ -44,17 +48,25 @@ private:
     SettingValues Repair(const std::string& source);
     /// With the rows of the latest set-aside file that the store lacks, if it holds fewer than that file.
     SettingValues WithWhatWasSetAside(SettingValues values);
-    /// Whether the store holds every row of a set-aside file already.
-    bool IsTakenIn(const std::string& aside) const;
     /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
     void Rebuild(const SettingValues& state);
 
-    /// A file that a damaged store is set aside as: its name beside the store, and what the store was as a file.
+    /// A file that a damaged store is set aside as: its name beside the store, what the store was as a file, and the
+    /// digest of what it holds.
     struct SetAside
     {
         std::string name;
         std::string fingerprint;
+        std::string digest;
     };
+    /// None where it cannot be read.
+    std::optional<SetAside> Describe(const std::string& aside) const;
+    /// Whether the store records the digest of a set-aside file: it holds every row of it.
+    bool IsRecorded(const SetAside& file) const;
+    /// Whether a mark beside a set-aside file says so, or a record of an earlier version of the game that names it.
+    bool IsMarked(const SetAside& file) const;
+    /// The digests of the set-aside files that a damaged store records as taken in, as far as they can be read.
+    std::set<std::string> RecordsOf(const std::string& damaged) const;
     /// The damaged store that a rebuilt file names as the one that it was made from, if it is sound and names one.
     static std::optional<SetAside> MadeFrom(const std::string& built);
     /// The rebuilt file that a kill left, in place of the store that it was made from; any other is set aside.
@@ -63,9 +75,11 @@ private:
     void PutInPlace(const SetAside& damaged);
     /// The latest file that a damaged store was set aside as, if there is one.
     std::optional<std::string> LatestSetAside() const;
+    /// A log or a journal beside no store, set aside as a stray file.
+    void SetAsideWhatNoStoreOwns();
     std::string Beside(const std::string& name) const;
-    /// The first name beside the store, of the store's own followed by `kind` and a number, that no file has.
-    std::string FreeName(std::string_view kind) const;
+    /// The first name beside the store, of the store's own followed by `kind`, a number and `suffix`, that no file has.
+    std::string FreeName(std::string_view kind, std::string_view suffix = {}) const;
 
     std::string m_Path;
     Sql::Connection m_Connection;
@@ -80,6 +94,8 @@ private:
     std::optional<SetAside> m_TakingFrom;
     /// The damaged store whose rows `m_Salvaged` holds, and what it is set aside as once they are safe.
     std::optional<SetAside> m_Damaged;
+    /// What the file rebuilt from it records as taken in: that store itself, and all that it had taken in.
+    std::set<std::string> m_Records;
     /// A salvage could not read all of a damaged file: nothing of this run is written, so that the next start reads it
     /// again.
     bool m_Unsalvaged = false;
