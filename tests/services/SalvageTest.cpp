@@ -6,10 +6,12 @@
 #include "services/settings/SettingsStore.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
+#include "support/CraftedStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -716,6 +718,74 @@ TEST_F(DamagedHeader, APageThatNamesOneHugeCellEverywhereStopsNoStart)
         }
         EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << value;
         EXPECT_FALSE(fs::exists(path + ".corrupt-2")) << value << ": the second start found the store sound";
+    }
+}
+
+/// A start of the game's settings on the folder, in a process that may hold no more than `megabytes` of memory, as on a
+/// small phone: its status, -1 where it crashed. The sanitizers keep far more for their own books, so under them the
+/// start runs without the cap.
+int StartWithin(const std::string& path, std::size_t megabytes)
+{
+    if (const pid_t child = fork(); child == 0)
+    {
+#if !(defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer)))
+        const rlimit cap{megabytes << 20, megabytes << 20};
+        setrlimit(RLIMIT_AS, &cap);
+#endif
+        const bool owes = SettingsStore(std::make_unique<SettingsDatabase>(path)).IsBehind();
+        _exit(owes ? 1 : 0);
+    }
+    else
+    {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+}
+
+// Crafted stores of pages of 64 KB, each of which would cost a salvage far more than its bound if it went by what
+// the pages say: trunks of the free list that name 16.8 million pages, and pages whose thousands of pointers past
+// their count each stand in a chain of thousands of empty free blocks. Each start ends, within a small phone's memory,
+// keeping every row of the pages that the player's game wrote, and the store it leaves is sound.
+TEST_F(DamagedStore, ACraftedStoreCostsASalvageNoMoreThanItsBound)
+{
+    constexpr std::size_t LARGE = 65536;
+    const SettingValues asText = [] {
+        SettingValues rows;
+        for (const auto& [key, value] : Progress())
+            rows[key] = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+        return rows;
+    }();
+    const std::string sound = [&] {
+        {
+            OtherProgram other(path);
+            other.Run("PRAGMA page_size = 65536; CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
+            for (const auto& [key, value] : asText)
+                other.Run(fmt::format("INSERT INTO settings VALUES ('{}', '{}')", key, std::get<std::string>(value)));
+            other.Run("COMMIT");
+        }
+        return *Resources::ReadFile(path);
+    }();
+    struct Case
+    {
+        const char* craft;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a free list of 1,024 trunks", CraftedStore(sound, LARGE).WithFreeListOf(1024).Bytes()},
+        {"127 pages of pointers past their count", CraftedStore(sound, LARGE).WithPointersPastTheirCount(127).Bytes()},
+    };
+    constexpr std::size_t PHONE = 512;
+    for (const auto& [craft, bytes] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", bytes);
+        EXPECT_EQ(StartWithin(path, PHONE), 0) << craft;
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << craft;
+        for (int start = 0; start < 2; ++start)
+            EXPECT_EQ(Open().All(), asText) << craft << ", start " << start;
+        EXPECT_FALSE(fs::exists(path + ".corrupt-2")) << craft << ": the store that it left is sound";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace Lumo::Salvage
@@ -103,13 +104,14 @@ std::optional<std::pair<std::string, SettingValue>> Record(std::string_view payl
         return std::nullopt;
     const std::string_view body = payload.substr(at);
     const auto keyLength = std::size_t((types[0] - 13) / 2);
-    if (keyLength > body.size() || !IsUtf8(body.substr(0, keyLength)))
+    if (keyLength > body.size())
         return std::nullopt;
     const std::string_view rest = body.substr(keyLength);
     static constexpr std::array<std::size_t, 10> LENGTHS = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
     const std::uint64_t type = types[1];
     const std::size_t length = type >= 12 ? std::size_t((type - 12) / 2) : type < 10 ? LENGTHS[type] : 0;
-    if (type == 0 || type == 10 || type == 11 || length != rest.size())
+    // The lengths first, so that bytes which are no record cost no more than its header.
+    if (type == 0 || type == 10 || type == 11 || length != rest.size() || !IsUtf8(body.substr(0, keyLength)))
         return std::nullopt;
     std::optional<SettingValue> value;
     if (type <= 6)
@@ -145,7 +147,8 @@ void LeafCells(std::string_view page, std::size_t header, const std::function<bo
     const std::uint64_t content = BigEndian(page, header + 5, 2);
     const auto free = FreeBlocks(page, header);
     const auto isFree = [&](std::size_t at) {
-        return std::ranges::any_of(free, [at](const auto& block) { return at >= block.first && at < block.second; });
+        const auto block = std::ranges::upper_bound(free, at, {}, &std::pair<std::size_t, std::size_t>::first);
+        return block != free.begin() && at < std::prev(block)->second;
     };
     std::vector<bool> named(page.size());
     std::size_t lowest = page.size();

@@ -34,6 +34,11 @@ struct Cell
     std::size_t end;
 };
 
+inline bool Overflows(const Cell& cell)
+{
+    return cell.local.size() < cell.length;
+}
+
 /// The cell that begins at `at` of a page with `usable` bytes, or none where it runs past the page. This is the one
 /// reading of a cell, for the cut into pages as for the rows.
 std::optional<Cell> ReadCell(std::string_view page, std::size_t at, std::uint64_t usable);

@@ -4,6 +4,7 @@
 #include "services/settings/SalvageCells.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <tuple>
 #include <utility>
@@ -65,15 +66,20 @@ std::vector<Row> Pages::Rows()
 
 void Pages::Decode(std::uint64_t number, const Copies& copies, std::vector<Row>& rows)
 {
+    if (!m_Budget.Spend(m_PageSize))
+        return;
     const std::string page = Page(number, copies);
     const std::string_view bytes(page.data(), std::min<std::size_t>(page.size(), m_Usable));
     LeafCells(bytes, number == 1 ? FILE_HEADER : 0, [&](std::size_t at) {
-        const std::optional<Cell> cell = ReadCell(bytes, at, m_Usable);
-        const std::optional<std::string> payload = cell ? Payload(*cell, copies) : std::nullopt;
-        auto decoded = payload ? Record(*payload) : std::nullopt;
-        if (decoded)
-            rows.push_back({std::int64_t(cell->row), std::move(decoded->first), std::move(decoded->second)});
-        return decoded.has_value();
+        const std::optional<Cell> cell = m_Budget.Spent() ? std::nullopt : ReadCell(bytes, at, m_Usable);
+        if (!cell)
+            return false;
+        auto decoded = Overflows(*cell) ? Overflowing(*cell, copies) : Record(cell->local);
+        if (!decoded)
+            return false;
+        m_Budget.Spend(cell->local.size());
+        rows.push_back({std::int64_t(cell->row), std::move(decoded->first), std::move(decoded->second)});
+        return true;
     });
 }
 
@@ -86,20 +92,20 @@ std::string Pages::Page(std::uint64_t number, const Copies& copies)
     return m_File.Read((number - 1) * m_PageSize, m_PageSize);
 }
 
-Pages::Fit Pages::Fits(std::string_view sample, std::size_t size, std::uint64_t usable) const
+Pages::Fit Pages::Fits(std::string_view sample, std::size_t size, std::uint64_t usable)
 {
     Fit fit;
     const std::uint64_t pages =
         std::max<std::uint64_t>((m_File.Size() + size - 1) / size, m_Latest.empty() ? 0 : m_Latest.rbegin()->first);
-    for (std::size_t start = 0; start < sample.size(); start += size)
+    for (std::size_t start = 0; start < sample.size() && !m_Budget.Spent(); start += size)
     {
         const std::string_view page = sample.substr(start, std::size_t(usable));
         LeafCells(page, start == 0 ? FILE_HEADER : 0, [&](std::size_t at) {
-            const std::optional<Cell> cell = ReadCell(page, at, usable);
+            const std::optional<Cell> cell = m_Budget.Spent() ? std::nullopt : ReadCell(page, at, usable);
             // A cell that goes on past its page names a page of the file.
-            if (!cell || (cell->local.size() < cell->length ? cell->overflow < 2 || cell->overflow > pages
-                                                            : !Record(cell->local)))
+            if (!cell || (Overflows(*cell) ? cell->overflow < 2 || cell->overflow > pages : !Record(cell->local)))
                 return false;
+            m_Budget.Spend(cell->local.size());
             ++fit.rows;
             fit.end = std::max<std::uint64_t>(fit.end, cell->end);
             return true;
@@ -134,13 +140,16 @@ void Pages::CutIntoPages(std::size_t logPageSize)
     // Past the end of the last cell, or as the header says, or none.
     std::uint64_t reserved = 0;
     std::tuple<std::uint64_t, bool> reservedRank{};
-    for (const std::uint64_t candidate : {saidReserved, std::uint64_t(0), m_PageSize - best.end})
+    const std::array<std::uint64_t, 3> candidates = {saidReserved, 0, m_PageSize - best.end};
+    for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate)
     {
-        if (candidate > 255 || m_PageSize - candidate < 480)
+        if (*candidate > 255 || m_PageSize - *candidate < 480 ||
+            std::find(candidates.begin(), candidate, *candidate) != candidate)
             continue;
-        const auto rank = std::tuple(Fits(sample, m_PageSize, m_PageSize - candidate).rows, candidate == saidReserved);
+        const auto rank =
+            std::tuple(Fits(sample, m_PageSize, m_PageSize - *candidate).rows, *candidate == saidReserved);
         if (rank > reservedRank)
-            std::tie(reserved, reservedRank) = std::tuple(candidate, rank);
+            std::tie(reserved, reservedRank) = std::tuple(*candidate, rank);
     }
     m_Usable = m_PageSize - reserved;
     m_AsItsHeaderSays = m_PageSize == said && reserved == saidReserved;
@@ -161,21 +170,29 @@ void Pages::FindFreePages()
     const std::string first = Page(1, m_Latest);
     std::uint64_t trunk = BigEndian(first, 32, 4);
     const std::uint64_t total = BigEndian(first, 36, 4);
-    while (trunk != 0 && trunk <= m_Count && m_Free.size() < total && m_Free.insert(trunk).second)
+    // Each trunk costs what it names that is kept.
+    while (Exists(trunk) && m_Free.size() < total && !m_Budget.Spent() && m_Free.insert(trunk).second)
     {
         const std::string page = Page(trunk, m_Latest);
         const std::uint64_t leaves = std::min<std::uint64_t>(BigEndian(page, 4, 4), (m_Usable - 8) / 4);
+        std::uint64_t kept = 0;
         for (std::uint64_t leaf = 0; leaf < leaves; ++leaf)
-            m_Free.insert(BigEndian(page, 8 + 4 * leaf, 4));
+            if (const std::uint64_t number = BigEndian(page, 8 + 4 * leaf, 4); Exists(number))
+                kept += m_Free.insert(number).second;
+        m_Budget.Spend(8 + 4 * kept);
         trunk = BigEndian(page, 0, 4);
     }
 }
 
-std::optional<std::string> Pages::Payload(const Cell& cell, const Copies& copies)
+bool Pages::Exists(std::uint64_t number) const
+{
+    return number != 0 && ((number - 1) * m_PageSize < m_File.Size() || m_Latest.contains(number));
+}
+
+std::optional<std::pair<std::string, SettingValue>> Pages::Overflowing(const Cell& cell, const Copies& copies)
 {
     if (!m_Budget.Allows(cell.length))
         return std::nullopt;
-    m_Budget.Spend(cell.local.size());
     std::string payload(cell.local);
     std::uint64_t next = cell.overflow;
     for (std::set<std::uint64_t> visited; payload.size() < cell.length;)
@@ -189,7 +206,7 @@ std::optional<std::string> Pages::Payload(const Cell& cell, const Copies& copies
         payload.append(overflow, 4, part);
         next = BigEndian(overflow, 0, 4);
     }
-    return payload;
+    return Record(payload);
 }
 
 } // namespace Lumo::Salvage

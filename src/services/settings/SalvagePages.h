@@ -56,11 +56,14 @@ private:
         std::uint64_t rows = 0;
         std::uint64_t end = 0;
     };
-    Fit Fits(std::string_view sample, std::size_t size, std::uint64_t usable) const;
+    Fit Fits(std::string_view sample, std::size_t size, std::uint64_t usable);
     void CutIntoPages(std::size_t logPageSize);
+    /// Pages on the list of free ones may still hold rows that were deleted or replaced. Only pages that the file or
+    /// its log holds are on it.
     void FindFreePages();
-    /// The payload of a cell, with its overflow pages; none if they do not hold it.
-    std::optional<std::string> Payload(const Cell& cell, const Copies& copies);
+    bool Exists(std::uint64_t number) const;
+    /// The row of a cell whose payload goes on over pages of its own; none if they do not hold it.
+    std::optional<std::pair<std::string, SettingValue>> Overflowing(const Cell& cell, const Copies& copies);
 
     std::string m_Path;
     PagedFile& m_File;
