@@ -1214,6 +1214,45 @@ TEST_F(FaultsInARepairOfItsLog, AnErrorAtAnyCallLosesNothing)
         EXPECT_GT(SweepAll(WRITES, fault), 10);
 }
 
+/// As above, where the file holds older values than the log: gold 4,000 and a level not yet won, then the log's saves
+/// bring them to what the player has now. A flipped bit in the log's first frame that a later one supersedes makes
+/// SQLite read the file alone, and only the frames past it tell which of its rows are older.
+class FaultsInARepairOfItsLatestRows : public FaultsInARepair
+{
+protected:
+    FaultsInARepairOfItsLatestRows()
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        SettingValues older = Progress();
+        older["gold"] = 4000;
+        older.erase("SAVE_LEVEL_300");
+        Create(older);
+        SaveAndBeKilled(path, {{{"gold", 4500}},
+                               {{"SAVE_LEVEL_300", Progress().at("SAVE_LEVEL_300")}},
+                               {{"gold", Progress().at("gold")}}});
+        damaged = *Resources::ReadFile(path);
+        const std::string log = *Resources::ReadFile(path + "-wal");
+        constexpr std::size_t HEADER = 32;
+        constexpr std::size_t FRAME = 24 + PAGE;
+        std::size_t superseded = HEADER;
+        while (log.find(log.substr(superseded, 4), superseded + FRAME) == std::string::npos)
+            superseded += FRAME;
+        damagedLog = Flipped(log, (superseded + 24 + PAGE / 2) * 8 + 3);
+        scratch.Write("clean.db-wal", damagedLog);
+        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
+        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
+        EXPECT_EQ(expected, Progress());
+    }
+};
+
+// A read that fails while the salvage tells which of the rows that SQLite read are older than the log holds back the
+// repair: it commits nothing, and the next start, which reads it all, keeps the latest.
+TEST_F(FaultsInARepairOfItsLatestRows, AReadErrorAtAnyCallKeepsTheLatestRows)
+{
+    EXPECT_GT(SweepAll({"pread64"}, "error=EIO"), 20);
+}
+
 // What a kill leaves at each moment of a repair, and a start after it.
 TEST_F(DamagedStore, AStartFinishesARepairThatAKillInterrupted)
 {
