@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -296,6 +297,52 @@ TEST_F(DamagedStore, TheSalvageReadsEachRowFromThePagesThatHoldIt)
             EXPECT_TRUE(HoldsAll(found.values, expected)) << damage << ": " << found.values.size();
         EXPECT_EQ(Open().All(), found.values) << damage << ": a start keeps them";
     }
+}
+
+// The first page holds the schema's rows, a kind and a name each: one flipped bit of a child of the table's root can
+// make SQLite read them as the table's. Where the player's rows of their numbers are gone, nothing else tells them
+// from settings "table" and "index".
+TEST_F(DamagedStore, AChildThatNamesTheSchemasPageAddsNoRow)
+{
+    Create();
+    SettingValues expected = Progress();
+    std::vector<std::string> first;
+    for (const std::int64_t row : {1, 2})
+        first.push_back(OtherProgram(path, true).Row(row).value().first);
+    {
+        SettingsStore store = Open();
+        for (const std::string& key : first)
+        {
+            store.Delete(key);
+            expected.erase(key);
+        }
+        EXPECT_TRUE(store.Flush());
+    }
+    const std::string sound = *Resources::ReadFile(path);
+    const std::vector<std::size_t> interiors = PagesOf(sound, TABLE_INTERIOR);
+    ASSERT_FALSE(interiors.empty());
+    // The bit of a child of the table's root whose flip makes it name the first page, which holds the schema's rows.
+    const std::size_t toTheSchema = [&] {
+        const std::size_t root = interiors.front();
+        std::vector<std::size_t> children = {root + 8};
+        for (std::size_t cell = 0;
+             cell < std::size_t(std::uint8_t(sound[root + 3]) << 8 | std::uint8_t(sound[root + 4])); ++cell)
+            children.push_back(
+                root + (std::uint8_t(sound[root + 12 + 2 * cell]) << 8 | std::uint8_t(sound[root + 13 + 2 * cell])));
+        for (const std::size_t child : children)
+        {
+            const std::uint32_t page =
+                std::uint32_t(std::uint8_t(sound[child + 2])) << 8 | std::uint8_t(sound[child + 3]);
+            if (sound.compare(child, 2, std::string(2, '\0')) == 0 && std::has_single_bit(page ^ 1))
+                return (child + 3 - std::size_t(std::countr_zero(page ^ 1) / 8)) * 8 + std::countr_zero(page ^ 1) % 8;
+        }
+        return std::size_t(0);
+    }();
+    ASSERT_NE(toTheSchema, 0u);
+    folder.Write("settings.db", Flipped(sound, toTheSchema));
+    EXPECT_EQ(SettingsSalvage::Salvage(path).values, expected);
+    for (int start = 0; start < 2; ++start)
+        EXPECT_EQ(Open().All(), expected) << "start " << start;
 }
 
 // The forms that a file may take: its latest rows in the log, pages of another size, values longer than a page, and

@@ -34,6 +34,17 @@ void ReadKeyIndex(sqlite3* connection, Budget& budget, KeyIndex& index)
     }
 }
 
+/// The rows of the schema, each by its number, its kind and its name: a flipped child pointer of the table's root can
+/// make a walk through the table read them as its own, which are a key and a value too.
+std::set<std::tuple<std::int64_t, std::string, SettingValue>> SchemaRows(sqlite3* connection)
+{
+    std::set<std::tuple<std::int64_t, std::string, SettingValue>> rows;
+    Sql::Statement schema(connection, "SELECT rowid, type, name FROM sqlite_schema");
+    while (schema.NextRow())
+        rows.emplace(schema.Integer(0), schema.Text(1), schema.Text(2));
+    return rows;
+}
+
 /// Through one connection. `whole` turns false where a read fails for another reason than damage.
 void ReadThrough(sqlite3* connection, Budget& budget, const std::vector<Row>& named, ReadBySqlite& read)
 {
@@ -46,14 +57,15 @@ void ReadThrough(sqlite3* connection, Budget& budget, const std::vector<Row>& na
         return error.MeansDamage() || error.code == SQLITE_TOOBIG || (error.code == SQLITE_INTERRUPT && budget.Spent());
     };
     ReadKeyIndex(connection, budget, read.index);
+    const std::set<std::tuple<std::int64_t, std::string, SettingValue>> schema = SchemaRows(connection);
     std::set<std::int64_t> rowsRead;
-    // The key and the value from that column on, where they are well formed.
+    // The key and the value from that column on, where they are well formed and no row of the schema's.
     const auto keep = [&](std::int64_t row, const Sql::Statement& statement, int column) {
         rowsRead.insert(row);
         std::string key = statement.Text(column);
         std::optional<SettingValue> value = statement.Value(column + 1);
         budget.Spend(key.size() + statement.Bytes(column + 1));
-        if (value && IsUtf8(key))
+        if (value && IsUtf8(key) && !schema.contains(std::tuple(row, key, *value)))
             Keep(read.rows, {row, std::move(key), std::move(*value)}, read.index);
     };
     // The walk stops at the first page that does not read, and a lookup goes past it.
