@@ -175,6 +175,10 @@ private:
         --m_MendsLeft;
         for (std::size_t bit = 0; bit < MENDED_BITS; ++bit)
         {
+            // The highest bit of a word adds the same to the sums wherever it stands among the words of its parity:
+            // its flip mends as well a flip of that bit in any of those words of the page, which is far likelier.
+            if (bit % 8 == 7 && bit / 8 % 4 == (m_BigEndian ? 0 : 3))
+                continue;
             frame[bit / 8] = char(frame[bit / 8] ^ (1 << bit % 8));
             if (AddUpFrame(frame, m_BigEndian, m_Stored) == own)
                 return true;
@@ -199,10 +203,16 @@ private:
     int m_MendsLeft = MOST_MENDS;
 };
 
-/// The frames up to the last commit that holds. What a transaction's commit holds is the size of the file then: a
-/// damaged frame may name no page of it.
-std::vector<Frame> Committed(const std::vector<Walked>& walked)
+/// The frames up to the last commit that holds, each numbered by its transaction. What a transaction's commit holds is
+/// the size of the file then: a damaged frame may name no page of it.
+std::vector<Frame> Committed(std::vector<Walked> walked)
 {
+    std::size_t transaction = 1;
+    for (Walked& frame : walked)
+    {
+        frame.frame.transaction = transaction;
+        transaction += frame.frame.holds && frame.commit != 0;
+    }
     std::vector<Frame> frames;
     std::optional<std::uint64_t> pages;
     for (auto frame = walked.rbegin(); frame != walked.rend(); ++frame)
@@ -224,9 +234,10 @@ WriteAheadLog ReadLog(PagedFile& log)
     if (!header)
         return {};
     FrameWalk walk(log, *header);
-    const std::vector<Walked> walked = walk.Frames();
-    return {
-        .pageSize = std::size_t(header->pageSize), .frames = Committed(walked), .readBySqlite = walk.ReadBySqlite()};
+    std::vector<Walked> walked = walk.Frames();
+    return {.pageSize = std::size_t(header->pageSize),
+            .frames = Committed(std::move(walked)),
+            .readBySqlite = walk.ReadBySqlite()};
 }
 
 } // namespace Lumo::Salvage

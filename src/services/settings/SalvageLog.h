@@ -17,6 +17,8 @@ struct Frame
     std::uint64_t at;
     /// Its sums hold: what it holds is what was written.
     bool holds;
+    /// The number of the transaction that it belongs to, from 1 on.
+    std::size_t transaction = 0;
 };
 
 /// The frames of a write-ahead log that belong to committed transactions, in their order.

@@ -23,7 +23,11 @@ Pages::Pages(const std::string& path, PagedFile& file, PagedFile& log, const Wri
     : m_Path(path), m_File(file), m_Log(log), m_Budget(budget), m_Frames(frames.frames)
 {
     for (const Frame& frame : m_Frames)
-        m_Latest[frame.page] = frame.at;
+    {
+        m_Latest.insert_or_assign(frame.page, frame);
+        if (frame.holds)
+            m_Holding.insert_or_assign(frame.page, frame);
+    }
     CutIntoPages(frames.pageSize);
     m_Count = std::max<std::uint64_t>((m_File.Size() + m_PageSize - 1) / m_PageSize,
                                       m_Latest.empty() ? 0 : m_Latest.rbegin()->first);
@@ -88,7 +92,7 @@ std::string Pages::Page(std::uint64_t number, const Copies& copies)
     if (number == 0 || number > m_Count)
         return {};
     if (const auto copy = copies.find(number); copy != copies.end())
-        return m_Log.Read(copy->second, m_PageSize);
+        return m_Log.Read(copy->second.at, m_PageSize);
     return m_File.Read((number - 1) * m_PageSize, m_PageSize);
 }
 
@@ -122,7 +126,7 @@ void Pages::CutIntoPages(std::size_t logPageSize)
     // As SQLite reads it, from the log where the log holds the first page.
     const auto first = m_Latest.find(1);
     const std::string header =
-        first == m_Latest.end() ? m_File.Read(0, FILE_HEADER) : m_Log.Read(first->second, FILE_HEADER);
+        first == m_Latest.end() ? m_File.Read(0, FILE_HEADER) : m_Log.Read(first->second.at, FILE_HEADER);
     const std::uint64_t field = BigEndian(header, 16, 2);
     const std::uint64_t said = field == 1 ? LARGEST_PAGE : field;
     const std::uint64_t saidReserved = BigEndian(header, 20, 1);
@@ -161,23 +165,39 @@ void Pages::CutIntoPages(std::size_t logPageSize)
         Log::Error("The log of {} holds pages of {} bytes, which are not the file's, so it is not read", m_Path,
                    logPageSize);
         m_Latest.clear();
+        m_Holding.clear();
         m_Frames.clear();
     }
 }
 
 void Pages::FindFreePages()
 {
-    const std::string first = Page(1, m_Latest);
+    // As the copies whose sums hold tell it, each of which is the list as the transaction that wrote it left it: one
+    // flipped bit of a damaged one may name a live page.
+    const auto writtenIn = [](const Copies& copies, std::uint64_t number) {
+        const auto copy = copies.find(number);
+        return copy == copies.end() ? std::size_t(0) : copy->second.transaction;
+    };
+    // A page that a later transaction wrote was taken from the list again.
+    const auto free = [&](std::uint64_t number, std::size_t listed) {
+        return Exists(number) && writtenIn(m_Latest, number) <= listed;
+    };
+    const std::string first = Page(1, m_Holding);
     std::uint64_t trunk = BigEndian(first, 32, 4);
     const std::uint64_t total = BigEndian(first, 36, 4);
+    std::size_t listed = writtenIn(m_Holding, 1);
     // Each trunk costs what it names that is kept.
-    while (Exists(trunk) && m_Free.size() < total && !m_Budget.Spent() && m_Free.insert(trunk).second)
+    while (free(trunk, listed) && m_Free.size() < total && !m_Budget.Spent())
     {
-        const std::string page = Page(trunk, m_Latest);
-        const std::uint64_t leaves = std::min<std::uint64_t>(BigEndian(page, 4, 4), (m_Usable - 8) / 4);
+        const std::string page = Page(trunk, m_Holding);
+        const std::uint64_t leaves = BigEndian(page, 4, 4);
+        // A page that names more than it can hold is no trunk.
+        if (leaves > (m_Usable - 8) / 4 || !m_Free.insert(trunk).second)
+            break;
+        listed = writtenIn(m_Holding, trunk);
         std::uint64_t kept = 0;
         for (std::uint64_t leaf = 0; leaf < leaves; ++leaf)
-            if (const std::uint64_t number = BigEndian(page, 8 + 4 * leaf, 4); Exists(number))
+            if (const std::uint64_t number = BigEndian(page, 8 + 4 * leaf, 4); free(number, listed))
                 kept += m_Free.insert(number).second;
         m_Budget.Spend(8 + 4 * kept);
         trunk = BigEndian(page, 0, 4);

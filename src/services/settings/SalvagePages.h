@@ -26,8 +26,8 @@ struct Row
     SettingValue value;
 };
 
-/// Of each page that the log holds a copy of, where the copy that is read begins in the log.
-using Copies = std::map<std::uint64_t, std::uint64_t>;
+/// Of each page that the log holds a copy of, the frame whose copy is read.
+using Copies = std::map<std::uint64_t, Frame>;
 
 /// The file cut into pages, with the copies of them that its log holds.
 class Pages
@@ -59,7 +59,7 @@ private:
     Fit Fits(std::string_view sample, std::size_t size, std::uint64_t usable);
     void CutIntoPages(std::size_t logPageSize);
     /// Pages on the list of free ones may still hold rows that were deleted or replaced. Only pages that the file or
-    /// its log holds are on it.
+    /// its log holds are on it, and none that a transaction wrote after the one that put it there.
     void FindFreePages();
     bool Exists(std::uint64_t number) const;
     /// The row of a cell whose payload goes on over pages of its own; none if they do not hold it.
@@ -70,8 +70,9 @@ private:
     PagedFile& m_Log;
     Budget& m_Budget;
     std::vector<Frame> m_Frames;
-    /// The latest committed copy of each page that the log holds.
+    /// The latest committed copy of each page that the log holds, and the latest whose sums hold.
     Copies m_Latest;
+    Copies m_Holding;
     std::size_t m_PageSize = 0;
     std::uint64_t m_Usable = 0;
     bool m_AsItsHeaderSays = false;

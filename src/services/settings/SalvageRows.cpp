@@ -113,7 +113,7 @@ std::set<std::pair<std::int64_t, std::string>> Superseded(Pages& pages, std::siz
     Copies read;
     for (std::size_t frame = 0; frame < frames.size(); ++frame)
         if (frame < seen)
-            read[frames[frame].page] = frames[frame].at;
+            read.insert_or_assign(frames[frame].page, frames[frame]);
         else
             changed.insert(frames[frame].page);
     std::vector<Row> rows;
