@@ -146,8 +146,9 @@ TEST_F(DamagedStore, EveryRowThatALookupStillReadsComesBack)
 }
 
 // Over a store of 600 level results, with free pages and its latest rows in its log, 300 flips of one bit, each
-// anywhere in the file: none loses a row but those of the page that it hits, and every row kept is one that the player
-// had at some time, or one of that page that the flip itself changed, which no check of the file can tell.
+// anywhere in the file: none loses a row but those of the page that it hits, none brings back a row as the player had
+// it before, and every other row kept is the player's now, or one of that page that the flip itself changed, which no
+// check of the file can tell.
 TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
 {
     Create();
@@ -243,6 +244,7 @@ TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
             if (had.contains({key, value}))
             {
                 ++older;
+                ADD_FAILURE() << where << " brought back " << key << " as the player had it before";
                 continue;
             }
             ++changedHere;
@@ -467,13 +469,16 @@ protected:
         levels.merge(Documents());
         return levels;
     }
-    /// Of two starts on those bytes, each of which must keep every row of `expected` and nothing else, how many do
-    /// not. `salvaged` counts the bytes found damaged.
-    int StartsLosingRows(const std::string& bytes, const SettingValues& expected, const std::string& damage)
+    /// Of two starts on those bytes, and that log beside them if there is one, each of which must keep every row of
+    /// `expected` and nothing else, how many do not. `salvaged` counts the bytes found damaged.
+    int StartsLosingRows(const std::string& bytes, const SettingValues& expected, const std::string& damage,
+                         const std::string& log = {})
     {
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::remove(entry.path());
         folder.Write("settings.db", bytes);
+        if (!log.empty())
+            folder.Write("settings.db-wal", log);
         int losing = 0;
         for (int start = 0; start < 2; ++start)
         {
@@ -486,8 +491,14 @@ protected:
                 const auto kept = found.find(row.first);
                 return kept != found.end() && kept->second == row.second;
             });
+            // The first few of the keys that differ.
+            std::string differ;
+            for (const auto& [key, value] : expected)
+                if (const auto row = found.find(key);
+                    (row == found.end() || row->second != value) && differ.size() < 80)
+                    differ += " " + key;
             ADD_FAILURE() << damage << ", start " << start << ": " << kept << " of " << expected.size() << " kept, "
-                          << found.size() - kept << " that the player never had";
+                          << found.size() - kept << " that the player never had;" << differ;
         }
         return losing;
     }
@@ -768,6 +779,8 @@ TEST_F(DamagedHeader, APageThatNamesOneHugeCellEverywhereStopsNoStart)
     }
 }
 
+void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions);
+
 /// A start of the game's settings on the folder, in a process that may hold no more than `megabytes` of memory, as on a
 /// small phone: its status, -1 where it crashed. The sanitizers keep far more for their own books, so under them the
 /// start runs without the cap.
@@ -791,8 +804,9 @@ int StartWithin(const std::string& path, std::size_t megabytes)
 }
 
 // Crafted stores of pages of 64 KB, each of which would cost a salvage far more than its bound if it went by what
-// the pages say: trunks of the free list that name 16.8 million pages, and pages whose thousands of pointers past
-// their count each stand in a chain of thousands of empty free blocks. Each start ends, within a small phone's memory,
+// the pages say: trunks of the free list that name 16.8 million pages, pages whose thousands of pointers past their
+// count each stand in a chain of thousands of empty free blocks, and such trunks beside a damaged log, whose frames
+// past the damage supersede the rows of every page that is free. Each start ends, within a small phone's memory,
 // keeping every row of the pages that the player's game wrote, and the store it leaves is sound.
 TEST_F(DamagedStore, ACraftedStoreCostsASalvageNoMoreThanItsBound)
 {
@@ -813,25 +827,46 @@ TEST_F(DamagedStore, ACraftedStoreCostsASalvageNoMoreThanItsBound)
         }
         return *Resources::ReadFile(path);
     }();
+    // The coins of three saves, each a transaction of its own that rewrites the page of the coins, in a log that a
+    // kill left. The first frame of it is damaged, and the later ones supersede it.
+    SettingValues latest = asText;
+    const std::string log = [&] {
+        std::vector<SettingChanges> saves;
+        for (const int gold : {5100, 5200, 5300})
+            saves.push_back({{"gold", gold}});
+        latest["gold"] = 5300;
+        SaveAndBeKilled(path, saves);
+        const std::string written = *Resources::ReadFile(path + "-wal");
+        constexpr std::size_t FIRST_PAGE = 32 + 24;
+        return Flipped(written, (FIRST_PAGE + LARGE / 2) * 8 + 3);
+    }();
+    const std::string withTheSaves = *Resources::ReadFile(path);
     struct Case
     {
         const char* craft;
         std::string bytes;
+        std::string log;
+        const SettingValues& expected;
     };
     const Case cases[] = {
-        {"a free list of 1,024 trunks", CraftedStore(sound, LARGE).WithFreeListOf(1024).Bytes()},
-        {"127 pages of pointers past their count", CraftedStore(sound, LARGE).WithPointersPastTheirCount(127).Bytes()},
+        {"a free list of 1,024 trunks", CraftedStore(sound, LARGE).WithFreeListOf(1024).Bytes(), "", asText},
+        {"127 pages of pointers past their count", CraftedStore(sound, LARGE).WithPointersPastTheirCount(127).Bytes(),
+         "", asText},
+        {"a free list of 1,024 trunks beside a damaged log",
+         CraftedStore(withTheSaves, LARGE).WithFreeListOf(1024).Bytes(), log, latest},
     };
     constexpr std::size_t PHONE = 512;
-    for (const auto& [craft, bytes] : cases)
+    for (const auto& [craft, bytes, log, expected] : cases)
     {
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::remove(entry.path());
         folder.Write("settings.db", bytes);
+        if (!log.empty())
+            folder.Write("settings.db-wal", log);
         EXPECT_EQ(StartWithin(path, PHONE), 0) << craft;
         EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << craft;
         for (int start = 0; start < 2; ++start)
-            EXPECT_EQ(Open().All(), asText) << craft << ", start " << start;
+            EXPECT_EQ(Open().All(), expected) << craft << ", start " << start;
         EXPECT_FALSE(fs::exists(path + ".corrupt-2")) << craft << ": the store that it left is sound";
     }
 }
@@ -1110,6 +1145,110 @@ TEST_F(KilledWithALog, WhatTheLogHoldsWinsOverTheFileAlone)
         for (const std::string& key : outsideTheLog->second)
             found.erase(key);
         EXPECT_EQ(Differences(found, expected), "") << (full ? "full" : "with room");
+    }
+}
+
+// Over a store whose free pages hold deleted rows and whose latest saves are in its log alone, among them a purchase:
+// every bit of the file's header and of the header of each of its pages of rows, and of each copy of those that the
+// log holds, and of each copy of a trunk of the free list. A start keeps every row of the latest, and no older one.
+TEST_F(DamagedHeader, NoFlipInAHeaderOfTheFileOrOfItsLogCostsARow)
+{
+    using namespace std::string_literals;
+    SettingValues latest = Levels();
+    Create(latest);
+    // The two longest documents, each on pages of its own.
+    std::vector<std::string> documents;
+    for (const auto& [key, value] : Documents())
+        documents.push_back(key);
+    std::ranges::sort(documents, std::greater<>(),
+                      [&](const std::string& key) { return std::get<std::string>(latest.at(key)).size(); });
+    const std::string document = documents[0];
+    ASSERT_GT(std::get<std::string>(latest.at(documents[1])).size(), PAGE);
+    const std::vector<SettingChanges> saves = {
+        {{document, std::nullopt}, {"SAVE_LEVEL_12", std::nullopt}},
+        {{"gold", 5050}, {"paid_purchase_1", R"({"product":"coins_50","granted":true})"s}},
+        {{"SAVE_LEVEL_601", "3|1000"s}, {"SAVE_LEVEL_13", std::nullopt}},
+        {{"gold", 5123}, {"SAVE_LEVEL_1", "3|9999"s}},
+    };
+    {
+        // Deleted in the file, so that its pages are free there too.
+        SettingsStore store = Open();
+        store.Delete("SAVE_LEVEL_600");
+        store.Delete(documents[1]);
+        EXPECT_TRUE(store.Flush());
+    }
+    latest.erase("SAVE_LEVEL_600");
+    latest.erase(documents[1]);
+    SaveAndBeKilled(path, saves);
+    // A flip in the last frame of the log is not told from a write that a kill cut short: what it held is lost, and
+    // the saves before it are kept.
+    SettingValues beforeTheLast;
+    for (const SettingChanges& save : saves)
+    {
+        beforeTheLast = latest;
+        for (const auto& [key, value] : save)
+            value ? void(latest[key] = *value) : void(latest.erase(key));
+    }
+    const std::string file = *Resources::ReadFile(path);
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    ASSERT_EQ(OtherProgram(path, true).RowsUpTo(ROWS + 100), latest);
+
+    constexpr std::size_t LOG_HEADER = 32;
+    constexpr std::size_t FRAME = 24 + PAGE;
+    const auto word = [](std::string_view bytes, std::size_t at) {
+        return std::uint32_t(std::uint8_t(bytes[at])) << 24 | std::uint32_t(std::uint8_t(bytes[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+    };
+    // The bytes of each header: where they begin, and how many.
+    std::vector<std::pair<std::size_t, std::size_t>> inTheFile = {{0, FILE_HEADER}, {FILE_HEADER, LEAF_HEADER}};
+    for (const std::size_t leaf : PagesOf(file, TABLE_LEAF))
+        inTheFile.emplace_back(leaf, LEAF_HEADER);
+    std::vector<std::pair<std::size_t, std::size_t>> inTheLog;
+    std::set<std::uint32_t> trunks;
+    int copiesOfTheFirst = 0;
+    for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
+    {
+        const std::uint32_t page = word(log, at);
+        const std::size_t copy = at + 24;
+        if (page == 1)
+        {
+            ++copiesOfTheFirst;
+            inTheLog.emplace_back(copy, FILE_HEADER + LEAF_HEADER);
+            trunks.insert(word(log, copy + 32));
+        }
+        else if (std::uint8_t(log[copy]) == TABLE_LEAF)
+            inTheLog.emplace_back(copy, LEAF_HEADER);
+    }
+    trunks.erase(0);
+    ASSERT_GT(copiesOfTheFirst, 0);
+    ASSERT_FALSE(trunks.empty()) << "the log holds a free list";
+    for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
+        if (trunks.contains(word(log, at)))
+            inTheLog.emplace_back(at + 24, 8 + 4 * word(log, at + 24 + 4));
+    struct Sweep
+    {
+        const char* part;
+        bool ofTheLog;
+        std::vector<std::pair<std::size_t, std::size_t>> headers;
+    };
+    const Sweep sweeps[] = {{"the headers in the file", false, inTheFile}, {"the headers in the log", true, inTheLog}};
+    for (const auto& [part, ofTheLog, headers] : sweeps)
+    {
+        int flips = 0;
+        int losing = 0;
+        salvaged = 0;
+        for (const auto& [begin, length] : headers)
+        {
+            const SettingValues& expected = ofTheLog && begin + FRAME > log.size() ? beforeTheLast : latest;
+            for (std::size_t bit = begin * 8; bit < (begin + length) * 8; ++bit, ++flips)
+            {
+                const std::string damage = fmt::format("{}, bit {}", part, bit);
+                losing += ofTheLog ? StartsLosingRows(file, expected, damage, Flipped(log, bit))
+                                   : StartsLosingRows(Flipped(file, bit), expected, damage, log);
+            }
+        }
+        std::printf("%s: %d flips, %d found damaged, %d starts of %d without every row of the latest\n", part, flips,
+                    salvaged, losing, 2 * flips);
     }
 }
 
