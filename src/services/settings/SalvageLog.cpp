@@ -67,9 +67,9 @@ struct Header
 
 /// The order of the bytes of its sums, and the size of its pages: as its header says, or where the header is
 /// damaged, those at which its first frames chain. None where nothing chains.
-std::optional<Header> ReadHeader(PagedFile& log)
+std::optional<Header> ReadHeader(PagedFile& file)
 {
-    Header header{.bytes = log.Read(0, LOG_HEADER)};
+    Header header{.bytes = file.Read(0, LOG_HEADER)};
     if (header.bytes.size() < LOG_HEADER)
         return std::nullopt;
     constexpr std::uint64_t MAGIC = 0x377f0682;
@@ -81,8 +81,8 @@ std::optional<Header> ReadHeader(PagedFile& log)
     if (header.holds)
         return header;
     const auto chains = [&](bool order, std::uint64_t pageSize) {
-        const std::string first = log.Read(LOG_HEADER, FRAME_HEADER + pageSize);
-        const std::string second = log.Read(LOG_HEADER + FRAME_HEADER + pageSize, FRAME_HEADER + pageSize);
+        const std::string first = file.Read(LOG_HEADER, FRAME_HEADER + pageSize);
+        const std::string second = file.Read(LOG_HEADER + FRAME_HEADER + pageSize, FRAME_HEADER + pageSize);
         return (first.size() == FRAME_HEADER + pageSize &&
                 AddUpFrame(first, order, SumsAt(bytes, HEADER_SUMS)) == SumsAt(first, FRAME_SUMS)) ||
                (second.size() == FRAME_HEADER + pageSize &&
@@ -114,8 +114,8 @@ struct Walked
 class FrameWalk
 {
 public:
-    FrameWalk(PagedFile& log, const Header& header)
-        : m_Log(log), m_BigEndian(header.bigEndian), m_FrameSize(FRAME_HEADER + header.pageSize),
+    FrameWalk(PagedFile& file, const Header& header)
+        : m_File(file), m_BigEndian(header.bigEndian), m_FrameSize(FRAME_HEADER + header.pageSize),
           m_HeaderHolds(header.holds), m_Salts(header.bytes.substr(HEADER_SALTS, SALTS)), m_SqliteReads(header.holds),
           m_PreviousHolds(header.holds), m_Stored(SumsAt(header.bytes, HEADER_SUMS)),
           m_Computed(AddUp(std::string_view(header.bytes).substr(0, HEADER_SUMS), header.bigEndian, {}))
@@ -125,9 +125,9 @@ public:
     /// Every frame that the log holds whole, in order.
     std::vector<Walked> Frames()
     {
-        for (std::uint64_t at = LOG_HEADER; at + m_FrameSize <= m_Log.Size(); at += m_FrameSize)
+        for (std::uint64_t at = LOG_HEADER; at + m_FrameSize <= m_File.Size(); at += m_FrameSize)
         {
-            std::string frame = m_Log.Read(at, m_FrameSize);
+            std::string frame = m_File.Read(at, m_FrameSize);
             if (frame.size() < m_FrameSize)
                 break;
             Step(frame, at);
@@ -187,7 +187,7 @@ private:
         return false;
     }
 
-    PagedFile& m_Log;
+    PagedFile& m_File;
     const bool m_BigEndian;
     const std::uint64_t m_FrameSize;
     const bool m_HeaderHolds;
@@ -228,12 +228,12 @@ std::vector<Frame> Committed(std::vector<Walked> walked)
 
 } // namespace
 
-WriteAheadLog ReadLog(PagedFile& log)
+WriteAheadLog ReadLog(PagedFile& file)
 {
-    const std::optional<Header> header = ReadHeader(log);
+    const std::optional<Header> header = ReadHeader(file);
     if (!header)
         return {};
-    FrameWalk walk(log, *header);
+    FrameWalk walk(file, *header);
     std::vector<Walked> walked = walk.Frames();
     return {.pageSize = std::size_t(header->pageSize),
             .frames = Committed(std::move(walked)),

@@ -38,6 +38,6 @@ struct WriteAheadLog
 /// them, or as its bytes add up, where only its stored sums were damaged. Frames of an earlier generation of the log,
 /// which carry other salts, fail, and so does a frame that a kill cut short. Every transaction up to the last commit
 /// that holds is kept, and a damaged frame among them is read as a damaged page of the file is.
-WriteAheadLog ReadLog(PagedFile& log);
+WriteAheadLog ReadLog(PagedFile& file);
 
 } // namespace Lumo::Salvage

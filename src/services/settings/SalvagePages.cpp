@@ -19,16 +19,16 @@ constexpr std::uint64_t SAMPLED = std::uint64_t(8) << 20;
 
 } // namespace
 
-Pages::Pages(const std::string& path, PagedFile& file, PagedFile& log, const WriteAheadLog& frames, Budget& budget)
-    : m_Path(path), m_File(file), m_Log(log), m_Budget(budget), m_Frames(frames.frames)
+Pages::Pages(const std::string& path, PagedFile& file, PagedFile& logFile, WriteAheadLog log, Budget& budget)
+    : m_Path(path), m_File(file), m_LogFile(logFile), m_Budget(budget), m_Log(std::move(log))
 {
-    for (const Frame& frame : m_Frames)
+    for (const Frame& frame : m_Log.frames)
     {
         m_Latest.insert_or_assign(frame.page, frame);
         if (frame.holds)
             m_Holding.insert_or_assign(frame.page, frame);
     }
-    CutIntoPages(frames.pageSize);
+    CutIntoPages();
     m_Count = std::max<std::uint64_t>((m_File.Size() + m_PageSize - 1) / m_PageSize,
                                       m_Latest.empty() ? 0 : m_Latest.rbegin()->first);
     FindFreePages();
@@ -92,7 +92,7 @@ std::string Pages::Page(std::uint64_t number, const Copies& copies)
     if (number == 0 || number > m_Count)
         return {};
     if (const auto copy = copies.find(number); copy != copies.end())
-        return m_Log.Read(copy->second.at, m_PageSize);
+        return m_LogFile.Read(copy->second.at, m_PageSize);
     return m_File.Read((number - 1) * m_PageSize, m_PageSize);
 }
 
@@ -121,12 +121,13 @@ Pages::Fit Pages::Fits(std::string_view sample, std::size_t size, std::uint64_t 
 /// The pages' size and the bytes reserved at the end of each are those at which the file's pages decode best,
 /// whatever its header says: one flipped bit there, or a lost first sector, must not cut every page in the wrong
 /// place. Of sizes that decode as well, the header's, then the log's, then the smaller.
-void Pages::CutIntoPages(std::size_t logPageSize)
+void Pages::CutIntoPages()
 {
+    const std::size_t logPageSize = m_Log.pageSize;
     // As SQLite reads it, from the log where the log holds the first page.
     const auto first = m_Latest.find(1);
     const std::string header =
-        first == m_Latest.end() ? m_File.Read(0, FILE_HEADER) : m_Log.Read(first->second.at, FILE_HEADER);
+        first == m_Latest.end() ? m_File.Read(0, FILE_HEADER) : m_LogFile.Read(first->second.at, FILE_HEADER);
     const std::uint64_t field = BigEndian(header, 16, 2);
     const std::uint64_t said = field == 1 ? LARGEST_PAGE : field;
     const std::uint64_t saidReserved = BigEndian(header, 20, 1);
@@ -166,7 +167,7 @@ void Pages::CutIntoPages(std::size_t logPageSize)
                    logPageSize);
         m_Latest.clear();
         m_Holding.clear();
-        m_Frames.clear();
+        m_Log.frames.clear();
     }
 }
 

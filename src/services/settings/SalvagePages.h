@@ -33,13 +33,13 @@ using Copies = std::map<std::uint64_t, Frame>;
 class Pages
 {
 public:
-    Pages(const std::string& path, PagedFile& file, PagedFile& log, const WriteAheadLog& frames, Budget& budget);
+    Pages(const std::string& path, PagedFile& file, PagedFile& logFile, WriteAheadLog log, Budget& budget);
 
     /// SQLite cuts the file into pages as its header says, and reads wrong rows where that is not how they are cut.
     bool AsItsHeaderSays() const { return m_AsItsHeaderSays; }
     bool ShortOfMemory() const { return m_ShortOfMemory; }
     /// The committed frames of the log, whose copies are read: none where its pages are not the file's.
-    const std::vector<Frame>& Frames() const { return m_Frames; }
+    const std::vector<Frame>& Frames() const { return m_Log.frames; }
     /// The pages on the list of free ones, which may still hold rows that were deleted or replaced.
     const std::set<std::uint64_t>& Free() const { return m_Free; }
 
@@ -57,7 +57,7 @@ private:
         std::uint64_t end = 0;
     };
     Fit Fits(std::string_view sample, std::size_t size, std::uint64_t usable);
-    void CutIntoPages(std::size_t logPageSize);
+    void CutIntoPages();
     /// Pages on the list of free ones may still hold rows that were deleted or replaced. Only pages that the file or
     /// its log holds are on it, and none that a transaction wrote after the one that put it there.
     void FindFreePages();
@@ -67,9 +67,9 @@ private:
 
     std::string m_Path;
     PagedFile& m_File;
-    PagedFile& m_Log;
+    PagedFile& m_LogFile;
     Budget& m_Budget;
-    std::vector<Frame> m_Frames;
+    WriteAheadLog m_Log;
     /// The latest committed copy of each page that the log holds, and the latest whose sums hold.
     Copies m_Latest;
     Copies m_Holding;
