@@ -784,7 +784,7 @@ void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>&
 /// A start of the game's settings on the folder, in a process that may hold no more than `megabytes` of memory, as on a
 /// small phone: its status, -1 where it crashed. The sanitizers keep far more for their own books, so under them the
 /// start runs without the cap.
-int StartWithin(const std::string& path, std::size_t megabytes)
+int StartWithin(const std::string& path, [[maybe_unused]] std::size_t megabytes)
 {
     if (const pid_t child = fork(); child == 0)
     {

@@ -70,6 +70,7 @@ std::vector<Row> Pages::Rows()
 
 void Pages::Decode(std::uint64_t number, const Copies& copies, std::vector<Row>& rows)
 {
+    // The page costs its bytes, and each row the bytes of its own that it holds.
     if (!m_Budget.Spend(m_PageSize))
         return;
     const std::string page = Page(number, copies);

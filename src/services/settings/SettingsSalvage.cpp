@@ -18,7 +18,7 @@ namespace
 {
 
 /// What is left unread for want of memory is still there, for a later try.
-void ShortOfMemory(const std::string& path)
+void SayShortOfMemory(const std::string& path)
 {
     Log::Error("Not enough memory to salvage {}: what it holds is read again at the next start", path);
 }
@@ -37,7 +37,7 @@ std::optional<bool> SettingsSalvage::LogIsDamaged(const std::string& path)
     }
     catch (const std::bad_alloc&)
     {
-        ShortOfMemory(path + "-wal");
+        SayShortOfMemory(path + "-wal");
         return std::nullopt;
     }
 }
@@ -60,7 +60,7 @@ SettingsSalvage::Found SettingsSalvage::Decode(const std::string& path)
     }
     catch (const std::bad_alloc&)
     {
-        ShortOfMemory(path);
+        SayShortOfMemory(path);
         return {.whole = false};
     }
 }
@@ -84,7 +84,7 @@ SettingsSalvage::Found SettingsSalvage::Salvage(const std::string& path)
     }
     catch (const std::bad_alloc&)
     {
-        ShortOfMemory(path);
+        SayShortOfMemory(path);
         return {.whole = false};
     }
 }
