@@ -10,10 +10,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string_view>
 
 namespace Lumo
 {
@@ -38,7 +40,16 @@ std::string SoundStore(const TempFolder& folder)
     return *Resources::ReadFile(path);
 }
 
-/// One start on the crafted store for each iteration, each on the bytes as they were made.
+/// A line of the process's status, in MB: "VmRSS" is what it holds now, "VmHWM" the most since the mark was reset.
+double Megabytes(std::string_view line)
+{
+    const std::string status = Resources::ReadFile("/proc/self/status").value_or("");
+    const std::size_t at = status.find(line);
+    return at == std::string::npos ? 0 : std::stod(status.substr(at + line.size() + 1)) / 1024;
+}
+
+/// One start on the crafted store for each iteration, each on the bytes as they were made. Beside its time, the most
+/// memory that the start held above what the process held before it.
 void StartOn(benchmark::State& state, const std::function<void(CraftedStore&)>& craft)
 {
     const TempFolder folder;
@@ -46,28 +57,32 @@ void StartOn(benchmark::State& state, const std::function<void(CraftedStore&)>& 
     craft(store);
     const std::string path = folder.Path() + "/settings.db";
     std::size_t rows = 0;
+    double held = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove(entry.path());
         folder.Write("settings.db", store.Bytes());
+        // Resets the mark of the most held.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = Megabytes("VmRSS:");
         state.ResumeTiming();
         rows = SettingsStore(std::make_unique<SettingsDatabase>(path)).All().size();
+        held = std::max(held, Megabytes("VmHWM:") - before);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["rows"] = double(rows);
-    state.counters["peak MB"] = double(usage.ru_maxrss) / 1024;
+    state.counters["start MB"] = held;
 }
 
-/// A free list of 1,024 trunks of 64 KB, which name 16.8 million pages of a file of 64 MB.
+/// A free list of that many trunks of 64 KB: 1,024 name 16.8 million pages of a file of 64 MB, and 4,096 name 67
+/// million of one of 256 MB.
 void StartOnAFreeListOfMillionsOfPages(benchmark::State& state)
 {
-    StartOn(state, [](CraftedStore& store) { store.WithFreeListOf(1024); });
+    StartOn(state, [&](CraftedStore& store) { store.WithFreeListOf(std::size_t(state.range(0))); });
 }
 
-BENCHMARK(StartOnAFreeListOfMillionsOfPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StartOnAFreeListOfMillionsOfPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1024)->Arg(4096);
 
 /// 8 MB of pages of 64 KB, each with 16,000 pointers past its count and 8,000 empty free blocks.
 void StartOnPagesOfPointersPastTheirCount(benchmark::State& state)
