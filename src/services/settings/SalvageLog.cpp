@@ -26,10 +26,6 @@ constexpr std::size_t MENDED_BITS = 64;
 /// One flipped bit damages one frame or two: a log whose frames fail by the dozen is not mended frame by frame.
 constexpr int MOST_MENDS = 16;
 
-/// The two sums that chain the frames of a write-ahead log, each frame's over its own bytes and the sums of the one
-/// before it.
-using Sums = std::array<std::uint32_t, 2>;
-
 /// The sums of a run of bytes, in words of four bytes in the order that the log's magic number names.
 Sums AddUp(std::string_view bytes, bool bigEndian, Sums sums)
 {
@@ -48,6 +44,12 @@ Sums AddUp(std::string_view bytes, bool bigEndian, Sums sums)
 Sums SumsAt(std::string_view bytes, std::size_t at)
 {
     return {std::uint32_t(BigEndian(bytes, at, 4)), std::uint32_t(BigEndian(bytes, at + 4, 4))};
+}
+
+/// The highest bit of a word adds the same to the sums wherever it stands among the words of its parity.
+bool IsHighestOfAWord(std::size_t bit, bool bigEndian)
+{
+    return bit % 8 == 7 && bit / 8 % 4 == (bigEndian ? 0 : 3);
 }
 
 /// A frame's page number and commit mark, then its copy of the page.
@@ -158,7 +160,8 @@ private:
         if (holds && chainsFromComputed && !m_Walked.empty())
             m_Walked.back().frame.holds = true;
         const std::uint64_t commit = BigEndian(frame, 4, 4);
-        m_Walked.push_back({{page, at + FRAME_HEADER, holds}, commit});
+        m_Walked.push_back(
+            {{.page = page, .at = at + FRAME_HEADER, .holds = holds, .from = m_Stored, .own = own}, commit});
         if (m_SqliteReads && commit != 0)
             m_ReadBySqlite = m_Walked.size();
         m_Stored = own;
@@ -175,9 +178,8 @@ private:
         --m_MendsLeft;
         for (std::size_t bit = 0; bit < MENDED_BITS; ++bit)
         {
-            // The highest bit of a word adds the same to the sums wherever it stands among the words of its parity:
-            // its flip mends as well a flip of that bit in any of those words of the page, which is far likelier.
-            if (bit % 8 == 7 && bit / 8 % 4 == (m_BigEndian ? 0 : 3))
+            // Its flip mends as well a flip of that bit in any of the words of the page, which is far likelier.
+            if (IsHighestOfAWord(bit, m_BigEndian))
                 continue;
             frame[bit / 8] = char(frame[bit / 8] ^ (1 << bit % 8));
             if (AddUpFrame(frame, m_BigEndian, m_Stored) == own)
@@ -235,9 +237,30 @@ WriteAheadLog ReadLog(PagedFile& file)
         return {};
     FrameWalk walk(file, *header);
     std::vector<Walked> walked = walk.Frames();
-    return {.pageSize = std::size_t(header->pageSize),
+    return {.bigEndian = header->bigEndian,
+            .pageSize = std::size_t(header->pageSize),
             .frames = Committed(std::move(walked)),
             .readBySqlite = walk.ReadBySqlite()};
+}
+
+std::optional<std::size_t> FlippedBit(PagedFile& file, const WriteAheadLog& log, const Frame& frame, std::size_t from,
+                                      std::size_t to, Budget& budget)
+{
+    std::string bytes = file.Read(frame.at - FRAME_HEADER, FRAME_HEADER + log.pageSize);
+    to = std::min(to, log.pageSize);
+    if (frame.holds || bytes.size() < FRAME_HEADER + log.pageSize)
+        return std::nullopt;
+    for (std::size_t bit = from * 8; bit < to * 8 && budget.Spend(log.pageSize); ++bit)
+    {
+        if (IsHighestOfAWord(bit, log.bigEndian))
+            continue;
+        char& byte = bytes[FRAME_HEADER + bit / 8];
+        byte = char(byte ^ (1 << bit % 8));
+        if (AddUpFrame(bytes, log.bigEndian, frame.from) == frame.own)
+            return bit;
+        byte = char(byte ^ (1 << bit % 8));
+    }
+    return std::nullopt;
 }
 
 } // namespace Lumo::Salvage

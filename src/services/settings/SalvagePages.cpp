@@ -23,11 +23,7 @@ Pages::Pages(const std::string& path, PagedFile& file, PagedFile& logFile, Write
     : m_Path(path), m_File(file), m_LogFile(logFile), m_Budget(budget), m_Log(std::move(log))
 {
     for (const Frame& frame : m_Log.frames)
-    {
         m_Latest.insert_or_assign(frame.page, frame);
-        if (frame.holds)
-            m_Holding.insert_or_assign(frame.page, frame);
-    }
     CutIntoPages();
     m_Count = std::max<std::uint64_t>((m_File.Size() + m_PageSize - 1) / m_PageSize,
                                       m_Latest.empty() ? 0 : m_Latest.rbegin()->first);
@@ -167,42 +163,59 @@ void Pages::CutIntoPages()
         Log::Error("The log of {} holds pages of {} bytes, which are not the file's, so it is not read", m_Path,
                    logPageSize);
         m_Latest.clear();
-        m_Holding.clear();
         m_Log.frames.clear();
     }
 }
 
 void Pages::FindFreePages()
 {
-    // As the copies whose sums hold tell it, each of which is the list as the transaction that wrote it left it: one
-    // flipped bit of a damaged one may name a live page.
-    const auto writtenIn = [](const Copies& copies, std::uint64_t number) {
-        const auto copy = copies.find(number);
-        return copy == copies.end() ? std::size_t(0) : copy->second.transaction;
+    constexpr std::size_t FIRST_TRUNK = 32;
+    constexpr std::size_t TRUNK_HEADER = 8;
+    const std::size_t most = (m_Usable - TRUNK_HEADER) / 4;
+    const auto writtenIn = [&](std::uint64_t number) {
+        const auto copy = m_Latest.find(number);
+        return copy == m_Latest.end() ? std::size_t(0) : copy->second.transaction;
     };
-    // A page that a later transaction wrote was taken from the list again.
+    // A page that a later transaction than the one which listed it wrote was taken from the list again.
     const auto free = [&](std::uint64_t number, std::size_t listed) {
-        return Exists(number) && writtenIn(m_Latest, number) <= listed;
+        return Exists(number) && writtenIn(number) <= listed;
     };
-    const std::string first = Page(1, m_Holding);
-    std::uint64_t trunk = BigEndian(first, 32, 4);
-    const std::uint64_t total = BigEndian(first, 36, 4);
-    std::size_t listed = writtenIn(m_Holding, 1);
+    // Of a damaged copy of a page of the list, the bytes of the list are read as they are, unless one flipped bit of
+    // them was the damage: one flipped bit never takes a live page for a free one.
+    std::string first = Page(1, m_Latest);
+    Mend(1, first, FIRST_TRUNK, FIRST_TRUNK + 8);
+    std::uint64_t trunk = BigEndian(first, FIRST_TRUNK, 4);
+    const std::uint64_t total = BigEndian(first, FIRST_TRUNK + 4, 4);
+    std::size_t listed = writtenIn(1);
     // Each trunk costs what it names that is kept.
     while (free(trunk, listed) && m_Free.size() < total && !m_Budget.Spent())
     {
-        const std::string page = Page(trunk, m_Holding);
+        std::string page = Page(trunk, m_Latest);
+        Mend(trunk, page, 0, TRUNK_HEADER + 4 * std::min<std::uint64_t>(BigEndian(page, 4, 4), most));
         const std::uint64_t leaves = BigEndian(page, 4, 4);
         // A page that names more than it can hold is no trunk.
-        if (leaves > (m_Usable - 8) / 4 || !m_Free.insert(trunk).second)
+        if (leaves > most || !m_Free.insert(trunk).second)
             break;
-        listed = writtenIn(m_Holding, trunk);
+        listed = writtenIn(trunk);
         std::uint64_t kept = 0;
         for (std::uint64_t leaf = 0; leaf < leaves; ++leaf)
-            if (const std::uint64_t number = BigEndian(page, 8 + 4 * leaf, 4); free(number, listed))
+            if (const std::uint64_t number = BigEndian(page, TRUNK_HEADER + 4 * leaf, 4); free(number, listed))
                 kept += m_Free.insert(number).second;
-        m_Budget.Spend(8 + 4 * kept);
+        m_Budget.Spend(TRUNK_HEADER + 4 * kept);
         trunk = BigEndian(page, 0, 4);
+    }
+}
+
+void Pages::Mend(std::uint64_t number, std::string& page, std::size_t from, std::size_t to)
+{
+    const auto copy = m_Latest.find(number);
+    if (copy == m_Latest.end() || copy->second.holds)
+        return;
+    if (const std::optional<std::size_t> bit = FlippedBit(m_LogFile, m_Log, copy->second, from, to, m_Budget);
+        bit && *bit / 8 < page.size())
+    {
+        page[*bit / 8] = char(page[*bit / 8] ^ (1 << *bit % 8));
+        Log::Error("A flipped bit of the list of free pages in the log of {} is mended", m_Path);
     }
 }
 

@@ -61,6 +61,9 @@ private:
     /// Pages on the list of free ones may still hold rows that were deleted or replaced. Only pages that the file or
     /// its log holds are on it, and none that a transaction wrote after the one that put it there.
     void FindFreePages();
+    /// Of the latest copy of a page, where its sums fail and one flipped bit among its bytes from `from` up to `to`
+    /// makes them hold, that bit flipped back.
+    void Mend(std::uint64_t number, std::string& page, std::size_t from, std::size_t to);
     bool Exists(std::uint64_t number) const;
     /// The row of a cell whose payload goes on over pages of its own; none if they do not hold it.
     std::optional<std::pair<std::string, SettingValue>> Overflowing(const Cell& cell, const Copies& copies);
@@ -70,9 +73,8 @@ private:
     PagedFile& m_LogFile;
     Budget& m_Budget;
     WriteAheadLog m_Log;
-    /// The latest committed copy of each page that the log holds, and the latest whose sums hold.
+    /// The latest committed copy of each page that the log holds.
     Copies m_Latest;
-    Copies m_Holding;
     std::size_t m_PageSize = 0;
     std::uint64_t m_Usable = 0;
     bool m_AsItsHeaderSays = false;
