@@ -1115,6 +1115,86 @@ TEST_F(KilledWithALog, ALogBegunAgainOverAnOlderOneIsSound)
     EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
 }
 
+// A save that deletes every row of a page frees it, and the log's copies of the first page and of the trunk of the
+// free list that names it then say so, while the page itself is not written. One flipped bit in either copy, among the
+// bytes of the list or elsewhere, neither takes a live page for a free one nor brings the deleted rows back.
+TEST_F(DamagedStore, AFlippedBitInTheLogsFreeListCostsNothing)
+{
+    Create();
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    const auto rowsOf = [&](std::size_t page) {
+        SettingChanges deletion;
+        for (const std::string& key : std::next(keysByPage.begin(), std::ptrdiff_t(page))->second)
+            deletion[key] = std::nullopt;
+        return deletion;
+    };
+    // One page freed in the file, whose trunk of the free list then names the next.
+    const SettingChanges inTheFile = rowsOf(1);
+    const SettingChanges inTheLog = rowsOf(keysByPage.size() / 2);
+    {
+        SettingsStore store = Open();
+        for (const auto& [key, value] : inTheFile)
+            store.Delete(key);
+        EXPECT_TRUE(store.Flush());
+    }
+    SaveAndBeKilled(path, {inTheLog, {{"gold", 5100}}});
+    SettingValues latest = Progress();
+    std::erase_if(latest,
+                  [&](const auto& row) { return inTheFile.contains(row.first) || inTheLog.contains(row.first); });
+    latest["gold"] = 5100;
+    const std::string file = *Resources::ReadFile(path);
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    ASSERT_EQ(OtherProgram(path, true).RowsUpTo(ROWS + 10), latest);
+    constexpr std::size_t FRAME = 24 + PAGE;
+    const auto word = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(log[at])) << 24 | std::uint32_t(std::uint8_t(log[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(log[at + 2])) << 8 | std::uint8_t(log[at + 3]);
+    };
+    // The copies in the first transaction of the first page and of the first trunk that it names.
+    std::size_t first = 0;
+    for (std::size_t at = 32; at + FRAME <= log.size() && first == 0; at += FRAME)
+        if (word(at) == 1)
+            first = at + 24;
+    ASSERT_NE(first, 0u);
+    std::size_t trunk = 0;
+    for (std::size_t at = 32; at + FRAME <= log.size() && trunk == 0; at += FRAME)
+        if (word(at) == word(first + 32))
+            trunk = at + 24;
+    ASSERT_NE(trunk, 0u) << "the log holds the trunk";
+    ASSERT_GT(word(trunk + 4), 0u) << "which names the page freed";
+    // The bit of the lowest byte of the number at `at` whose flip makes it name a page of rows.
+    const auto toALiveLeaf = [&](std::size_t at) {
+        for (int bit = 0; bit < 8; ++bit)
+            if (keysByPage.contains(std::int64_t(word(at) ^ (1u << bit))) &&
+                !inTheLog.contains(*keysByPage.at(std::int64_t(word(at) ^ (1u << bit))).begin()))
+                return (at + 3) * 8 + std::size_t(bit);
+        return std::size_t(0);
+    };
+    ASSERT_NE(toALiveLeaf(trunk + 8), 0u);
+    struct Case
+    {
+        const char* flipped;
+        std::size_t bit;
+    };
+    const Case cases[] = {
+        {"the first trunk that the first page names", (first + 35) * 8 + 1},
+        {"the count of free pages of the first page", (first + 39) * 8 + 2},
+        {"the unused middle of the first page", (first + PAGE / 2) * 8 + 3},
+        {"the count of a trunk", (trunk + 7) * 8},
+        {"a page that a trunk names, as a page of rows", toALiveLeaf(trunk + 8)},
+        {"the unused middle of a trunk", (trunk + PAGE / 2) * 8 + 5},
+    };
+    for (const auto& [flipped, bit] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", file);
+        folder.Write("settings.db-wal", Flipped(log, bit));
+        for (int start = 0; start < 2; ++start)
+            EXPECT_EQ(Open().All(), latest) << flipped << ", start " << start;
+    }
+}
+
 // Where the read-only open of a damaged store fails, as on a disk too full for the index of its log, SQLite reads the
 // file alone: what the log holds of it is still the latest.
 TEST_F(KilledWithALog, WhatTheLogHoldsWinsOverTheFileAlone)
