@@ -246,21 +246,43 @@ WriteAheadLog ReadLog(PagedFile& file)
 std::optional<std::size_t> FlippedBit(PagedFile& file, const WriteAheadLog& log, const Frame& frame, std::size_t from,
                                       std::size_t to, Budget& budget)
 {
-    std::string bytes = file.Read(frame.at - FRAME_HEADER, FRAME_HEADER + log.pageSize);
-    to = std::min(to, log.pageSize);
-    if (frame.holds || bytes.size() < FRAME_HEADER + log.pageSize)
+    const std::string bytes = file.Read(frame.at - FRAME_HEADER, FRAME_HEADER + log.pageSize);
+    if (frame.holds || bytes.size() < FRAME_HEADER + log.pageSize || !budget.Spend(log.pageSize))
         return std::nullopt;
-    for (std::size_t bit = from * 8; bit < to * 8 && budget.Spend(log.pageSize); ++bit)
+    const Sums now = AddUpFrame(bytes, log.bigEndian, frame.from);
+    const Sums missing = {frame.own[0] - now[0], frame.own[1] - now[1]};
+    // Each pair of words adds to the sums as (s0, s1) <- (s0 + s1 + x, s0 + 2 s1 + x + y): a change of x by d changes
+    // the sums after its pair by (d, d), one of y by (0, d), and each pair after that multiplies the change by
+    // [1 1; 1 2]. `after` is that matrix to the power of the pairs after the one that is looked at.
+    std::array<std::uint32_t, 4> after = {1, 0, 0, 1};
+    std::optional<std::size_t> found;
+    for (std::size_t pair = log.pageSize / 8; pair-- > 0;)
     {
-        if (IsHighestOfAWord(bit, log.bigEndian))
-            continue;
-        char& byte = bytes[FRAME_HEADER + bit / 8];
-        byte = char(byte ^ (1 << bit % 8));
-        if (AddUpFrame(bytes, log.bigEndian, frame.from) == frame.own)
-            return bit;
-        byte = char(byte ^ (1 << bit % 8));
+        for (std::size_t word = 0; word < 2; ++word)
+        {
+            const std::uint32_t by0 = word == 0 ? after[0] + after[1] : after[1];
+            const std::uint32_t by1 = word == 0 ? after[2] + after[3] : after[3];
+            for (std::size_t at = pair * 8 + word * 4; at < pair * 8 + word * 4 + 4; ++at)
+                for (int bit = 0; bit < 8 && at >= from && at < to; ++bit)
+                {
+                    if (IsHighestOfAWord(at * 8 + std::size_t(bit), log.bigEndian))
+                        continue;
+                    const std::size_t inWord = at % 4;
+                    const int shift = log.bigEndian ? 8 * int(3 - inWord) + bit : 8 * int(inWord) + bit;
+                    // Flipped back, a bit that is set now takes its weight away.
+                    const bool set = (std::uint8_t(bytes[FRAME_HEADER + at]) >> bit & 1) != 0;
+                    const std::uint32_t change = set ? 0u - (1u << shift) : 1u << shift;
+                    if (change * by0 != missing[0] || change * by1 != missing[1])
+                        continue;
+                    // Two bits that would both mend it tell nothing.
+                    if (found)
+                        return std::nullopt;
+                    found = at * 8 + std::size_t(bit);
+                }
+        }
+        after = {after[0] + after[1], after[0] + 2 * after[1], after[2] + after[3], after[2] + 2 * after[3]};
     }
-    return std::nullopt;
+    return found;
 }
 
 } // namespace Lumo::Salvage
