@@ -52,8 +52,9 @@ struct WriteAheadLog
 WriteAheadLog ReadLog(PagedFile& file);
 
 /// Of a frame that does not hold, the bit of its copy of the page, among the bytes from `from` up to `to`, whose flip
-/// makes its sums hold, where one flipped bit there was the damage. None where no bit there does, or where the try of
-/// each bit spends the budget. A flip of the highest bit of a word sums alike wherever it stands, and so tells nothing.
+/// makes its sums hold, where one flipped bit there was the damage. None where no bit there does, where two would, or
+/// where the budget cannot pay for reading the page. A flip of the highest bit of a word sums alike wherever it
+/// stands, and so tells nothing.
 std::optional<std::size_t> FlippedBit(PagedFile& file, const WriteAheadLog& log, const Frame& frame, std::size_t from,
                                       std::size_t to, Budget& budget);
 
