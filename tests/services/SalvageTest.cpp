@@ -6,16 +6,19 @@
 #include "services/settings/SettingsStore.h"
 #include "shell/Programs.h"
 #include "shell/TempFolder.h"
+#include "support/CraftedStore.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/OtherProgram.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -145,8 +148,9 @@ TEST_F(DamagedStore, EveryRowThatALookupStillReadsComesBack)
 }
 
 // Over a store of 600 level results, with free pages and its latest rows in its log, 300 flips of one bit, each
-// anywhere in the file: none loses a row but those of the page that it hits, and every row kept is one that the player
-// had at some time, or one of that page that the flip itself changed, which no check of the file can tell.
+// anywhere in the file: none loses a row but those of the page that it hits, none brings back a row as the player had
+// it before, and every other row kept is the player's now, or one of that page that the flip itself changed, which no
+// check of the file can tell.
 TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
 {
     Create();
@@ -242,6 +246,7 @@ TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
             if (had.contains({key, value}))
             {
                 ++older;
+                ADD_FAILURE() << where << " brought back " << key << " as the player had it before";
                 continue;
             }
             ++changedHere;
@@ -296,6 +301,52 @@ TEST_F(DamagedStore, TheSalvageReadsEachRowFromThePagesThatHoldIt)
             EXPECT_TRUE(HoldsAll(found.values, expected)) << damage << ": " << found.values.size();
         EXPECT_EQ(Open().All(), found.values) << damage << ": a start keeps them";
     }
+}
+
+// The first page holds the schema's rows, a kind and a name each: one flipped bit of a child of the table's root can
+// make SQLite read them as the table's. Where the player's rows of their numbers are gone, nothing else tells them
+// from settings "table" and "index".
+TEST_F(DamagedStore, AChildThatNamesTheSchemasPageAddsNoRow)
+{
+    Create();
+    SettingValues expected = Progress();
+    std::vector<std::string> first;
+    for (const std::int64_t row : {1, 2})
+        first.push_back(OtherProgram(path, true).Row(row).value().first);
+    {
+        SettingsStore store = Open();
+        for (const std::string& key : first)
+        {
+            store.Delete(key);
+            expected.erase(key);
+        }
+        EXPECT_TRUE(store.Flush());
+    }
+    const std::string sound = *Resources::ReadFile(path);
+    const std::vector<std::size_t> interiors = PagesOf(sound, TABLE_INTERIOR);
+    ASSERT_FALSE(interiors.empty());
+    // The bit of a child of the table's root whose flip makes it name the first page, which holds the schema's rows.
+    const std::size_t toTheSchema = [&] {
+        const std::size_t root = interiors.front();
+        std::vector<std::size_t> children = {root + 8};
+        for (std::size_t cell = 0;
+             cell < std::size_t(std::uint8_t(sound[root + 3]) << 8 | std::uint8_t(sound[root + 4])); ++cell)
+            children.push_back(
+                root + (std::uint8_t(sound[root + 12 + 2 * cell]) << 8 | std::uint8_t(sound[root + 13 + 2 * cell])));
+        for (const std::size_t child : children)
+        {
+            const std::uint32_t page =
+                std::uint32_t(std::uint8_t(sound[child + 2])) << 8 | std::uint8_t(sound[child + 3]);
+            if (sound.compare(child, 2, std::string(2, '\0')) == 0 && std::has_single_bit(page ^ 1))
+                return (child + 3 - std::size_t(std::countr_zero(page ^ 1) / 8)) * 8 + std::countr_zero(page ^ 1) % 8;
+        }
+        return std::size_t(0);
+    }();
+    ASSERT_NE(toTheSchema, 0u);
+    folder.Write("settings.db", Flipped(sound, toTheSchema));
+    EXPECT_EQ(SettingsSalvage::Salvage(path).values, expected);
+    for (int start = 0; start < 2; ++start)
+        EXPECT_EQ(Open().All(), expected) << "start " << start;
 }
 
 // The forms that a file may take: its latest rows in the log, pages of another size, values longer than a page, and
@@ -420,13 +471,16 @@ protected:
         levels.merge(Documents());
         return levels;
     }
-    /// Of two starts on those bytes, each of which must keep every row of `expected` and nothing else, how many do
-    /// not. `salvaged` counts the bytes found damaged.
-    int StartsLosingRows(const std::string& bytes, const SettingValues& expected, const std::string& damage)
+    /// Of two starts on those bytes, and that log beside them if there is one, each of which must keep every row of
+    /// `expected` and nothing else, how many do not. `salvaged` counts the bytes found damaged.
+    int StartsLosingRows(const std::string& bytes, const SettingValues& expected, const std::string& damage,
+                         const std::string& log = {})
     {
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::remove(entry.path());
         folder.Write("settings.db", bytes);
+        if (!log.empty())
+            folder.Write("settings.db-wal", log);
         int losing = 0;
         for (int start = 0; start < 2; ++start)
         {
@@ -439,8 +493,14 @@ protected:
                 const auto kept = found.find(row.first);
                 return kept != found.end() && kept->second == row.second;
             });
+            // The first few of the keys that differ.
+            std::string differ;
+            for (const auto& [key, value] : expected)
+                if (const auto row = found.find(key);
+                    (row == found.end() || row->second != value) && differ.size() < 80)
+                    differ += " " + key;
             ADD_FAILURE() << damage << ", start " << start << ": " << kept << " of " << expected.size() << " kept, "
-                          << found.size() - kept << " that the player never had";
+                          << found.size() - kept << " that the player never had;" << differ;
         }
         return losing;
     }
@@ -721,6 +781,98 @@ TEST_F(DamagedHeader, APageThatNamesOneHugeCellEverywhereStopsNoStart)
     }
 }
 
+void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions);
+
+/// A start of the game's settings on the folder, in a process that may hold no more than `megabytes` of memory, as on a
+/// small phone: its status, -1 where it crashed. The sanitizers keep far more for their own books, so under them the
+/// start runs without the cap.
+int StartWithin(const std::string& path, [[maybe_unused]] std::size_t megabytes)
+{
+    if (const pid_t child = fork(); child == 0)
+    {
+#if !(defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer)))
+        const rlimit cap{megabytes << 20, megabytes << 20};
+        setrlimit(RLIMIT_AS, &cap);
+#endif
+        const bool owes = SettingsStore(std::make_unique<SettingsDatabase>(path)).IsBehind();
+        _exit(owes ? 1 : 0);
+    }
+    else
+    {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+}
+
+// Crafted stores of pages of 64 KB, each of which would cost a salvage far more than its bound if it went by what
+// the pages say: trunks of the free list that name 16.8 million pages, pages whose thousands of pointers past their
+// count each stand in a chain of thousands of empty free blocks, and such trunks beside a damaged log, whose frames
+// past the damage supersede the rows of every page that is free. Each start ends, within a small phone's memory,
+// keeping every row of the pages that the player's game wrote, and the store it leaves is sound.
+TEST_F(DamagedStore, ACraftedStoreCostsASalvageNoMoreThanItsBound)
+{
+    constexpr std::size_t LARGE = 65536;
+    const SettingValues asText = [] {
+        SettingValues rows;
+        for (const auto& [key, value] : Progress())
+            rows[key] = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+        return rows;
+    }();
+    const std::string sound = [&] {
+        {
+            OtherProgram other(path);
+            other.Run("PRAGMA page_size = 65536; CREATE TABLE settings (key TEXT PRIMARY KEY, value); BEGIN");
+            for (const auto& [key, value] : asText)
+                other.Run(fmt::format("INSERT INTO settings VALUES ('{}', '{}')", key, std::get<std::string>(value)));
+            other.Run("COMMIT");
+        }
+        return *Resources::ReadFile(path);
+    }();
+    // The coins of three saves, each a transaction of its own that rewrites the page of the coins, in a log that a
+    // kill left. The first frame of it is damaged, and the later ones supersede it.
+    SettingValues latest = asText;
+    const std::string log = [&] {
+        std::vector<SettingChanges> saves;
+        for (const int gold : {5100, 5200, 5300})
+            saves.push_back({{"gold", gold}});
+        latest["gold"] = 5300;
+        SaveAndBeKilled(path, saves);
+        const std::string written = *Resources::ReadFile(path + "-wal");
+        constexpr std::size_t FIRST_PAGE = 32 + 24;
+        return Flipped(written, (FIRST_PAGE + LARGE / 2) * 8 + 3);
+    }();
+    const std::string withTheSaves = *Resources::ReadFile(path);
+    struct Case
+    {
+        const char* craft;
+        std::string bytes;
+        std::string log;
+        const SettingValues& expected;
+    };
+    const Case cases[] = {
+        {"a free list of 1,024 trunks", CraftedStore(sound, LARGE).WithFreeListOf(1024).Bytes(), "", asText},
+        {"127 pages of pointers past their count", CraftedStore(sound, LARGE).WithPointersPastTheirCount(127).Bytes(),
+         "", asText},
+        {"a free list of 1,024 trunks beside a damaged log",
+         CraftedStore(withTheSaves, LARGE).WithFreeListOf(1024).Bytes(), log, latest},
+    };
+    constexpr std::size_t PHONE = 512;
+    for (const auto& [craft, bytes, log, expected] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", bytes);
+        if (!log.empty())
+            folder.Write("settings.db-wal", log);
+        EXPECT_EQ(StartWithin(path, PHONE), 0) << craft;
+        EXPECT_TRUE(fs::exists(path + ".corrupt-1")) << craft;
+        for (int start = 0; start < 2; ++start)
+            EXPECT_EQ(Open().All(), expected) << craft << ", start " << start;
+        EXPECT_FALSE(fs::exists(path + ".corrupt-2")) << craft << ": the store that it left is sound";
+    }
+}
+
 TEST_F(DamagedStore, OnAFullDiskTheSalvagedRowsAreOwedUntilThereIsRoom)
 {
     const std::string sound = Create();
@@ -965,6 +1117,86 @@ TEST_F(KilledWithALog, ALogBegunAgainOverAnOlderOneIsSound)
     EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
 }
 
+// A save that deletes every row of a page frees it, and the log's copies of the first page and of the trunk of the
+// free list that names it then say so, while the page itself is not written. One flipped bit in either copy, among the
+// bytes of the list or elsewhere, neither takes a live page for a free one nor brings the deleted rows back.
+TEST_F(DamagedStore, AFlippedBitInTheLogsFreeListCostsNothing)
+{
+    Create();
+    const std::map<std::int64_t, std::set<std::string>> keysByPage = OtherProgram(path, true).KeysByPage();
+    const auto rowsOf = [&](std::size_t page) {
+        SettingChanges deletion;
+        for (const std::string& key : std::next(keysByPage.begin(), std::ptrdiff_t(page))->second)
+            deletion[key] = std::nullopt;
+        return deletion;
+    };
+    // One page freed in the file, whose trunk of the free list then names the next.
+    const SettingChanges inTheFile = rowsOf(1);
+    const SettingChanges inTheLog = rowsOf(keysByPage.size() / 2);
+    {
+        SettingsStore store = Open();
+        for (const auto& [key, value] : inTheFile)
+            store.Delete(key);
+        EXPECT_TRUE(store.Flush());
+    }
+    SaveAndBeKilled(path, {inTheLog, {{"gold", 5100}}});
+    SettingValues latest = Progress();
+    std::erase_if(latest,
+                  [&](const auto& row) { return inTheFile.contains(row.first) || inTheLog.contains(row.first); });
+    latest["gold"] = 5100;
+    const std::string file = *Resources::ReadFile(path);
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    ASSERT_EQ(OtherProgram(path, true).RowsUpTo(ROWS + 10), latest);
+    constexpr std::size_t FRAME = 24 + PAGE;
+    const auto word = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(log[at])) << 24 | std::uint32_t(std::uint8_t(log[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(log[at + 2])) << 8 | std::uint8_t(log[at + 3]);
+    };
+    // The copies in the first transaction of the first page and of the first trunk that it names.
+    std::size_t first = 0;
+    for (std::size_t at = 32; at + FRAME <= log.size() && first == 0; at += FRAME)
+        if (word(at) == 1)
+            first = at + 24;
+    ASSERT_NE(first, 0u);
+    std::size_t trunk = 0;
+    for (std::size_t at = 32; at + FRAME <= log.size() && trunk == 0; at += FRAME)
+        if (word(at) == word(first + 32))
+            trunk = at + 24;
+    ASSERT_NE(trunk, 0u) << "the log holds the trunk";
+    ASSERT_GT(word(trunk + 4), 0u) << "which names the page freed";
+    // The bit of the lowest byte of the number at `at` whose flip makes it name a page of rows.
+    const auto toALiveLeaf = [&](std::size_t at) {
+        for (int bit = 0; bit < 8; ++bit)
+            if (keysByPage.contains(std::int64_t(word(at) ^ (1u << bit))) &&
+                !inTheLog.contains(*keysByPage.at(std::int64_t(word(at) ^ (1u << bit))).begin()))
+                return (at + 3) * 8 + std::size_t(bit);
+        return std::size_t(0);
+    };
+    ASSERT_NE(toALiveLeaf(trunk + 8), 0u);
+    struct Case
+    {
+        const char* flipped;
+        std::size_t bit;
+    };
+    const Case cases[] = {
+        {"the first trunk that the first page names", (first + 35) * 8 + 1},
+        {"the count of free pages of the first page", (first + 39) * 8 + 2},
+        {"the unused middle of the first page", (first + PAGE / 2) * 8 + 3},
+        {"the count of a trunk", (trunk + 7) * 8},
+        {"a page that a trunk names, as a page of rows", toALiveLeaf(trunk + 8)},
+        {"the unused middle of a trunk", (trunk + PAGE / 2) * 8 + 5},
+    };
+    for (const auto& [flipped, bit] : cases)
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        folder.Write("settings.db", file);
+        folder.Write("settings.db-wal", Flipped(log, bit));
+        for (int start = 0; start < 2; ++start)
+            EXPECT_EQ(Open().All(), latest) << flipped << ", start " << start;
+    }
+}
+
 // Where the read-only open of a damaged store fails, as on a disk too full for the index of its log, SQLite reads the
 // file alone: what the log holds of it is still the latest.
 TEST_F(KilledWithALog, WhatTheLogHoldsWinsOverTheFileAlone)
@@ -995,6 +1227,110 @@ TEST_F(KilledWithALog, WhatTheLogHoldsWinsOverTheFileAlone)
         for (const std::string& key : outsideTheLog->second)
             found.erase(key);
         EXPECT_EQ(Differences(found, expected), "") << (full ? "full" : "with room");
+    }
+}
+
+// Over a store whose free pages hold deleted rows and whose latest saves are in its log alone, among them a purchase:
+// every bit of the file's header and of the header of each of its pages of rows, and of each copy of those that the
+// log holds, and of each copy of a trunk of the free list. A start keeps every row of the latest, and no older one.
+TEST_F(DamagedHeader, NoFlipInAHeaderOfTheFileOrOfItsLogCostsARow)
+{
+    using namespace std::string_literals;
+    SettingValues latest = Levels();
+    Create(latest);
+    // The two longest documents, each on pages of its own.
+    std::vector<std::string> documents;
+    for (const auto& [key, value] : Documents())
+        documents.push_back(key);
+    std::ranges::sort(documents, std::greater<>(),
+                      [&](const std::string& key) { return std::get<std::string>(latest.at(key)).size(); });
+    const std::string document = documents[0];
+    ASSERT_GT(std::get<std::string>(latest.at(documents[1])).size(), PAGE);
+    const std::vector<SettingChanges> saves = {
+        {{document, std::nullopt}, {"SAVE_LEVEL_12", std::nullopt}},
+        {{"gold", 5050}, {"paid_purchase_1", R"({"product":"coins_50","granted":true})"s}},
+        {{"SAVE_LEVEL_601", "3|1000"s}, {"SAVE_LEVEL_13", std::nullopt}},
+        {{"gold", 5123}, {"SAVE_LEVEL_1", "3|9999"s}},
+    };
+    {
+        // Deleted in the file, so that its pages are free there too.
+        SettingsStore store = Open();
+        store.Delete("SAVE_LEVEL_600");
+        store.Delete(documents[1]);
+        EXPECT_TRUE(store.Flush());
+    }
+    latest.erase("SAVE_LEVEL_600");
+    latest.erase(documents[1]);
+    SaveAndBeKilled(path, saves);
+    // A flip in the last frame of the log is not told from a write that a kill cut short: what it held is lost, and
+    // the saves before it are kept.
+    SettingValues beforeTheLast;
+    for (const SettingChanges& save : saves)
+    {
+        beforeTheLast = latest;
+        for (const auto& [key, value] : save)
+            value ? void(latest[key] = *value) : void(latest.erase(key));
+    }
+    const std::string file = *Resources::ReadFile(path);
+    const std::string log = *Resources::ReadFile(path + "-wal");
+    ASSERT_EQ(OtherProgram(path, true).RowsUpTo(ROWS + 100), latest);
+
+    constexpr std::size_t LOG_HEADER = 32;
+    constexpr std::size_t FRAME = 24 + PAGE;
+    const auto word = [](std::string_view bytes, std::size_t at) {
+        return std::uint32_t(std::uint8_t(bytes[at])) << 24 | std::uint32_t(std::uint8_t(bytes[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+    };
+    // The bytes of each header: where they begin, and how many.
+    std::vector<std::pair<std::size_t, std::size_t>> inTheFile = {{0, FILE_HEADER}, {FILE_HEADER, LEAF_HEADER}};
+    for (const std::size_t leaf : PagesOf(file, TABLE_LEAF))
+        inTheFile.emplace_back(leaf, LEAF_HEADER);
+    std::vector<std::pair<std::size_t, std::size_t>> inTheLog;
+    std::set<std::uint32_t> trunks;
+    int copiesOfTheFirst = 0;
+    for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
+    {
+        const std::uint32_t page = word(log, at);
+        const std::size_t copy = at + 24;
+        if (page == 1)
+        {
+            ++copiesOfTheFirst;
+            inTheLog.emplace_back(copy, FILE_HEADER + LEAF_HEADER);
+            trunks.insert(word(log, copy + 32));
+        }
+        else if (std::uint8_t(log[copy]) == TABLE_LEAF)
+            inTheLog.emplace_back(copy, LEAF_HEADER);
+    }
+    trunks.erase(0);
+    ASSERT_GT(copiesOfTheFirst, 0);
+    ASSERT_FALSE(trunks.empty()) << "the log holds a free list";
+    for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
+        if (trunks.contains(word(log, at)))
+            inTheLog.emplace_back(at + 24, 8 + 4 * word(log, at + 24 + 4));
+    struct Sweep
+    {
+        const char* part;
+        bool ofTheLog;
+        std::vector<std::pair<std::size_t, std::size_t>> headers;
+    };
+    const Sweep sweeps[] = {{"the headers in the file", false, inTheFile}, {"the headers in the log", true, inTheLog}};
+    for (const auto& [part, ofTheLog, headers] : sweeps)
+    {
+        int flips = 0;
+        int losing = 0;
+        salvaged = 0;
+        for (const auto& [begin, length] : headers)
+        {
+            const SettingValues& expected = ofTheLog && begin + FRAME > log.size() ? beforeTheLast : latest;
+            for (std::size_t bit = begin * 8; bit < (begin + length) * 8; ++bit, ++flips)
+            {
+                const std::string damage = fmt::format("{}, bit {}", part, bit);
+                losing += ofTheLog ? StartsLosingRows(file, expected, damage, Flipped(log, bit))
+                                   : StartsLosingRows(Flipped(file, bit), expected, damage, log);
+            }
+        }
+        std::printf("%s: %d flips, %d found damaged, %d starts of %d without every row of the latest\n", part, flips,
+                    salvaged, losing, 2 * flips);
     }
 }
 
@@ -1144,6 +1480,45 @@ TEST_F(FaultsInARepairOfItsLog, AnErrorAtAnyCallLosesNothing)
     EXPECT_GT(SweepAll(READS, "error=EIO"), 20);
     for (const char* fault : {"error=EIO", "error=ENOSPC"})
         EXPECT_GT(SweepAll(WRITES, fault), 10);
+}
+
+/// As above, where the file holds older values than the log: gold 4,000 and a level not yet won, then the log's saves
+/// bring them to what the player has now. A flipped bit in the log's first frame that a later one supersedes makes
+/// SQLite read the file alone, and only the frames past it tell which of its rows are older.
+class FaultsInARepairOfItsLatestRows : public FaultsInARepair
+{
+protected:
+    FaultsInARepairOfItsLatestRows()
+    {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        SettingValues older = Progress();
+        older["gold"] = 4000;
+        older.erase("SAVE_LEVEL_300");
+        Create(older);
+        SaveAndBeKilled(path, {{{"gold", 4500}},
+                               {{"SAVE_LEVEL_300", Progress().at("SAVE_LEVEL_300")}},
+                               {{"gold", Progress().at("gold")}}});
+        damaged = *Resources::ReadFile(path);
+        const std::string log = *Resources::ReadFile(path + "-wal");
+        constexpr std::size_t HEADER = 32;
+        constexpr std::size_t FRAME = 24 + PAGE;
+        std::size_t superseded = HEADER;
+        while (log.find(log.substr(superseded, 4), superseded + FRAME) == std::string::npos)
+            superseded += FRAME;
+        damagedLog = Flipped(log, (superseded + 24 + PAGE / 2) * 8 + 3);
+        scratch.Write("clean.db-wal", damagedLog);
+        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
+        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
+        EXPECT_EQ(expected, Progress());
+    }
+};
+
+// A read that fails while the salvage tells which of the rows that SQLite read are older than the log holds back the
+// repair: it commits nothing, and the next start, which reads it all, keeps the latest.
+TEST_F(FaultsInARepairOfItsLatestRows, AReadErrorAtAnyCallKeepsTheLatestRows)
+{
+    EXPECT_GT(SweepAll({"pread64"}, "error=EIO"), 20);
 }
 
 // What a kill leaves at each moment of a repair, and a start after it.

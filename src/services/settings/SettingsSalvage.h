@@ -18,16 +18,17 @@ namespace Lumo
 /// is decoded from the leaf page that holds it, in the file or in its log, with its overflow pages. Only a well formed
 /// row is kept: a key of valid text and a value of a stored type. Of two copies of a key, the one that the key index
 /// names, else the later; a row that the index gives no key, under a number that it gives another key found too, is
-/// none of the player's.
+/// none of the player's, and nor is a row of the schema that a walk through the table reads as its own.
 class SettingsSalvage
 {
 public:
     /// A store holds a few megabytes. A damaged one may claim any size, or be sparse, so no more than this is read of
     /// either file.
     static constexpr std::uint64_t MOST_BYTES_READ = std::uint64_t(256) << 20;
-    /// Nor does one salvage decode more than this in all, of the file, its log and what SQLite reads of them, nor take
-    /// longer: a crafted file can name one large value from every cell of a page, or one long chain of overflow pages
-    /// from every cell of the file. Past either, it keeps what it has.
+    /// Nor does one salvage read and decode more than this in all, nor take longer: the cut into pages, the list of
+    /// free pages, the rows of the pages, the key index and what SQLite reads, and the copies that a damaged log
+    /// supersedes all draw on it. A crafted file can name one large value from every cell of a page, millions of free
+    /// pages, or thousands of cells past a page's count. Past either, it keeps what it has.
     static constexpr std::uint64_t MOST_BYTES_DECODED = std::uint64_t(64) << 20;
     static constexpr std::chrono::seconds LONGEST{10};
 
