@@ -11,7 +11,9 @@
 namespace Lumo
 {
 
-/// Keeps the settings in an SQLite file, one transaction for each write, locked for the game alone while it runs.
+/// Keeps the settings in an SQLite file, one transaction for each write, locked for the game alone while it runs. Each
+/// write is folded from the write-ahead log into the file as soon as it commits, so that the log holds at most the one
+/// that a kill or a loss of power cuts short, which has answered nobody.
 ///
 /// Of a damaged file, every row that still reads is salvaged (`SettingsSalvage`). The salvaged rows are built into a
 /// new file beside it, and only once they are safe there is the damaged file set aside and the new one put in its
@@ -46,6 +48,8 @@ private:
     SettingValues WithWhatWasSetAside(SettingValues values);
     /// Whether the store holds every row of a set-aside file already.
     bool IsTakenIn(const std::string& aside) const;
+    /// Copies what the log holds into the file, and empties the log. Throws, with `Full`, if it cannot.
+    void Fold(Durability durability);
     /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
     void Rebuild(const SettingValues& state);
 
@@ -84,6 +88,8 @@ private:
     /// again.
     bool m_Unsalvaged = false;
     bool m_Failing = false;
+    /// The log holds writes that could not be folded into the file yet.
+    bool m_Unfolded = false;
 };
 
 } // namespace Lumo
