@@ -438,6 +438,30 @@ TEST_F(SettingsFile, AWriteIsInTheFileItselfAndOnTheDiskWhenItAnswers)
     }
 }
 
+// Where the log cannot be emptied into the file, the write is whole in it all the same: an ordinary one answers that it
+// is saved, and the next start folds it in. A purchase's answers that it is not, so that the store keeps the purchase.
+TEST_F(SettingsFile, AWriteThatCannotBeFoldedIsKeptInTheLog)
+{
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+    Create(1);
+    int gold = 0;
+    for (const auto& [durability, answers] : {std::pair("normal", 0), std::pair("full", 1)})
+    {
+        EXPECT_EQ(
+            RunShell(
+                Traced(fmt::format("-o /dev/null -P '{}-wal' -e trace=ftruncate -e inject=ftruncate:error=EIO", path),
+                       fmt::format("{} '{}' {} killed 2>/dev/null", BuiltProgram("lumo-settings-start"), folder.Path(),
+                                   durability)))
+                .status,
+            answers)
+            << durability;
+        EXPECT_GT(fs::file_size(path + "-wal"), 0u) << durability;
+        EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), ++gold) << durability;
+        EXPECT_EQ(fs::exists(path + "-wal") ? fs::file_size(path + "-wal") : 0, 0u)
+            << durability << ", once a start has ended";
+    }
+}
+
 TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)
 {
     Create(1);
