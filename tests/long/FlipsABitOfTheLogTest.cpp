@@ -231,7 +231,12 @@ TEST_F(FlipsABitOfTheLog, LeftByAKillAtAnyMomentOfAPurchase)
     };
     std::vector<Kill> kills;
     for (const double seconds : {1., 4.})
+    {
         kills.push_back({fmt::format("{} s after the thank-you", seconds), KilledAfterTheThanks(seconds)});
+        // Every write has been folded into the file by then.
+        const Files& left = kills.back().left;
+        EXPECT_TRUE(!left.contains("settings.db-wal") || left.at("settings.db-wal").empty()) << kills.back().where;
+    }
 
     // From the first write of the log after the store has written the charge down, to the store's writing down that
     // the game has confirmed it.
@@ -280,6 +285,7 @@ TEST_F(FlipsABitOfTheLog, LeftByAKillAtAnyMomentOfAPurchase)
         withACommit += commits > 0;
         frames += its;
         std::printf("killed %s: a log of %zu frames, %d of them commits\n", kill.where.c_str(), its, commits);
+        std::fflush(stdout);
         for (const std::size_t bit : Flips(log->second, random))
             starts.push_back({&kill, bit});
     }
