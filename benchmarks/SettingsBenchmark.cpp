@@ -1,5 +1,6 @@
-// Saving while another program holds the settings file, as a backup may: the frames that try must not wait for it. And
-// a start on a crafted damaged store, which must not take long.
+// What one save costs the frame that makes it, an ordinary one and a purchase's. Saving while another program holds the
+// settings file, as a backup may: the frames that try must not wait for it. And a start on a crafted damaged store,
+// which must not take long.
 
 #include "engine/resources/Resources.h"
 #include "services/settings/SettingsDatabase.h"
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <string>
 
 namespace Lumo
 {
@@ -17,6 +19,52 @@ namespace
 {
 
 constexpr int FRAMES = 300;
+
+/// A store as a player's is once the map has been seen: a score of small values, and the saved documents.
+SettingsStore PlayersStore(const std::string& path)
+{
+    constexpr int DOCUMENTS = 18;
+    constexpr std::size_t DOCUMENT = 2000;
+    SettingsStore store(std::make_unique<SettingsDatabase>(path));
+    for (int document = 0; document < DOCUMENTS; ++document)
+        store.Set("document_" + std::to_string(document), std::string(DOCUMENT, char('a' + document)));
+    for (const char* key : {"gold", "current_lvl", "SAVE_HIGHEST_LEVEL", "sound_switch", "music_switch"})
+        store.Set(key, 1);
+    store.Flush();
+    return store;
+}
+
+/// One change, as a level saves its progress, written in the frame that asks for it. By the wall clock, since the time
+/// that it takes is mostly the disk's.
+void SaveAChange(benchmark::State& state)
+{
+    const TempFolder folder;
+    SettingsStore store = PlayersStore(folder.Path() + "/settings.db");
+    int gold = 0;
+    for (auto _ : state)
+    {
+        store.Set("gold", ++gold);
+        benchmark::DoNotOptimize(store.Flush());
+    }
+}
+
+BENCHMARK(SaveAChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A purchase's record, which is made sure of before the store hears that it is in hand.
+void SaveAPurchase(benchmark::State& state)
+{
+    const TempFolder folder;
+    SettingsStore store = PlayersStore(folder.Path() + "/settings.db");
+    int purchase = 0;
+    for (auto _ : state)
+    {
+        store.Set("paid_purchase_" + std::to_string(++purchase), R"({"product":"coins","paid":1,"granted":false})");
+        store.Set("total_purchases_cost", purchase);
+        benchmark::DoNotOptimize(store.Flush(Durability::Full));
+    }
+}
+
+BENCHMARK(SaveAPurchase)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Five seconds of frames, each with a change to save, while the file is held.
 void PlayWhileTheStoreIsHeld(benchmark::State& state)

@@ -17,7 +17,10 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/inotify.h>
 #include <unistd.h>
+
+#include <array>
 
 namespace Lumo::Budgets
 {
@@ -198,6 +201,48 @@ void ReportMemory(const BareFigures& bare)
     std::fflush(stdout);
 }
 
+/// Levels won one after another, each of which saves as it starts and at its win. By the wall clock, since a save
+/// waits for the disk: a frame that saves is one in which the stored settings' file or its log was written.
+void ReportSavingFrames()
+{
+    constexpr int LEVELS = 20;
+    Veteran player;
+    Driver& driver = player.driver;
+    const int changes = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (changes < 0 || inotify_add_watch(changes, player.profile.Path().c_str(), IN_MODIFY) < 0)
+        throw std::runtime_error("Cannot watch the profile folder");
+    const auto saved = [changes] {
+        bool any = false;
+        alignas(inotify_event) std::array<char, 4096> events{};
+        for (ssize_t read = 0; (read = ::read(changes, events.data(), events.size())) > 0;)
+            for (ssize_t at = 0; at < read;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                any = any || (event->len > 0 && std::string_view(event->name).starts_with("settings.db"));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return any;
+    };
+    std::vector<double> saving;
+    std::vector<double> others;
+    for (int level = 1; level <= LEVELS; ++level)
+    {
+        Shortcuts::OpenLevel(driver, level);
+        saved();
+        std::vector<bool> saves;
+        const FrameTimer timer(WallTime, [&] { saves.push_back(saved()); });
+        if (Bot::Autoplay(driver).won)
+            driver.Until("the win", [] { return Scenes::IsLoaded(SceneNames::GAME_COMPLETE); });
+        for (std::size_t frame = 0; frame < timer.frames.size(); ++frame)
+            (saves[frame] ? saving : others).push_back(timer.frames[frame]);
+    }
+    close(changes);
+    Report("frames that save", double(saving.size()), "");
+    Report("  their median, by the wall clock", Percentile(saving, 50), "ms");
+    Report("  their worst", Percentile(saving, 100), "ms");
+    Report("the worst of the others", Percentile(others, 100), "ms");
+}
+
 /// False, with the usage, if `only` names no section.
 bool ReportAll(std::string_view only)
 {
@@ -218,6 +263,7 @@ bool ReportAll(std::string_view only)
         {"scenes", "Building each scene for the first time", [] { RunInChildProcess(ReportBuilding); }},
         {"scenes", "The same with the loading of its textures", [] { RunInChildProcess(ReportFirstDrawing); }},
         {"memory", "Memory", [&] { RunInChildProcess([&] { ReportMemory(bare); }); }},
+        {"saves", "Levels won one after another, which save", [] { RunInChildProcess(ReportSavingFrames); }},
         {"outside", "From outside: bad answers and full documents, on the way to the shop", ReportOutside},
     };
     if (!only.empty() && std::ranges::none_of(sections, [&](const auto& section) { return section.name == only; }))

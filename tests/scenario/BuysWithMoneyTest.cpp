@@ -256,22 +256,26 @@ TEST_F(BuysWithMoney, OnlyTheLastFewPurchasesThatWereGivenAreRemembered)
     EXPECT_EQ(Setting("gold").Int(), 90) << "the one that was owed is given";
 }
 
-// A run saved it with ordinary durability, and died before the store heard of it: a power cut now could lose it, so
-// the store hears that it is in hand only once this run has written it with full durability, and then at once.
-TEST_F(BuysWithMoney, APurchaseKnownAtAStartIsConfirmedOnlyAfterADurableWriteOfThisRun)
+// A run saved it, on a disk with room for its log and not for the file to take it in, and died before the store heard
+// of it: a power cut now could lose it, so the store hears that it is in hand only once this run has it in the file,
+// and then at once.
+TEST_F(BuysWithMoney, APurchaseKnownAtAStartIsConfirmedOnlyOnceThisRunHasItInTheFile)
 {
-    Do(fmt::format("set {}", Json()
-                                 .Set("paid_purchase_t1",
-                                      Json().Set("product", "coins_handful").Set("paid", 1).Set("granted", true).Dump())
-                                 .Dump()));
+    // Short of the pages of the file that the record is written to, and not of a log of a few.
+    constexpr rlim_t ROOM = 16 * 1024;
     ReachHome();
     const int gold = Setting("gold").Int();
     {
-        const FullDisk full;
+        const FullDisk full(ROOM);
+        Do(fmt::format("set {}",
+                       Json()
+                           .Set("paid_purchase_t1",
+                                Json().Set("product", "coins_handful").Set("paid", 1).Set("granted", true).Dump())
+                           .Dump()));
         EXPECT_EQ(Purchases().ProcessPurchase("coins_handful", "t1"), PurchaseProcessing::Pending);
         Do("wait 2.5");
         EXPECT_EQ(Purchases().ProcessPurchase("coins_handful", "t1"), PurchaseProcessing::Pending)
-            << "nothing could be written";
+            << "it could not be folded into the file";
     }
     Do("wait 1.5");
     EXPECT_EQ(Purchases().ProcessPurchase("coins_handful", "t1"), PurchaseProcessing::Complete);

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace Lumo
@@ -398,30 +399,67 @@ TEST_F(SettingsFile, NoCallSleepsForAnotherProgramsLocksOnTheJournal)
     EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), status == 0 ? 2 : 1);
 }
 
-// A purchase is confirmed to the store only once its record would outlive a loss of power: the write syncs the
-// journal before it answers. An ordinary save leaves that to the system.
-TEST_F(SettingsFile, AFullyDurableWriteIsOnTheDiskWhenItAnswers)
+// A write stays in the log only for the moment that it takes to fold it into the file: a kill right after it answers
+// leaves the file itself holding it, synced after the last byte written to it, and no log that a flipped bit could cost
+// it. So a purchase is confirmed to the store only once its record would outlive a loss of power.
+TEST_F(SettingsFile, AWriteIsInTheFileItselfAndOnTheDiskWhenItAnswers)
 {
     ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
     Create(1);
     const TempFolder scratch;
     const std::string trace = scratch.Path() + "/trace";
-    const auto syncsOfTheJournal = [&](const char* durability) {
+    int gold = 0;
+    for (const char* durability : {"normal", "full"})
+    {
         EXPECT_EQ(
-            RunShell(Traced(fmt::format("-o '{}' -e trace=fsync,fdatasync -P '{}-wal'", trace, path),
-                            fmt::format("{} '{}' {}", BuiltProgram("lumo-settings-start"), folder.Path(), durability)))
+            RunShell(Traced(fmt::format("-y -o '{0}' -e trace=pwrite64,write,fsync,fdatasync -P '{1}' -P '{1}-wal'",
+                                        trace, path),
+                            fmt::format("{} '{}' {} killed", BuiltProgram("lumo-settings-start"), folder.Path(),
+                                        durability)))
                 .status,
-            0);
-        const std::string calls = Resources::ReadFile(trace).value_or("");
-        int syncs = 0;
-        for (std::size_t at = calls.find("sync("); at != std::string::npos; at = calls.find("sync(", at + 1))
-            ++syncs;
-        return syncs;
-    };
-    // Closing folds the journal into the file, which syncs it whatever the write was.
-    const int normal = syncsOfTheJournal("normal");
-    EXPECT_GT(syncsOfTheJournal("full"), normal);
-    EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), 2);
+            0)
+            << durability;
+        ++gold;
+        EXPECT_EQ(fs::exists(path + "-wal") ? fs::file_size(path + "-wal") : 0, 0u) << durability;
+        fs::remove(path + "-wal");
+        EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), gold) << durability << ", in the file alone";
+        // The calls on the file itself, whose paths the trace gives beside their descriptors.
+        std::vector<std::string> calls;
+        std::istringstream lines(Resources::ReadFile(trace).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            if (const std::size_t call = line.find('('); line.find(path + ">") != std::string::npos)
+            {
+                // After the number of the process.
+                const std::size_t name = line.rfind(' ', call) + 1;
+                calls.push_back(line.substr(name, call - name));
+            }
+        ASSERT_TRUE(std::ranges::count(calls, "pwrite64") > 0) << durability;
+        EXPECT_TRUE(calls.back().ends_with("sync")) << durability << ": " << calls.back();
+    }
+}
+
+// Where the log cannot be emptied into the file, the write is whole in it all the same: an ordinary one answers that it
+// is saved, and the next start folds it in. A purchase's answers that it is not, so that the store keeps the purchase.
+TEST_F(SettingsFile, AWriteThatCannotBeFoldedIsKeptInTheLog)
+{
+    ASSERT_TRUE(CanTrace()) << "strace, a test package, is not installed";
+    Create(1);
+    int gold = 0;
+    for (const auto& [durability, answers] : {std::pair("normal", 0), std::pair("full", 1)})
+    {
+        EXPECT_EQ(
+            RunShell(
+                Traced(fmt::format("-o /dev/null -P '{}-wal' -e trace=ftruncate -e inject=ftruncate:error=EIO", path),
+                       fmt::format("{} '{}' {} killed 2>/dev/null", BuiltProgram("lumo-settings-start"), folder.Path(),
+                                   durability)))
+                .status,
+            answers)
+            << durability;
+        EXPECT_GT(fs::file_size(path + "-wal"), 0u) << durability;
+        EXPECT_EQ(*OpenStore(folder.Path()).Find<int>("gold"), ++gold) << durability;
+        EXPECT_EQ(fs::exists(path + "-wal") ? fs::file_size(path + "-wal") : 0, 0u)
+            << durability << ", once a start has ended";
+    }
 }
 
 TEST_F(SettingsFile, AReadOnlyDiskStillGivesTheProgress)

@@ -1,8 +1,12 @@
 #include "support/OtherProgram.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace Lumo
@@ -105,6 +109,56 @@ std::map<std::int64_t, std::set<std::string>> OtherProgram::KeysByPage()
         for (int cell = 0; cell < std::stoi(cells) && next < keys.size(); ++cell)
             byPage[page].insert(keys[next++].second);
     return byPage;
+}
+
+void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("Cannot fork");
+    if (child == 0)
+    {
+        sqlite3* connection = nullptr;
+        bool saved = sqlite3_open(path.c_str(), &connection) == SQLITE_OK &&
+                     sqlite3_exec(connection,
+                                  "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = "
+                                  "NORMAL; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)",
+                                  nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_stmt* put = nullptr;
+        sqlite3_stmt* remove = nullptr;
+        saved = saved &&
+                sqlite3_prepare_v2(connection, "INSERT OR REPLACE INTO settings VALUES (?, ?)", -1, &put, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_prepare_v2(connection, "DELETE FROM settings WHERE key = ?", -1, &remove, nullptr) == SQLITE_OK;
+        for (const SettingChanges& changes : transactions)
+        {
+            saved = saved && sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            for (const auto& [key, value] : changes)
+            {
+                sqlite3_stmt* statement = value ? put : remove;
+                sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (value)
+                    std::visit(
+                        [&]<class T>(const T& held) {
+                            if constexpr (std::is_same_v<T, int>)
+                                sqlite3_bind_int(statement, 2, held);
+                            else if constexpr (std::is_same_v<T, float>)
+                                sqlite3_bind_double(statement, 2, held);
+                            else
+                                sqlite3_bind_text(statement, 2, held.data(), int(held.size()), SQLITE_TRANSIENT);
+                        },
+                        *value);
+                saved = saved && sqlite3_step(statement) == SQLITE_DONE;
+                sqlite3_reset(statement);
+            }
+            saved = saved && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        _exit(saved ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("Cannot write the log of " + path);
 }
 
 } // namespace Lumo

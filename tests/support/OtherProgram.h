@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,5 +41,10 @@ public:
 private:
     sqlite3* m_Connection = nullptr;
 };
+
+/// Writes each of the transactions into the store's log, and is killed before any of them is folded into the file: a
+/// log as an earlier version of the game left it, which folded its log into the file only now and then. Each key
+/// without a value is deleted.
+void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions);
 
 } // namespace Lumo

@@ -34,12 +34,12 @@ using Sql::Execute;
 using Sql::Statement;
 using DatabaseError = Sql::Error;
 
-/// Syncs the journal and copies the whole of it into the file, which is synced too.
+/// Syncs the journal, copies the whole of it into the file, which is synced too, and empties it.
 void FoldJournal(sqlite3* connection)
 {
     int logged = 0;
     int folded = 0;
-    Check(connection, sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded));
+    Check(connection, sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &folded));
     if (folded != logged)
         throw DatabaseError(SQLITE_BUSY, "the journal is still being read");
 }
@@ -534,9 +534,6 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
             if (!m_Connection)
                 OpenLate();
             sqlite3* connection = m_Connection.get();
-            // The rows of a set-aside file are on the disk before its mark says that it is taken in.
-            if (durability == Durability::Full || m_TakingFrom)
-                Execute(connection, "PRAGMA synchronous = FULL");
             Execute(connection, "BEGIN IMMEDIATE");
             SettingChanges all = m_Owed;
             for (const auto& [key, value] : changes)
@@ -546,12 +543,10 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
                 RecordTakenIn(connection, m_TakingFrom->digest);
             Execute(connection, "COMMIT");
             m_Owed.clear();
+            // The rows of a set-aside file are on the disk before its mark says that it is taken in.
+            Fold(m_TakingFrom ? Durability::Full : durability);
             if (m_TakingFrom)
                 MarkTaken(Beside(std::exchange(m_TakingFrom, std::nullopt)->name));
-            // A transaction that changes nothing is not synced, so what was written before is folded in instead.
-            if (durability == Durability::Full && all.empty())
-                FoldJournal(connection);
-            Execute(connection, "PRAGMA synchronous = NORMAL");
         }
         if (std::exchange(m_Failing, false))
             Log::Info("The stored settings are saved again");
@@ -562,13 +557,31 @@ bool SettingsDatabase::Write(const SettingChanges& changes, Durability durabilit
         // A full disk fails every try until there is room, and once is enough to say so.
         if (!std::exchange(m_Failing, true))
             Log::Error("Failed to save the stored settings: {}", error.what());
-        if (m_Connection)
-        {
-            if (!sqlite3_get_autocommit(m_Connection.get()))
-                sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_exec(m_Connection.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-        }
+        if (m_Connection && !sqlite3_get_autocommit(m_Connection.get()))
+            sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
+    }
+}
+
+void SettingsDatabase::Fold(Durability durability)
+{
+    // A kill or a loss of power then leaves in the log at most the write that it cut short, which has answered nobody:
+    // a log of many writes is one that a single flipped bit can cost those that answered long ago.
+    try
+    {
+        FoldJournal(m_Connection.get());
+        if (std::exchange(m_Unfolded, false))
+            Log::Info("The log of the stored settings is folded into them again");
+    }
+    catch (const DatabaseError& error)
+    {
+        // The write is whole in the log, where no crash of the game undoes it, and the next write folds it in. Not so a
+        // loss of power, which a store must not hear of a purchase before.
+        if (durability == Durability::Full)
+            throw;
+        if (!std::exchange(m_Unfolded, true))
+            Log::Error("The stored settings stay in their log for now, which cannot be folded into them: {}",
+                       error.what());
     }
 }
 

@@ -12,7 +12,9 @@
 namespace Lumo
 {
 
-/// Keeps the settings in an SQLite file, one transaction for each write, locked for the game alone while it runs.
+/// Keeps the settings in an SQLite file, one transaction for each write, locked for the game alone while it runs. Each
+/// write is folded from the write-ahead log into the file as soon as it commits, so that the log holds at most the one
+/// that a kill or a loss of power cuts short, which has answered nobody.
 ///
 /// Of a damaged file, every row that still reads is salvaged (`SettingsSalvage`). The salvaged rows are built into a
 /// new file beside it, and only once they are safe there is the damaged file set aside and the new one put in its
@@ -48,6 +50,8 @@ private:
     SettingValues Repair(const std::string& source);
     /// With the rows of the latest set-aside file that the store lacks, if it holds fewer than that file.
     SettingValues WithWhatWasSetAside(SettingValues values);
+    /// Copies what the log holds into the file, and empties the log. Throws, with `Full`, if it cannot.
+    void Fold(Durability durability);
     /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
     void Rebuild(const SettingValues& state);
 
@@ -100,6 +104,8 @@ private:
     /// again.
     bool m_Unsalvaged = false;
     bool m_Failing = false;
+    /// The log holds writes that could not be folded into the file yet.
+    bool m_Unfolded = false;
 };
 
 } // namespace Lumo
