@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldText.h"
 #include "engine/skeleton/Skeleton.h"
@@ -14,6 +15,15 @@ namespace Lumo
 {
 namespace
 {
+
+/// What a sprite draws of its picture, which leaves room around it.
+Rect Inked(const Sprite& sprite)
+{
+    const Rect box = sprite.WorldBounds();
+    const AtlasEntry* entry = sprite.GetPicture().Entry();
+    const Rect ink = entry ? entry->ink : Rect{{0, 0}, {1, 1}};
+    return {box.min + box.Size() * ink.min, box.min + box.Size() * ink.max};
+}
 
 /// Levels whose node comes next, each with a gift box on it, where the road turns each way.
 constexpr int NEXT_LEVELS[] = {2, 5, 9, 14, 23, 37, 52, 300};
@@ -84,10 +94,9 @@ protected:
         Do("wait 1");
     }
 
-    /// The map scrolls under the plates, so no gift box may share the width of one. Gives the levels of those on show.
-    static std::set<int> ExpectGiftsClearOfTheSidePlates()
+    /// Around what is drawn of each plate on show.
+    static std::vector<Rect> PlatesOnShow()
     {
-        // Around what is drawn of each plate on show.
         std::vector<Rect> plates;
         for (const char* column : {"Unlock Chapter", "Events"})
             for (Object* plate : Scenes::FindByName(column)->Parent()->Children())
@@ -99,17 +108,29 @@ protected:
                     plates.push_back(drawn);
                 }
         EXPECT_GE(plates.size(), 4u);
+        return plates;
+    }
 
+    /// The map scrolls under the plates, so nothing on it may share the width of one.
+    static void ExpectClearOfThePlates(const std::vector<Rect>& plates, const Rect& drawn, std::string_view what)
+    {
+        for (const Rect& plate : plates)
+            EXPECT_TRUE(drawn.max.x < plate.min.x || plate.max.x < drawn.min.x)
+                << what << " reaches from x " << drawn.min.x << " to " << drawn.max.x << ", a plate from "
+                << plate.min.x << " to " << plate.max.x;
+    }
+
+    /// Gives the levels of the gift boxes on show.
+    static std::set<int> ExpectGiftsClearOfTheSidePlates()
+    {
+        const std::vector<Rect> plates = PlatesOnShow();
         std::set<int> levels;
         for (const LevelSelectButton* node : Scenes::FindAll<LevelSelectButton>())
             if (const GiftBoxButton* box = node->GiftBox(); box && box->Owner().IsActive())
             {
                 levels.insert(node->LevelId());
-                const Rect gift = box->characterAnimation->WorldBounds();
-                for (const Rect& plate : plates)
-                    EXPECT_TRUE(gift.max.x < plate.min.x || plate.max.x < gift.min.x)
-                        << "the gift of level " << node->LevelId() << " reaches from x " << gift.min.x << " to "
-                        << gift.max.x << ", a plate from " << plate.min.x << " to " << plate.max.x;
+                ExpectClearOfThePlates(plates, box->characterAnimation->WorldBounds(),
+                                       fmt::format("the gift of level {}", node->LevelId()));
             }
         return levels;
     }
@@ -161,6 +182,40 @@ TEST_F(SeesTheGifts, ClearOfTheSidePlatesAfterAResizeToANarrowerScreen)
     Do("wait 0.5");
     EXPECT_TRUE(ExpectGiftsClearOfTheSidePlates().contains(10));
 }
+
+class SeesAllOfTheMap : public SeesTheGifts, public testing::WithParamInterface<Vec2>
+{
+protected:
+    SeesAllOfTheMap() { Do(fmt::format("size {} {}", GetParam().x, GetParam().y)); }
+};
+
+// Wherever the player has got to, the cat, the nodes with their padlocks and the gifts stand clear of the plates.
+TEST_P(SeesAllOfTheMap, WithNothingOfItUnderASidePlate)
+{
+    for (int highest = 0; highest <= 30; ++highest)
+    {
+        SCOPED_TRACE(highest);
+        Arrive(highest);
+        const std::vector<Rect> plates = PlatesOnShow();
+        ExpectClearOfThePlates(plates, Scenes::FindByName("Avatar")->Find("Cat")->Get<Skeleton>()->WorldBounds(),
+                               "the cat");
+        for (const LevelSelectButton* node : Scenes::FindAll<LevelSelectButton>())
+        {
+            if (node->LevelId() < 1)
+                continue;
+            ExpectClearOfThePlates(plates, Inked(*node->nodeRenderer), fmt::format("node {}", node->LevelId()));
+            if (node->lockedBoxRenderer->IsEnabled())
+                ExpectClearOfThePlates(plates, Inked(*node->lockedBoxRenderer),
+                                       fmt::format("the padlock of {}", node->LevelId()));
+        }
+        ExpectGiftsClearOfTheSidePlates();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeesAllOfTheMap,
+                         testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260},
+                                         Vec2{1080, 1920}),
+                         [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });
 
 class SeesTheMapsBar : public LevelScenario
 {
