@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "map/chapters/LevelSelectButtonSpawner.h"
 #include "map/level_select/LevelSelectGUIPopup.h"
@@ -194,6 +195,35 @@ TEST_F(WalksTheMap, TheSwitchesActAtOnceAndAreKept)
     Services::Start(profile.Path());
     EXPECT_EQ(Setting("sound_switch"), Json(0));
     EXPECT_EQ(Setting("music_switch"), Json(0));
+}
+
+// Green goes on: a switch that is off loses it, and shows its icon crossed, and both stand so when the popup opens
+// again.
+TEST_F(WalksTheMap, TheSwitchesAreGreenOnlyWhileOn)
+{
+    const auto looks = [](std::string_view name) {
+        std::vector<std::string> pictures;
+        for (const Image* image : Scenes::FindByName("Popup_Settings")->Find(name)->GetAllInChildren<Image>())
+            if (const Picture picture = image->GetPicture())
+            {
+                EXPECT_TRUE(picture.Exists()) << picture.Name();
+                pictures.push_back(picture.Name());
+            }
+        return pictures;
+    };
+    const std::vector<std::string> on{"ui/round/green", "icons/sound"};
+    const std::vector<std::string> off{"ui/round/off", "icons/sound_off"};
+    Arrive(7);
+    OpenPopup("Settings", "Popup_Settings");
+    EXPECT_EQ(looks("Sound"), on);
+    Do("press Sound");
+    EXPECT_EQ(looks("Sound"), off);
+    EXPECT_EQ(looks("Music"), (std::vector<std::string>{"ui/round/green", "icons/music"}));
+    Choose("Close");
+    OpenPopup("Settings", "Popup_Settings");
+    EXPECT_EQ(looks("Sound"), off);
+    Do("press Sound");
+    EXPECT_EQ(looks("Sound"), on);
 }
 
 TEST_F(WalksTheMap, BackLeadsHomeWithoutLoadingAndAsksBeforeQuitting)
