@@ -1,14 +1,24 @@
+#include "core/Const.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/WorldText.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "events/LiveEvents.h"
+#include "events/widgets/GUIEventIcon.h"
 #include "map/chapters/LevelSelectButton.h"
+#include "map/chapters/MapController.h"
+#include "map/hud/GUISideMenu.h"
+#include "map/hud/MapGUIManager.h"
 #include "map/terrain/BaseLevelNode.h"
 #include "map/terrain/DraggableMap.h"
 #include "scenario/LevelScenario.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Lumo
@@ -23,6 +33,17 @@ Rect Inked(const Sprite& sprite)
     const AtlasEntry* entry = sprite.GetPicture().Entry();
     const Rect ink = entry ? entry->ink : Rect{{0, 0}, {1, 1}};
     return {box.min + box.Size() * ink.min, box.min + box.Size() * ink.max};
+}
+
+/// Whether the rectangle covers the face of the round node drawn in that square: its coloured middle, inside the gold
+/// rim and the soft shadow around it, which a neighbour at the road's turn may touch.
+bool CoversTheFace(const Rect& rect, const Rect& node)
+{
+    /// Of the width drawn, the face's.
+    constexpr float FACE = 59.f / 76;
+    const Vec2 middle = node.Center();
+    const Vec2 nearest{std::clamp(middle.x, rect.min.x, rect.max.x), std::clamp(middle.y, rect.min.y, rect.max.y)};
+    return Length(middle - nearest) < node.Size().x / 2 * FACE;
 }
 
 /// Levels whose node comes next, each with a gift box on it, where the road turns each way.
@@ -72,8 +93,8 @@ TEST_P(SeesTheCurrentNode, WithItsNumberAndTheNextNodeInSight)
         EXPECT_FALSE(gift.Overlaps(number)) << "the gift, on " << node->LevelId();
         if (node->LevelId() == next + 1)
         {
-            EXPECT_FALSE(cat.Overlaps(node->nodeRenderer->WorldBounds())) << "the cat, on the next node";
-            EXPECT_FALSE(gift.Overlaps(node->nodeRenderer->WorldBounds())) << "the gift, on the next node";
+            EXPECT_FALSE(CoversTheFace(cat, Inked(*node->nodeRenderer))) << "the cat, on the next node";
+            EXPECT_FALSE(CoversTheFace(gift, Inked(*node->nodeRenderer))) << "the gift, on the next node";
         }
     }
 }
@@ -213,6 +234,65 @@ TEST_P(SeesAllOfTheMap, WithNothingOfItUnderASidePlate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeesAllOfTheMap,
+                         testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260},
+                                         Vec2{1080, 1920}),
+                         [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });
+
+class ReadsTheCountdowns : public SeesTheGifts, public testing::WithParamInterface<Vec2>
+{
+protected:
+    ReadsTheCountdowns()
+    {
+        // An offer of two days, which counts down under its button.
+        data.Write("Config/IAPScriptConfig.json", R"({"iap_event_config": [
+            {"name": "sale_off_1", "state": 1, "duration": 172800, "ref_id": 1,
+             "action_trigger": [{"key": "total_coin", "operator": "<", "value": 10}]}]})");
+        data.Write("Config/IAPPacksConfig.json", R"({"iap_product_config": [{"type": "sale_off_1", "packs": [
+            {"ref_id": 1, "tittle": "Hamper", "product_id": "pack", "items": [{"type": "coin", "number": 45}]}]}]})");
+        Do(fmt::format("size {} {}", GetParam().x, GetParam().y));
+    }
+
+    /// As it is set in its box.
+    static float FontSize(const Label& label)
+    {
+        const UiRect& box = UiRect::Of(label.Owner());
+        const TextLayout set(label.Text(), label.Style(), box.Size());
+        EXPECT_LE(set.Size().x, box.Size().x + 0.01f) << label.Text();
+        EXPECT_LE(set.Size().y, box.Size().y + 0.01f) << label.Text();
+        return set.FontSize();
+    }
+};
+
+// The time left of an event and of an offer read alike: the days on one line, the clock on the next, each as large
+// as every caption beside the map is, and never shrunk to fit a line that it shares.
+TEST_P(ReadsTheCountdowns, AtTheCaptionsSizeAndInOneLayout)
+{
+    Arrive(7);
+    // The offer's button shows once its popup has been seen.
+    for (int popups = 0; !Popup().empty() && popups < 10; ++popups)
+    {
+        Do("back");
+        Do("wait 1.5");
+    }
+    std::vector<const Label*> countdowns;
+    for (const auto& [name, icon] : MapGUIManager::instance->eventIcons)
+        if (icon->Owner().IsActive() && name != Const::RM_EVENT_NAME_UNLOCK_LEVEL)
+            countdowns.push_back(icon->timeLeftText);
+    for (const auto& offer : MapController::instance->sideMenu->saleOffs)
+        if (offer.button->Owner().IsActive())
+            countdowns.push_back(offer.timeText);
+    ASSERT_GE(countdowns.size(), 2u) << "one of each kind";
+    for (const Label* countdown : countdowns)
+    {
+        const std::string& text = countdown->Text();
+        const std::size_t clock = text.rfind('\n');
+        ASSERT_NE(clock, std::string::npos) << text;
+        EXPECT_TRUE(text.substr(clock).ends_with("s") && text.substr(0, clock).ends_with("D")) << text;
+        EXPECT_EQ(FontSize(*countdown), countdown->Style().size) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReadsTheCountdowns,
                          testing::Values(Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260},
                                          Vec2{1080, 1920}),
                          [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });

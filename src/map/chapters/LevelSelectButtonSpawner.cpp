@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace Lumo
 {
@@ -254,12 +255,18 @@ std::pair<Rect, Rect> LevelSelectButtonSpawner::CatAndGiftBeside(int level) cons
     const std::vector<Spot> cats = SpotsBeside(level, CAT_SIZE, clear);
     const std::vector<Spot> gifts = SpotsBeside(level, GIFT_SIZE, clear);
     std::pair best{cats.front().rect, gifts.front().rect};
-    std::pair bestScore{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    // Where one of them is cramped whatever the other does, the other still takes the most room that it can.
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    std::tuple bestScore{INF, INF, INF};
     for (const Spot& cat : cats)
         for (const Spot& gift : gifts)
-            if (const std::pair score{cat.out + gift.out, -std::min({cat.room, gift.room, Gap(cat.rect, gift.rect)})};
+        {
+            const float between = Gap(cat.rect, gift.rect);
+            if (const std::tuple score{cat.out + gift.out, -std::min({cat.room, gift.room, between}),
+                                       -(cat.room + gift.room + between)};
                 score < bestScore)
                 std::tie(best, bestScore) = std::pair{std::pair{cat.rect, gift.rect}, score};
+        }
     return best;
 }
 
