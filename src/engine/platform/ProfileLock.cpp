@@ -19,6 +19,7 @@ namespace
 {
 
 std::string g_Failure;
+std::error_code g_FailureError;
 
 /// What tells this run of a process from any other: its number, when it started, and the boot that it started in.
 std::string Identity(pid_t process)
@@ -92,7 +93,8 @@ std::optional<std::string> TakeOwnerFile(const std::string& folder)
         Log::Warning("The profile folder {} was held by a game that has ended", folder);
         unlink(path.c_str());
     }
-    g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(errno));
+    g_FailureError.assign(errno, std::generic_category());
+    g_Failure = fmt::format("Cannot make {}: {}", path, g_FailureError.message());
     if (!draft.empty())
         unlink(draft.c_str());
     return std::nullopt;
@@ -104,10 +106,12 @@ std::optional<ProfileLock> ProfileLock::Take(const std::string& folder, LockCall
 {
     lock = lock ? lock : flock;
     g_Failure.clear();
+    g_FailureError.clear();
     const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0)
     {
-        g_Failure = fmt::format("Cannot open the profile folder {}: {}", folder, std::strerror(errno));
+        g_FailureError.assign(errno, std::generic_category());
+        g_Failure = fmt::format("Cannot open the profile folder {}: {}", folder, g_FailureError.message());
         Log::Error("{}", g_Failure);
         return std::nullopt;
     }
@@ -148,6 +152,11 @@ std::optional<ProfileLock> ProfileLock::Take(const std::string& folder, LockCall
 const std::string& ProfileLock::Failure()
 {
     return g_Failure;
+}
+
+std::error_code ProfileLock::FailureError()
+{
+    return g_FailureError;
 }
 
 ProfileLock::ProfileLock(ProfileLock&& other) noexcept
