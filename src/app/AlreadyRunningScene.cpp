@@ -27,11 +27,11 @@ void BuildAlreadyRunningScene(Object& scene)
     GUINoticePopup& notice = Kit::Notice(
         Kit::Group(popups.Owner(), "Below The Logo", BELOW_THE_LOGO), NOTICE,
         {.title = failure.empty() ? NOTICE : "Cannot Start",
-         .message =
-             failure.empty()
-                 ? "Lumo is already open with your progress. Play on in that window: this one closes and "
-                   "changes nothing."
-                 : "Lumo cannot keep your progress safe here, so it closes and changes nothing. " + failure + ".",
+         .message = failure.empty()
+                        ? "Lumo is already open with your progress. Play on in that window: this one closes and "
+                          "changes nothing."
+                        : "Lumo cannot keep your progress safe here, so it closes and changes nothing. " +
+                              Services::ProfileProblem(),
          .rig = "sheep",
          .clip = "sad",
          .messageHeight = 240});

@@ -75,10 +75,13 @@ void BuildDungeonScene(Object& scene)
                              .OnClick(map, &DungeonMapController::BackToNormalMap);
     back.Owner().SetName("Back");
     UiRect::Of(back.Owner()).SetAnchor(Anchor::BOTTOM_LEFT);
-    Object& title = Kit::Group(canvas, "Title", {-290, -90});
+    // The ribbon's tails and its top stand clear of the screen's edges, and its left end of the purse's button.
+    constexpr float RIBBON_WIDTH = 520;
+    Object& title = Kit::Group(canvas, "Title", {-RIBBON_WIDTH / 2 - 40, -110});
     UiRect::Of(title).SetAnchor(Anchor::TOP_RIGHT);
     const std::string event = Utils::GetLevelModeName(DataManager::SelectedLevelMode);
-    const Label& ribbon = Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, 540);
+    const Label& ribbon =
+        Kit::Ribbon(title, EventDataConfigures::GetEventDataByName(event).displayName, {0, 0}, RIBBON_WIDTH);
 
     const GUIRewardCollector& counters = *GlobalUIManager::Instance().rewardCollector;
     map.mapSpawner->coveringInterface = {UiRect::Of(bar), UiRect::Of(*ribbon.Owner().Parent()),

@@ -36,7 +36,8 @@ MapIcon AddIcon(Object& column, const std::string& name, std::string_view plate)
     style.wrap = true;
     style.lineHeight = 0.95f;
     caption.SetStyle(style);
-    UiRect::Of(caption.Owner()).SetSize({190, 72});
+    // All of the sign but its rim: a countdown's clock, the widest line that it has, is set at the size of a name.
+    UiRect::Of(caption.Owner()).SetSize({202, 72});
     return {button, caption};
 }
 
@@ -104,6 +105,12 @@ MapIcon AddPictureIcon(Object& column, const std::string& name, std::string_view
     return icon;
 }
 
+Label& CountdownCaption(Label& caption)
+{
+    // It is broken only where it says so, before the clock, whatever the days: a clock that wrapped would shrink.
+    return Kit::Unwrapped(caption);
+}
+
 void BuildEventIcons(Object& column, MapGUIManager& manager)
 {
     using namespace Const;
@@ -115,9 +122,8 @@ void BuildEventIcons(Object& column, MapGUIManager& manager)
         auto& icon = parts.object.Add<GUIEventIcon>();
         icon.timeLeftText = parts.caption;
         manager.eventIcons[name] = icon;
-        // A countdown is broken only where it says so: before the hours, minutes and seconds, whatever the days.
         if (name != std::string_view(RM_EVENT_NAME_UNLOCK_LEVEL))
-            Kit::Unwrapped(parts.caption);
+            CountdownCaption(parts.caption);
     }
 }
 

@@ -54,6 +54,8 @@ struct MapIcon
 };
 /// Named and captioned `name`.
 MapIcon AddPictureIcon(Object& column, const std::string& name, std::string_view picture);
+/// For a caption that counts down: on one line the prefix and the days, on the next the hours, minutes and seconds.
+Label& CountdownCaption(Label& caption);
 
 inline const Vec2 BACKDROP_SIZE{800, 400};
 /// A framed landscape for a popup's emblem or character to stand in.

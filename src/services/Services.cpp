@@ -28,8 +28,9 @@ struct ServiceSet : Tracked
 {
     Json setup;
     std::optional<ProfileLock> profile;
-    /// Why there is no profile, if not for another game.
+    /// Why there is no profile, if not for another game; and that in a player's words.
     std::string profileFailure;
+    std::string profileProblem;
     std::unique_ptr<SettingsStore> settings = std::make_unique<SettingsStore>();
     std::unique_ptr<RemoteConfigService> remoteConfig = std::make_unique<ShippedRemoteConfig>();
     std::unique_ptr<AnalyticsService> analytics = std::make_unique<FileAnalytics>();
@@ -41,6 +42,24 @@ struct ServiceSet : Tracked
     LocalSocial social;
     Reachability network;
 };
+
+/// What a player can do something about, and no path, which would not fit a notice and says little to one.
+std::string InPlayersWords(std::error_code error)
+{
+    using enum std::errc;
+    constexpr std::pair<std::errc, std::string_view> WORDS[] = {
+        {not_a_directory, "A file stands where the folder for your progress belongs."},
+        {file_exists, "A file stands where the folder for your progress belongs."},
+        {permission_denied, "This account may not write in the folder for your progress."},
+        {operation_not_permitted, "This account may not write in the folder for your progress."},
+        {read_only_file_system, "The folder for your progress is on a disk that can only be read."},
+        {no_space_on_device, "The disk that keeps your progress is full."},
+        {no_such_file_or_directory, "The folder for your progress cannot be found."},
+    };
+    const auto found =
+        std::ranges::find(WORDS, std::errc(error.value()), &std::pair<std::errc, std::string_view>::first);
+    return std::string(found != std::end(WORDS) ? found->second : "The folder for your progress cannot be used.");
+}
 
 std::unique_ptr<ServiceSet>& Current()
 {
@@ -57,6 +76,7 @@ bool Start(const std::string& profileFolder)
     if (profileFolder.empty())
     {
         services.profileFailure = "There is no home folder to keep the progress in";
+        services.profileProblem = "This account has no home folder to keep your progress in.";
         return false;
     }
     std::error_code error;
@@ -68,6 +88,7 @@ bool Start(const std::string& profileFolder)
     if (!services.profile)
     {
         services.profileFailure = ProfileLock::Failure();
+        services.profileProblem = services.profileFailure.empty() ? "" : InPlayersWords(ProfileLock::FailureError());
         if (services.profileFailure.empty())
             Log::Error("Lumo is already running with the profile in {}. Play on in that window: this one ends, and "
                        "has changed nothing",
@@ -103,6 +124,11 @@ bool HaveProfile()
 const std::string& ProfileFailure()
 {
     return Current()->profileFailure;
+}
+
+const std::string& ProfileProblem()
+{
+    return Current()->profileProblem;
 }
 
 void Stop()

@@ -29,6 +29,8 @@ bool Start(const std::string& profileFolder);
 bool HaveProfile();
 /// Without a profile: why, unless another game has it.
 const std::string& ProfileFailure();
+/// The same, as a player reads it: what is wrong, in words, with no path.
+const std::string& ProfileProblem();
 /// Writes what is pending and closes everything.
 void Stop();
 

@@ -12,6 +12,7 @@
 #include "services/Services.h"
 #include "services/settings/SettingsStore.h"
 #include "shop/Goods.h"
+#include "shop/IAPShopConfigures.h"
 #include "shop/PurchaseTotals.h"
 #include "ui/overlay/GlobalUIManager.h"
 
@@ -25,11 +26,16 @@ std::vector<StoreProduct> ProductsToOffer()
 {
     constexpr std::pair<std::string_view, ProductKind> KINDS[] = {{"consumable", ProductKind::Consumable},
                                                                   {"non-consumable", ProductKind::NonConsumable}};
+    const RemoteConfigManager& config = RemoteConfigManager::Instance();
     std::vector<StoreProduct> products;
     for (const auto& [typeName, kind] : KINDS)
-        for (const Product_InApp& product : RemoteConfigManager::Instance().RM_listProduct())
+        for (const Product_InApp& product : config.RM_listProduct())
             if (Text::ToLower(product.product_type) == typeName)
-                products.push_back({product.id, kind, product.money});
+            {
+                // The store's sheet names a deal of the shop as the shop does.
+                const IAPShopConfigures_ItemData* deal = config.ShopConfigures().GetDataByProductId(product.id);
+                products.push_back({product.id, kind, product.money, deal ? deal->title : ""});
+            }
     return products;
 }
 

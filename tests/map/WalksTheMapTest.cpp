@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "map/chapters/LevelSelectButtonSpawner.h"
 #include "map/level_select/LevelSelectGUIPopup.h"
@@ -196,6 +197,35 @@ TEST_F(WalksTheMap, TheSwitchesActAtOnceAndAreKept)
     EXPECT_EQ(Setting("music_switch"), Json(0));
 }
 
+// Green goes on: a switch that is off loses it, and shows its icon crossed, and both stand so when the popup opens
+// again.
+TEST_F(WalksTheMap, TheSwitchesAreGreenOnlyWhileOn)
+{
+    const auto looks = [](std::string_view name) {
+        std::vector<std::string> pictures;
+        for (const Image* image : Scenes::FindByName("Popup_Settings")->Find(name)->GetAllInChildren<Image>())
+            if (const Picture picture = image->GetPicture())
+            {
+                EXPECT_TRUE(picture.Exists()) << picture.Name();
+                pictures.push_back(picture.Name());
+            }
+        return pictures;
+    };
+    const std::vector<std::string> on{"ui/round/green", "icons/sound"};
+    const std::vector<std::string> off{"ui/round/off", "icons/sound_off"};
+    Arrive(7);
+    OpenPopup("Settings", "Popup_Settings");
+    EXPECT_EQ(looks("Sound"), on);
+    Do("press Sound");
+    EXPECT_EQ(looks("Sound"), off);
+    EXPECT_EQ(looks("Music"), (std::vector<std::string>{"ui/round/green", "icons/music"}));
+    Choose("Close");
+    OpenPopup("Settings", "Popup_Settings");
+    EXPECT_EQ(looks("Sound"), off);
+    Do("press Sound");
+    EXPECT_EQ(looks("Sound"), on);
+}
+
 TEST_F(WalksTheMap, BackLeadsHomeWithoutLoadingAndAsksBeforeQuitting)
 {
     Arrive(7);
@@ -328,27 +358,32 @@ class OpensASideMap : public ScenarioTest, public testing::WithParamInterface<Fi
 {
 protected:
     OpensASideMap() { options.size = GetParam().size; }
+
+    void Open()
+    {
+        std::string steps;
+        for (int step = 2; step <= GetParam().levels; step += 2)
+            steps += fmt::format(R"({}{{"time": "{}", "reward": [{{"name": "coin", "number": 4}}]}})",
+                                 steps.empty() ? "" : ",", step);
+        data.Write("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [{{"name": "{}", "state": 1,
+            "priority": -1, "duration": 9000, "level_start": "7", "condition": [{}]}}]}})",
+                                                                GetParam().event, steps));
+        data.Write("Config/IAPScriptConfig.json", "{}");
+        data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
+        Do(R"(set {"SAVE_HIGHEST_LEVEL": 7, "SAVE_FIRST_TIME_CLICK_PLAY": 1})");
+        Do("scene Map");
+        Do("until popup Popup_DungeonEvent");
+        Do("press Play");
+        Do("until scene Dungeon");
+        Do("wait 2");
+    }
 };
 
 // The number of every node that is on the screen below its bar can be read, none under the title or the coins; and the
 // avatar's node and the next are seen whole.
 TEST_P(OpensASideMap, WithEveryNumberOnItClearOfTheTitleAndTheCoins)
 {
-    std::string steps;
-    for (int step = 2; step <= GetParam().levels; step += 2)
-        steps += fmt::format(R"({}{{"time": "{}", "reward": [{{"name": "coin", "number": 4}}]}})",
-                             steps.empty() ? "" : ",", step);
-    data.Write("Config/EventRemoteConfig.json", fmt::format(R"({{"event_config": [{{"name": "{}", "state": 1,
-        "priority": -1, "duration": 9000, "level_start": "7", "condition": [{}]}}]}})",
-                                                            GetParam().event, steps));
-    data.Write("Config/IAPScriptConfig.json", "{}");
-    data.Write("levels_info_treasure_hunt.json", R"({"levels": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
-    Do(R"(set {"SAVE_HIGHEST_LEVEL": 7, "SAVE_FIRST_TIME_CLICK_PLAY": 1})");
-    Do("scene Map");
-    Do("until popup Popup_DungeonEvent");
-    Do("press Play");
-    Do("until scene Dungeon");
-    Do("wait 2");
+    Open();
 
     // Under the bar is no part of the map.
     Rect view = Camera::MainView();
@@ -379,6 +414,40 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FirstView{"tourmanent", 6, {540, 960}}, FirstView{"tourmanent", 6, {768, 1024}},
                     FirstView{"tourmanent", 6, {540, 1260}}, FirstView{"climb_tree", 10, {768, 1024}},
                     FirstView{"climb_tree", 10, {540, 1260}}),
+    [](const auto& info) { return fmt::format("{}_{}x{}", info.param.event, info.param.size.x, info.param.size.y); });
+
+class ReadsASideMapsTitle : public OpensASideMap
+{
+};
+
+// The ribbon, its tails and its name are on the screen whole, clear of the coins beside it.
+TEST_P(ReadsASideMapsTitle, WholeOnTheScreen)
+{
+    Open();
+    Object& ribbon = *Scenes::FindByName("Side Map Canvas")->Find("Ribbon");
+    Rect drawn = UiRect::Of(ribbon).WorldRect();
+    for (const Drawable* part : ribbon.GetAllInChildren<Drawable>(Search::ActiveOnly))
+        drawn = drawn.Union(part->WorldBounds());
+    // A tail that ends at the side looks cut: each stands a little way in.
+    const Rect view = Camera::MainView();
+    const Vec2 margin{view.Size().x / 50, 0};
+    const Rect within{view.min + margin, view.max - margin};
+    EXPECT_EQ(drawn.Intersection(within), drawn)
+        << "from " << drawn.min.x << ", " << drawn.min.y << " to " << drawn.max.x << ", " << drawn.max.y
+        << " on a screen to " << view.max.x << ", " << view.max.y;
+    const GUIRewardCollector& counters = *GlobalUIManager::Instance().rewardCollector;
+    EXPECT_FALSE(drawn.Overlaps(UiRect::Of(*counters.coinPlusButton).WorldRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WalksTheMap, ReadsASideMapsTitle,
+    [] {
+        std::vector<FirstView> views;
+        for (const char* event : {"treasure_hunt", "climb_tree", "tourmanent"})
+            for (const Vec2 size : {Vec2{360, 640}, Vec2{540, 960}, Vec2{768, 1024}, Vec2{540, 1260}, Vec2{1080, 1920}})
+                views.push_back({event, 10, size});
+        return testing::ValuesIn(views);
+    }(),
     [](const auto& info) { return fmt::format("{}_{}x{}", info.param.event, info.param.size.x, info.param.size.y); });
 
 INSTANTIATE_TEST_SUITE_P(WalksTheMap, VisitsASideMap, testing::Values("treasure_hunt", "climb_tree", "tourmanent"),

@@ -44,6 +44,7 @@ TEST_F(Logs, WithoutAProfileFolderTheGameSaysWhyAndDoesNotStart)
     EXPECT_FALSE(Services::Start(profile.Write("a file", "") + "/profile"));
     EXPECT_FALSE(Services::HaveProfile());
     EXPECT_NE(Services::ProfileFailure().find("Cannot open the profile folder"), std::string::npos);
+    EXPECT_EQ(Services::ProfileProblem(), "A file stands where the folder for your progress belongs.");
     EXPECT_EQ(LogCount("Cannot make the profile folder"), 1);
     EXPECT_EQ(LogCount("it does not start"), 1);
 }

@@ -70,5 +70,20 @@ TEST_F(LaunchesTheGameTwice, TheSecondIsRefusedPlainlyAndTheFirstsPurchaseIsKept
     EXPECT_EQ(settings["total_purchases_cost_and_count"].Text(), "3_1");
 }
 
+// Where its folder cannot be, the game says what is wrong in words, and leaves the path to its log.
+TEST_F(LaunchesTheGameTwice, WhereAFileStandsInItsFoldersWayItSaysSoInWords)
+{
+    const std::string inTheWay = profile.Write("in the way", "");
+    const ProgramResult run = Drive("wait 1\nstate", fmt::format("--profile '{}/Lumo' 2>/dev/null", inTheWay));
+    const Json screen = Json::Parse(Text::Split(run.output, '\n').at(1));
+    EXPECT_EQ(screen["scene"].Text(), "AlreadyRunning");
+    std::string notice;
+    for (const Json& text : screen["texts"].Items())
+        notice += text.Text() + "\n";
+    EXPECT_NE(notice.find("Cannot Start"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("A file stands where the folder for your progress belongs."), std::string::npos) << notice;
+    EXPECT_EQ(notice.find('/'), std::string::npos) << notice;
+}
+
 } // namespace
 } // namespace Lumo

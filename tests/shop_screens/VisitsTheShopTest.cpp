@@ -81,6 +81,16 @@ TEST_F(VisitsTheShop, CancelsAPurchaseAndThenMakesIt)
     EXPECT_EQ(Gold(), 150);
 }
 
+// The store's sheet names a deal as its card does, not by the product's id.
+TEST_F(VisitsTheShop, WhoseSheetNamesTheDealAsTheShopDoes)
+{
+    OpenShop();
+    Do(fmt::format("press {}", DEAL));
+    Do("until text No money is charged");
+    EXPECT_TRUE(ShowsExactly("Picnic"));
+    EXPECT_FALSE(ShowsExactly("Deal"));
+}
+
 TEST_F(VisitsTheShop, NotWhileOffline)
 {
     VisitMap();

@@ -9,6 +9,9 @@
 #include "ui/rewards/CollectorParts.h"
 #include "ui/rewards/GUIRewardCollector.h"
 
+#include <algorithm>
+#include <fmt/ranges.h>
+
 #include <map>
 
 namespace Lumo
@@ -68,6 +71,40 @@ TEST_F(WatchesThePurchaseLand, WithNoCoinLingeringOnTheThanks)
     EXPECT_LT(longest, 0.4) << "on " << longestOn;
     EXPECT_LT(Time::Now() - start, 1.6) << "from the thanks to the last coin in the purse";
     EXPECT_EQ(collector.coin.item->CurrentAmount(), 150);
+}
+
+// The purse counts the coins once, from what it held to what it holds now, as they land: it neither jumps to the new
+// total at the purchase nor drops back when the thanks opens.
+TEST_F(WatchesThePurchaseLand, WithThePurseCountingUpOnceFromTheOldTotal)
+{
+    Do(R"(set {"gold": 60})");
+    VisitMap();
+    Do("press Buy Coins");
+    Do("until popup IAP Shop Popup");
+    Do(fmt::format("press {}", DEAL));
+    Do("until text No money is charged");
+    Do("wait 0.5");
+
+    const GUIRewardCollector& collector = *GlobalUIManager::Instance().rewardCollector;
+    const auto shown = [&collector] { return std::stoi(collector.coin.item->amountText->Text()); };
+    ASSERT_EQ(shown(), 60);
+    Do("press Buy");
+    std::vector<int> values{shown()};
+    bool thanked = false;
+    for (const double start = Time::Now(); Time::Now() - start < 6;)
+    {
+        Player().Step();
+        thanked = thanked || Popup() == "Purchased Success Popup";
+        if (shown() != values.back())
+            values.push_back(shown());
+        if (!thanked)
+            EXPECT_EQ(shown(), 60) << "before the thanks";
+    }
+    EXPECT_TRUE(thanked);
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << fmt::format("{}", fmt::join(values, ", "));
+    EXPECT_EQ(values.front(), 60);
+    EXPECT_EQ(values.back(), 110);
+    EXPECT_GT(values.size(), 5u) << "counted up as the coins landed";
 }
 
 } // namespace

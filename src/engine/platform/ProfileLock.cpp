@@ -23,6 +23,7 @@ namespace
 namespace fs = std::filesystem;
 
 std::string g_Failure;
+std::error_code g_FailureError;
 
 /// What tells this run of a process from any other: its number, when it started, and the boot that it started in.
 std::string Identity(pid_t process)
@@ -147,7 +148,8 @@ std::optional<std::string> TakeOwnerFile(const std::string& folder)
     }
     if (claim == Claim::Theirs)
         return std::string();
-    g_Failure = fmt::format("Cannot make {}: {}", path, std::strerror(error));
+    g_FailureError.assign(error, std::generic_category());
+    g_Failure = fmt::format("Cannot make {}: {}", path, g_FailureError.message());
     return std::nullopt;
 }
 
@@ -157,10 +159,12 @@ std::optional<ProfileLock> ProfileLock::Take(const std::string& folder, LockCall
 {
     lock = lock ? lock : flock;
     g_Failure.clear();
+    g_FailureError.clear();
     const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0)
     {
-        g_Failure = fmt::format("Cannot open the profile folder {}: {}", folder, std::strerror(errno));
+        g_FailureError.assign(errno, std::generic_category());
+        g_Failure = fmt::format("Cannot open the profile folder {}: {}", folder, g_FailureError.message());
         Log::Error("{}", g_Failure);
         return std::nullopt;
     }
@@ -201,6 +205,11 @@ std::optional<ProfileLock> ProfileLock::Take(const std::string& folder, LockCall
 const std::string& ProfileLock::Failure()
 {
     return g_Failure;
+}
+
+std::error_code ProfileLock::FailureError()
+{
+    return g_FailureError;
 }
 
 ProfileLock::ProfileLock(ProfileLock&& other) noexcept

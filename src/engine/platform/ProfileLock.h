@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace Lumo
 {
@@ -23,6 +24,8 @@ public:
     static std::optional<ProfileLock> Take(const std::string& folder, LockCall lock = nullptr);
     /// Why the last `Take` gave none: empty while another game holds the folder.
     static const std::string& Failure();
+    /// The system's error behind that failure; none while another game holds the folder.
+    static std::error_code FailureError();
 
     ProfileLock(ProfileLock&& other) noexcept;
     ProfileLock& operator=(ProfileLock&& other) noexcept;

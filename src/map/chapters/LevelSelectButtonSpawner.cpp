@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace Lumo
 {
@@ -188,7 +189,8 @@ Rect LevelSelectButtonSpawner::GiftSpot(int level) const
 Vec2 LevelSelectButtonSpawner::CatFeet(int level) const
 {
     const auto* node = static_cast<const LevelSelectButton*>(NodeOf(level));
-    const Rect cat = node && node->GiftBox() ? CatAndGiftBeside(level).first : SpotBeside(level, CAT_SIZE);
+    const Rect cat =
+        node && node->GiftBox() ? CatAndGiftBeside(level).first : SpotBeside(level, CAT_SIZE, ClearOfSidePlates());
     return cat.Center() - Vec2{0, CAT_MIDDLE_HEIGHT};
 }
 
@@ -249,15 +251,22 @@ Rect LevelSelectButtonSpawner::SpotBeside(int level, Vec2 size, std::optional<Re
 
 std::pair<Rect, Rect> LevelSelectButtonSpawner::CatAndGiftBeside(int level) const
 {
-    const std::vector<Spot> cats = SpotsBeside(level, CAT_SIZE);
-    const std::vector<Spot> gifts = SpotsBeside(level, GIFT_SIZE, ClearOfSidePlates());
+    const Rect clear = ClearOfSidePlates();
+    const std::vector<Spot> cats = SpotsBeside(level, CAT_SIZE, clear);
+    const std::vector<Spot> gifts = SpotsBeside(level, GIFT_SIZE, clear);
     std::pair best{cats.front().rect, gifts.front().rect};
-    std::pair bestScore{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    // Where one of them is cramped whatever the other does, the other still takes the most room that it can.
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    std::tuple bestScore{INF, INF, INF};
     for (const Spot& cat : cats)
         for (const Spot& gift : gifts)
-            if (const std::pair score{gift.out, -std::min({cat.room, gift.room, Gap(cat.rect, gift.rect)})};
+        {
+            const float between = Gap(cat.rect, gift.rect);
+            if (const std::tuple score{cat.out + gift.out, -std::min({cat.room, gift.room, between}),
+                                       -(cat.room + gift.room + between)};
                 score < bestScore)
                 std::tie(best, bestScore) = std::pair{std::pair{cat.rect, gift.rect}, score};
+        }
     return best;
 }
 

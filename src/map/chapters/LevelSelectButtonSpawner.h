@@ -42,7 +42,8 @@ private:
     void PlaceGiftBox(LevelSelectButton& node);
     /// Beside the node's number, out of the way of the road and of the side plates, and of the avatar on its node.
     Rect GiftSpot(int level) const;
-    /// Of the avatar's cat: beside the node's number, and out of the way of the road and of the node's gift box.
+    /// Of the avatar's cat: beside the node's number, clear of the side plates, and out of the way of the road and of
+    /// the node's gift box.
     Vec2 CatFeet(int level) const;
     /// The part of the map, in the nodes' space, that no side plate covers on this screen, at any height.
     Rect ClearOfSidePlates() const;
@@ -63,8 +64,8 @@ private:
     std::vector<Spot> SpotsBeside(int level, Vec2 size, std::optional<Rect> clear = {}) const;
     /// Of those, the one that reaches least out of `clear`, and then the one with the most room.
     Rect SpotBeside(int level, Vec2 size, std::optional<Rect> clear = {}) const;
-    /// On the avatar's node, for the gift box clear of the side plates first, and for both of them room from each
-    /// other and from the nodes around.
+    /// On the avatar's node, for the cat and the gift box clear of the side plates first, and for both of them room
+    /// from each other and from the nodes around.
     std::pair<Rect, Rect> CatAndGiftBeside(int level) const;
 
     std::vector<Ref<GiftBoxButton>> m_GiftBoxList;

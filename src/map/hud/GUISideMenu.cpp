@@ -47,7 +47,7 @@ void GUISideMenu::ConfigureSaleOff()
 Routine GUISideMenu::RunSaleOff(std::size_t index)
 {
     const SaleOff& offer = saleOffs[index];
-    co_await CountDown(offer.timeText, offer.script->startTime, offer.script->duration);
+    co_await CountDown(offer.timeText, offer.script->startTime, offer.script->duration, {}, ClockLine::OwnLine);
     offer.button->Owner().SetActive(false);
 }
 

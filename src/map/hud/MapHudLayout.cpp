@@ -56,7 +56,7 @@ GUISideMenu& BuildSideMenu(Object& column)
     {
         const EventLayouts::MapIcon icon = AddPictureIcon(column, offers[i].first, offers[i].second);
         menu.saleOffs[i].button = AddMenuButton(icon, [&menu, i] { menu.OpenSaleOff(i); });
-        menu.saleOffs[i].timeText = icon.caption;
+        menu.saleOffs[i].timeText = EventLayouts::CountdownCaption(icon.caption);
         icon.button.Owner().SetActive(false);
     }
     return menu;

@@ -27,9 +27,12 @@ namespace Lumo
 namespace
 {
 
-/// "piggy_bank" reads "Piggy Bank".
-std::string TitleOf(std::string productId)
+/// "piggy_bank" reads "Piggy Bank", unless the game gave it a title.
+std::string TitleOf(const StoreProduct& product)
 {
+    if (!product.title.empty())
+        return product.title;
+    std::string productId = product.id;
     std::ranges::replace(productId, '_', ' ');
     char previous = ' ';
     for (char& letter : productId)
@@ -99,7 +102,7 @@ void SimulatedStore::OpenSheet(const std::string& productId)
 {
     const std::optional<std::string> price = PriceText(productId);
     if (price && IsReachable() && !SystemScreen::IsOpen())
-        PurchaseSheet::Open(TitleOf(productId), *price,
+        PurchaseSheet::Open(TitleOf(*std::ranges::find(m_Products, productId, &StoreProduct::id)), *price,
                             Guarded(*this, [this, productId](bool accepted) { Report(productId, accepted); }));
     else if (m_Listener)
         m_Listener->OnPurchaseFailed(productId, "PurchasingUnavailable");

@@ -21,6 +21,8 @@ struct StoreProduct
     ProductKind kind = ProductKind::Consumable;
     /// In whole units of money. A store with a price list of its own goes by that.
     int listPrice = 0;
+    /// What the store lists it as, on its purchase sheet. Empty: one made of the id.
+    std::string title;
 };
 
 /// The game's word on a purchase that the store has reported.

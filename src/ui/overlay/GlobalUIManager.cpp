@@ -99,11 +99,9 @@ void GlobalUIManager::SceneLoaded(const std::string& name, LoadMode mode)
 
     if (InternetChecker::instance)
         InternetChecker::instance->show = true;
+    // A reward held for a flight in the scene left behind lands in none.
     if (!rewardCollector->IsCollecting())
-    {
-        rewardCollector->UpdateCoin();
-        rewardCollector->UpdateBoosters();
-    }
+        rewardCollector->Settle();
     if (name == MAP)
     {
         rewardCollector->ShowCoinGroup();

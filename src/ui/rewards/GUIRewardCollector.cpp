@@ -26,6 +26,8 @@ constexpr float SHADOW_OPACITY = 0.2f;
 constexpr float SHADOW_FADE_TIME = 0.2f;
 constexpr float BAR_SLIDE_TIME = 0.5f;
 
+constexpr std::string_view LIVE_ID = "unlimited_live_duration";
+
 bool IsOnMap()
 {
     return Scenes::ActiveName() == SceneNames::MAP;
@@ -62,6 +64,18 @@ void GUIRewardCollector::Collect(Vec2 position, const std::vector<InventoryRewar
 
 void GUIRewardCollector::CollectGranted(Vec2 position, const std::vector<InventoryReward>& rewards)
 {
+    HoldGranted(rewards);
+    CollectHeld(position, rewards);
+}
+
+void GUIRewardCollector::HoldGranted(const std::vector<InventoryReward>& rewards)
+{
+    for (const InventoryReward& reward : rewards)
+        CounterOf(reward.id).Hold(reward.amount);
+}
+
+void GUIRewardCollector::CollectHeld(Vec2 position, const std::vector<InventoryReward>& rewards)
+{
     Enqueue({.origin = poolCanvas->Owner().WorldToLocal(position), .rewards = rewards, .granted = true});
 }
 
@@ -89,10 +103,6 @@ Routine GUIRewardCollector::RunCollections()
         co_await DoCollect(m_Collections.front());
         ResetIcons();
     }
-    for (GUIRewardCollector_Item* item : {coin.item.Get(), rainbowItem.Get(), extendAimItem.Get(), tripleSwapItem.Get(),
-                                          giraffeItem.Get(), live.item.Get()})
-        if (item)
-            item->ReleaseHeld();
     shadowImage->SetEnabled(false);
     HideBoosterGroup();
     if (!IsOnMap())
@@ -100,8 +110,7 @@ Routine GUIRewardCollector::RunCollections()
         HideCoinGroup();
         HideLiveGroup();
     }
-    UpdateCoin();
-    UpdateBoosters();
+    Settle();
 }
 
 Routine GUIRewardCollector::DoCollect(Collection collection)
@@ -124,8 +133,6 @@ Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward, bool gra
 {
     const RewardedItemField* field = RewardedItemConfigures::Shipped().GetRewardedItemByType(reward.id);
     GUIRewardCollector_Item& counter = RevealCounter(reward.id);
-    if (granted)
-        counter.Hold(reward.amount);
     for (int iconsLeft = std::min(reward.amount, MAX_ICONS_PER_REWARD); iconsLeft > 0; --iconsLeft)
     {
         const int share = reward.amount / iconsLeft;
@@ -144,24 +151,26 @@ Routine GUIRewardCollector::Launch(Vec2 origin, InventoryReward reward, bool gra
     }
 }
 
-GUIRewardCollector_Item& GUIRewardCollector::RevealCounter(std::string_view rewardId)
+GUIRewardCollector_Item& GUIRewardCollector::CounterOf(std::string_view rewardId) const
 {
     const std::pair<std::string_view, GUIRewardCollector_Item*> boosters[] = {
         {"rainbow", rainbowItem}, {"extend_aim", extendAimItem}, {"swap_3", tripleSwapItem}, {"giraffe", giraffeItem}};
     for (const auto& [id, item] : boosters)
         if (id == rewardId)
-        {
-            ShowBoosterGroup();
             return *item;
-        }
-    if (rewardId == "unlimited_live_duration")
-    {
+    return rewardId == LIVE_ID ? *live.item : *coin.item;
+}
+
+GUIRewardCollector_Item& GUIRewardCollector::RevealCounter(std::string_view rewardId)
+{
+    GUIRewardCollector_Item& counter = CounterOf(rewardId);
+    if (&counter == live.item.Get())
         ShowLiveGroup();
-        return *live.item;
-    }
-    if (rewardId == COIN_ID)
+    else if (&counter != coin.item.Get())
+        ShowBoosterGroup();
+    else if (rewardId == COIN_ID)
         ShowCoinGroup();
-    return *coin.item;
+    return counter;
 }
 
 // The pool
@@ -198,6 +207,16 @@ void GUIRewardCollector::UpdateBoosters()
     extendAimItem->Configure(InventoryItemType::ExtendAim);
     tripleSwapItem->Configure(InventoryItemType::TripleSwap);
     giraffeItem->Configure(InventoryItemType::Giraffe);
+}
+
+void GUIRewardCollector::Settle()
+{
+    for (GUIRewardCollector_Item* item : {coin.item.Get(), rainbowItem.Get(), extendAimItem.Get(), tripleSwapItem.Get(),
+                                          giraffeItem.Get(), live.item.Get()})
+        if (item)
+            item->ReleaseHeld();
+    UpdateCoin();
+    UpdateBoosters();
 }
 
 void GUIRewardCollector::ShowCoinGroup()

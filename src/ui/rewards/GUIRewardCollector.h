@@ -58,11 +58,17 @@ public:
     /// For rewards that are in the inventory, and that a counter may come to show early: they stop at what is held.
     void CollectGranted(Vec2 position, const std::vector<InventoryReward>& rewards);
     void CollectGranted(Vec2 position, const std::vector<EventRewardData>& rewards);
+    /// For rewards that the inventory has just taken, and that are to fly in a moment later: from now on their counters
+    /// show the inventory without them, whoever reads it again, until `CollectHeld` flies them in.
+    void HoldGranted(const std::vector<InventoryReward>& rewards);
+    void CollectHeld(Vec2 position, const std::vector<InventoryReward>& rewards);
     bool IsCollecting() const { return !m_Collections.empty(); }
 
     /// These read the inventory again.
     void UpdateCoin();
     void UpdateBoosters();
+    /// Lets go of whatever is held for flights that will not come, and reads the inventory again.
+    void Settle();
 
     void ShowCoinGroup();
     void HideCoinGroup();
@@ -89,6 +95,7 @@ private:
     Routine RunCollections();
     Routine DoCollect(Collection collection);
     Routine Launch(Vec2 origin, InventoryReward reward, bool granted);
+    GUIRewardCollector_Item& CounterOf(std::string_view rewardId) const;
     GUIRewardCollector_Item& RevealCounter(std::string_view rewardId);
     void SlideBoosterBar(float y);
     GUIRewardCollector_Icon& GetIcon();

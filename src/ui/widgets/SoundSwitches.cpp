@@ -6,22 +6,39 @@
 
 namespace Lumo
 {
-
-void SoundSwitches::Show() const
+namespace
 {
-    const SoundManager& sound = SoundManager::Instance();
-    soundImage->SetPicture(sound.IsSoundOn() ? "icons/sound" : "icons/sound_off");
-    musicImage->SetPicture(sound.IsMusicOn() ? "icons/music" : "icons/music_off");
+
+constexpr auto OFF_FACE = "ui/round/off";
+
+void ShowSwitch(Image& icon, Picture& onFace, bool on, std::string_view onIcon, std::string_view offIcon)
+{
+    icon.SetPicture(on ? onIcon : offIcon);
+    Image* face = icon.Owner().Parent()->Get<Image>();
+    if (!face)
+        return;
+    if (!onFace)
+        onFace = face->GetPicture();
+    face->SetPicture(on ? onFace : Picture(OFF_FACE));
 }
 
-void SoundSwitches::SwitchSound() const
+} // namespace
+
+void SoundSwitches::Show()
+{
+    const SoundManager& sound = SoundManager::Instance();
+    ShowSwitch(*soundImage, m_SoundFace, sound.IsSoundOn(), "icons/sound", "icons/sound_off");
+    ShowSwitch(*musicImage, m_MusicFace, sound.IsMusicOn(), "icons/music", "icons/music_off");
+}
+
+void SoundSwitches::SwitchSound()
 {
     SoundManager::Instance().SwitchSound();
     PlayerPrefUtils::Save();
     Show();
 }
 
-void SoundSwitches::SwitchMusic() const
+void SoundSwitches::SwitchMusic()
 {
     SoundManager::Instance().SwitchMusic();
     PlayerPrefUtils::Save();
