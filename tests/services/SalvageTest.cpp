@@ -174,16 +174,8 @@ TEST_F(DamagedStore, AFlippedBitLosesAtMostTheRowsOfThePageItHits)
         EXPECT_TRUE(store.Flush());
     }
     const SettingValues latest = {{"gold", 5100}, {"SAVE_LEVEL_1", std::string("3|9999")}, {"piggy_bank_coins", 8}};
-    // Killed before it closes, so that these are in the log alone.
-    if (const pid_t child = fork(); child == 0)
-    {
-        SettingsStore store = Open();
-        for (const auto& [key, value] : latest)
-            store.Set(key, value);
-        _exit(store.Flush() ? 0 : 1);
-    }
-    else
-        waitpid(child, nullptr, 0);
+    // In the log alone, as an earlier version of the game left them.
+    SaveInTheLogAndBeKilled(path, {SettingChanges(latest.begin(), latest.end())});
     for (const auto& [key, value] : latest)
     {
         had.emplace(key, value);
@@ -781,8 +773,6 @@ TEST_F(DamagedHeader, APageThatNamesOneHugeCellEverywhereStopsNoStart)
     }
 }
 
-void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions);
-
 /// A start of the game's settings on the folder, in a process that may hold no more than `megabytes` of memory, as on a
 /// small phone: its status, -1 where it crashed. The sanitizers keep far more for their own books, so under them the
 /// start runs without the cap.
@@ -837,7 +827,7 @@ TEST_F(DamagedStore, ACraftedStoreCostsASalvageNoMoreThanItsBound)
         for (const int gold : {5100, 5200, 5300})
             saves.push_back({{"gold", gold}});
         latest["gold"] = 5300;
-        SaveAndBeKilled(path, saves);
+        SaveInTheLogAndBeKilled(path, saves);
         const std::string written = *Resources::ReadFile(path + "-wal");
         constexpr std::size_t FIRST_PAGE = 32 + 24;
         return Flipped(written, (FIRST_PAGE + LARGE / 2) * 8 + 3);
@@ -930,30 +920,6 @@ TEST_F(DamagedStore, WithNoChangeTheSalvagedRowsAreWrittenOnceThereIsRoom)
     EXPECT_TRUE(fs::exists(path + ".corrupt-1"));
 }
 
-/// Makes each of `transactions` on the store at `path`, in a game that is killed before it closes the store, so that
-/// its log holds them all.
-void SaveAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions)
-{
-    if (const pid_t child = fork(); child == 0)
-    {
-        SettingsStore store(std::make_unique<SettingsDatabase>(path));
-        bool saved = true;
-        for (const SettingChanges& changes : transactions)
-        {
-            for (const auto& [key, value] : changes)
-                value ? store.Set(key, *value) : store.Delete(key);
-            saved = store.Flush() && saved;
-        }
-        _exit(saved ? 0 : 1);
-    }
-    else
-    {
-        int status = -1;
-        waitpid(child, &status, 0);
-        EXPECT_EQ(status, 0);
-    }
-}
-
 /// The store of a game that was killed after a purchase and a few more saves, each a transaction of its own, one of
 /// which deletes a key: they are all in the write-ahead log.
 class KilledWithALog : public DamagedStore
@@ -973,11 +939,16 @@ protected:
     KilledWithALog()
     {
         Create();
-        SaveAndBeKilled(path, Transactions());
+        SaveInTheLogAndBeKilled(path, Transactions());
         file = *Resources::ReadFile(path);
         log = Resources::ReadFile(path + "-wal").value_or("");
         for (std::size_t at = LOG_HEADER; at + FRAME <= log.size(); at += FRAME)
             frames.push_back({at, Word(log, at), Word(log, at + 4) != 0});
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(std::size_t(std::ranges::count_if(frames, &Frame::commits)), Transactions().size())
+            << "a frame that commits for each save, in a log of " << log.size() << " bytes";
     }
 
     static std::vector<SettingChanges> Transactions()
@@ -1094,19 +1065,7 @@ TEST_F(KilledWithALog, AFlippedBitInTheLogCostsOnlyWhatItHits)
 // lie past the new ones fail, as they should, and are no damage.
 TEST_F(KilledWithALog, ALogBegunAgainOverAnOlderOneIsSound)
 {
-    if (const pid_t child = fork(); child == 0)
-    {
-        SettingsStore store = Open();
-        const bool folded = store.Flush(Durability::Full);
-        store.Set("gold", 5200);
-        _exit(folded && store.Flush() ? 0 : 1);
-    }
-    else
-    {
-        int status = -1;
-        waitpid(child, &status, 0);
-        ASSERT_EQ(status, 0);
-    }
+    SaveInTheLogAndBeKilled(path, {{{"gold", 5200}}}, true);
     const std::string begunAgain = *Resources::ReadFile(path + "-wal");
     ASSERT_EQ(begunAgain.size(), log.size());
     ASSERT_NE(begunAgain.substr(16, 8), log.substr(16, 8)) << "other salts";
@@ -1139,7 +1098,7 @@ TEST_F(DamagedStore, AFlippedBitInTheLogsFreeListCostsNothing)
             store.Delete(key);
         EXPECT_TRUE(store.Flush());
     }
-    SaveAndBeKilled(path, {inTheLog, {{"gold", 5100}}});
+    SaveInTheLogAndBeKilled(path, {inTheLog, {{"gold", 5100}}});
     SettingValues latest = Progress();
     std::erase_if(latest,
                   [&](const auto& row) { return inTheFile.contains(row.first) || inTheLog.contains(row.first); });
@@ -1261,7 +1220,7 @@ TEST_F(DamagedHeader, NoFlipInAHeaderOfTheFileOrOfItsLogCostsARow)
     }
     latest.erase("SAVE_LEVEL_600");
     latest.erase(documents[1]);
-    SaveAndBeKilled(path, saves);
+    SaveInTheLogAndBeKilled(path, saves);
     // A flip in the last frame of the log is not told from a write that a kill cut short: what it held is lost, and
     // the saves before it are kept.
     SettingValues beforeTheLast;
@@ -1407,6 +1366,18 @@ protected:
         return faults;
     }
 
+    /// The first frame of the log, from the one at `from`, whose page a later frame writes again: none in a log that
+    /// holds each page once, as one write of the game leaves it.
+    static std::optional<std::size_t> Superseded(std::string_view log, std::size_t from)
+    {
+        constexpr std::size_t FRAME = 24 + PAGE;
+        for (std::size_t at = from; at + FRAME <= log.size(); at += FRAME)
+            for (std::size_t later = at + FRAME; later + FRAME <= log.size(); later += FRAME)
+                if (log.substr(later, 4) == log.substr(at, 4))
+                    return at;
+        return std::nullopt;
+    }
+
     std::string damaged;
     /// Beside it, if it has one.
     std::string damagedLog;
@@ -1438,7 +1409,7 @@ TEST_F(FaultsInARepair, AWriteErrorAtAnyCallLosesNothing)
 class FaultsInARepairOfItsLog : public FaultsInARepair
 {
 protected:
-    FaultsInARepairOfItsLog()
+    void SetUp() override
     {
         std::vector<SettingChanges> saves;
         for (int level = 50; level <= 600; level += 50)
@@ -1447,22 +1418,16 @@ protected:
             saves.push_back({{key, std::nullopt}});
             saves.push_back({{key, Progress().at(key)}});
         }
-        SaveAndBeKilled(path, saves);
+        SaveInTheLogAndBeKilled(path, saves);
         damaged = *Resources::ReadFile(path);
-        const std::string log = *Resources::ReadFile(path + "-wal");
+        const std::string log = Resources::ReadFile(path + "-wal").value_or("");
         constexpr std::size_t HEADER = 32;
         constexpr std::size_t FRAME = 24 + PAGE;
         // In the middle of the log, a frame that a later frame of its page supersedes.
-        const auto supersededAt = [&](std::size_t at) {
-            for (std::size_t later = at + FRAME; later + FRAME <= log.size(); later += FRAME)
-                if (log.compare(later, 4, log, at, 4) == 0)
-                    return true;
-            return false;
-        };
-        std::size_t superseded = HEADER + (log.size() - HEADER) / FRAME / 2 * FRAME;
-        while (!supersededAt(superseded))
-            superseded += FRAME;
-        damagedLog = Flipped(log, (superseded + 24 + PAGE / 2) * 8 + 3);
+        const std::optional<std::size_t> superseded =
+            Superseded(log, HEADER + (std::max(log.size(), HEADER) - HEADER) / FRAME / 2 * FRAME);
+        ASSERT_TRUE(superseded) << "no frame in the second half of a log of " << log.size() << " bytes is superseded";
+        damagedLog = Flipped(log, (*superseded + 24 + PAGE / 2) * 8 + 3);
         scratch.Write("clean.db-wal", damagedLog);
         EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
         expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
@@ -1488,7 +1453,7 @@ TEST_F(FaultsInARepairOfItsLog, AnErrorAtAnyCallLosesNothing)
 class FaultsInARepairOfItsLatestRows : public FaultsInARepair
 {
 protected:
-    FaultsInARepairOfItsLatestRows()
+    void SetUp() override
     {
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::remove(entry.path());
@@ -1496,17 +1461,15 @@ protected:
         older["gold"] = 4000;
         older.erase("SAVE_LEVEL_300");
         Create(older);
-        SaveAndBeKilled(path, {{{"gold", 4500}},
-                               {{"SAVE_LEVEL_300", Progress().at("SAVE_LEVEL_300")}},
-                               {{"gold", Progress().at("gold")}}});
+        SaveInTheLogAndBeKilled(path, {{{"gold", 4500}},
+                                       {{"SAVE_LEVEL_300", Progress().at("SAVE_LEVEL_300")}},
+                                       {{"gold", Progress().at("gold")}}});
         damaged = *Resources::ReadFile(path);
-        const std::string log = *Resources::ReadFile(path + "-wal");
+        const std::string log = Resources::ReadFile(path + "-wal").value_or("");
         constexpr std::size_t HEADER = 32;
-        constexpr std::size_t FRAME = 24 + PAGE;
-        std::size_t superseded = HEADER;
-        while (log.find(log.substr(superseded, 4), superseded + FRAME) == std::string::npos)
-            superseded += FRAME;
-        damagedLog = Flipped(log, (superseded + 24 + PAGE / 2) * 8 + 3);
+        const std::optional<std::size_t> superseded = Superseded(log, HEADER);
+        ASSERT_TRUE(superseded) << "no frame of a log of " << log.size() << " bytes is superseded";
+        damagedLog = Flipped(log, (*superseded + 24 + PAGE / 2) * 8 + 3);
         scratch.Write("clean.db-wal", damagedLog);
         EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
         expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
@@ -2082,7 +2045,7 @@ class StrangeFiles : public StartsOnFiles
 // being saved.
 TEST_F(StrangeFiles, ALogLeftWithoutItsStoreIsSetAsideAndEveryRunSaves)
 {
-    SaveAndBeKilled(path, {{{"gold", 5050}}, {{"SAVE_LEVEL_1", std::nullopt}}, {{"gold", 5060}}});
+    SaveInTheLogAndBeKilled(path, {{{"gold", 5050}}, {{"SAVE_LEVEL_1", std::nullopt}}, {{"gold", 5060}}});
     const std::string log = *Resources::ReadFile(path + "-wal");
     constexpr std::size_t FIRST_PAGE = 32 + 24;
     const std::string damagedLog = Flipped(log, (FIRST_PAGE + PAGE / 2) * 8);

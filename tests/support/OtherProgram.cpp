@@ -111,7 +111,7 @@ std::map<std::int64_t, std::set<std::string>> OtherProgram::KeysByPage()
     return byPage;
 }
 
-void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions)
+void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions, bool foldedFirst)
 {
     const pid_t child = fork();
     if (child < 0)
@@ -124,6 +124,9 @@ void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingC
                                   "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = "
                                   "NORMAL; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)",
                                   nullptr, nullptr, nullptr) == SQLITE_OK;
+        // A fold that leaves the log in place: the next write begins it again over the older frames.
+        saved = saved && (!foldedFirst || sqlite3_exec(connection, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr,
+                                                       nullptr) == SQLITE_OK);
         sqlite3_stmt* put = nullptr;
         sqlite3_stmt* remove = nullptr;
         saved = saved &&

@@ -44,7 +44,9 @@ private:
 
 /// Writes each of the transactions into the store's log, and is killed before any of them is folded into the file: a
 /// log as an earlier version of the game left it, which folded its log into the file only now and then. Each key
-/// without a value is deleted.
-void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions);
+/// without a value is deleted. With `foldedFirst`, what the log already holds is folded into the file before them, so
+/// that the log is begun again from its start, with other salts, over the frames of the older one.
+void SaveInTheLogAndBeKilled(const std::string& path, const std::vector<SettingChanges>& transactions,
+                             bool foldedFirst = false);
 
 } // namespace Lumo
