@@ -1,13 +1,13 @@
 #pragma once
 
 #include "services/settings/SettingsBackend.h"
+#include "services/settings/SettingsTakenIn.h"
 #include "services/settings/Sql.h"
 
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 namespace Lumo
 {
@@ -30,6 +30,9 @@ namespace Lumo
 /// or a journal without its store is set aside.
 ///
 /// No call waits for a lock that another program holds: it fails at once, and the changes wait for the next try.
+///
+/// This is the store's start and its write path; the table in its file is `SettingsTable`'s, the files beside it
+/// `SettingsFolder`'s, and the record of what was taken in `SettingsTakenIn`'s.
 class SettingsDatabase final : public SettingsBackend
 {
 public:
@@ -43,8 +46,6 @@ private:
     SettingValues OpenForWriting();
     /// Throws, leaving it closed, when the file cannot be opened or no longer holds what was read instead.
     void OpenLate();
-    /// Throws if the file is damaged.
-    SettingValues ReadWithoutWriting() const;
     SettingValues Damaged(const std::runtime_error& error);
     /// Salvages `source`, and tries to put what it holds in the place of the store.
     SettingValues Repair(const std::string& source);
@@ -52,38 +53,6 @@ private:
     SettingValues WithWhatWasSetAside(SettingValues values);
     /// Copies what the log holds into the file, and empties the log. Throws, with `Full`, if it cannot.
     void Fold(Durability durability);
-    /// Writes `state` into a file beside the store, then puts it in place of the store, which is set aside.
-    void Rebuild(const SettingValues& state);
-
-    /// A file that a damaged store is set aside as: its name beside the store, what the store was as a file, and the
-    /// digest of what it holds.
-    struct SetAside
-    {
-        std::string name;
-        std::string fingerprint;
-        std::string digest;
-    };
-    /// None where it cannot be read.
-    std::optional<SetAside> Describe(const std::string& aside) const;
-    /// Whether the store records the digest of a set-aside file: it holds every row of it.
-    bool IsRecorded(const SetAside& file) const;
-    /// Whether a mark beside a set-aside file says so, or a record of an earlier version of the game that names it.
-    bool IsMarked(const SetAside& file) const;
-    /// The digests of the set-aside files that a damaged store records as taken in, as far as they can be read.
-    std::set<std::string> RecordsOf(const std::string& damaged) const;
-    /// The damaged store that a rebuilt file names as the one that it was made from, if it is sound and names one.
-    static std::optional<SetAside> MadeFrom(const std::string& built);
-    /// The rebuilt file that a kill left, in place of the store that it was made from; any other is set aside.
-    void PutRebuiltInPlace();
-    /// The rebuilt file in place of the store, which is set aside as `damaged`.
-    void PutInPlace(const SetAside& damaged);
-    /// The latest file that a damaged store was set aside as, if there is one.
-    std::optional<std::string> LatestSetAside() const;
-    /// A log or a journal beside no store, set aside as a stray file.
-    void SetAsideWhatNoStoreOwns();
-    std::string Beside(const std::string& name) const;
-    /// The first name beside the store, of the store's own followed by `kind`, a number and `suffix`, that no file has.
-    std::string FreeName(std::string_view kind, std::string_view suffix = {}) const;
 
     std::string m_Path;
     Sql::Connection m_Connection;
@@ -95,9 +64,9 @@ private:
     SettingChanges m_Owed;
     /// The set-aside file whose rows the store holds, or is to hold with those: recorded as taken in with the next
     /// write.
-    std::optional<SetAside> m_TakingFrom;
+    std::optional<Settings::SetAside> m_TakingFrom;
     /// The damaged store whose rows `m_Salvaged` holds, and what it is set aside as once they are safe.
-    std::optional<SetAside> m_Damaged;
+    std::optional<Settings::SetAside> m_Damaged;
     /// What the file rebuilt from it records as taken in: that store itself, and all that it had taken in.
     std::set<std::string> m_Records;
     /// A salvage could not read all of a damaged file: nothing of this run is written, so that the next start reads it
