@@ -93,7 +93,7 @@ std::vector<Call> CallsIn(const std::string& trace)
             continue;
         // After the number of the process.
         const std::size_t name = line.rfind(' ', open) + 1;
-        std::string kind = line.substr(name, open - name);
+        const std::string kind = line.substr(name, open - name);
         calls.push_back({kind, ++counts[kind], line});
     }
     return calls;

@@ -14,7 +14,7 @@ constexpr auto OFF_FACE = "ui/round/off";
 void ShowSwitch(Image& icon, Picture& onFace, bool on, std::string_view onIcon, std::string_view offIcon)
 {
     icon.SetPicture(on ? onIcon : offIcon);
-    Image* face = icon.Owner().Parent()->Get<Image>();
+    auto* face = icon.Owner().Parent()->Get<Image>();
     if (!face)
         return;
     if (!onFace)
