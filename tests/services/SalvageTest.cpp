@@ -1378,6 +1378,17 @@ protected:
         return std::nullopt;
     }
 
+    /// Flips a bit in the middle of the page of the frame at `frame` of `log`, the store's log: a damage that the
+    /// salvage reads past, to every row that the player has.
+    void DamageTheLogAt(const std::string& log, std::size_t frame)
+    {
+        damagedLog = Flipped(log, (frame + 24 + PAGE / 2) * 8 + 3);
+        scratch.Write("clean.db-wal", damagedLog);
+        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
+        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
+        EXPECT_EQ(expected, Progress());
+    }
+
     std::string damaged;
     /// Beside it, if it has one.
     std::string damagedLog;
@@ -1427,11 +1438,7 @@ protected:
         const std::optional<std::size_t> superseded =
             Superseded(log, HEADER + (std::max(log.size(), HEADER) - HEADER) / FRAME / 2 * FRAME);
         ASSERT_TRUE(superseded) << "no frame in the second half of a log of " << log.size() << " bytes is superseded";
-        damagedLog = Flipped(log, (*superseded + 24 + PAGE / 2) * 8 + 3);
-        scratch.Write("clean.db-wal", damagedLog);
-        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
-        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
-        EXPECT_EQ(expected, Progress());
+        DamageTheLogAt(log, *superseded);
     }
 };
 
@@ -1469,11 +1476,7 @@ protected:
         constexpr std::size_t HEADER = 32;
         const std::optional<std::size_t> superseded = Superseded(log, HEADER);
         ASSERT_TRUE(superseded) << "no frame of a log of " << log.size() << " bytes is superseded";
-        damagedLog = Flipped(log, (*superseded + 24 + PAGE / 2) * 8 + 3);
-        scratch.Write("clean.db-wal", damagedLog);
-        EXPECT_EQ(SettingsSalvage::LogIsDamaged(scratch.Write("clean.db", damaged)), true);
-        expected = SettingsSalvage::Salvage(scratch.Path() + "/clean.db").values;
-        EXPECT_EQ(expected, Progress());
+        DamageTheLogAt(log, *superseded);
     }
 };
 
