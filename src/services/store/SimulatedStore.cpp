@@ -27,6 +27,12 @@ namespace Lumo
 namespace
 {
 
+/// As the store lists it: a price of 5 reads "$4.99".
+std::string PriceOf(const StoreProduct& product)
+{
+    return product.listPrice > 0 ? fmt::format("${}.99", product.listPrice - 1) : "$0.00";
+}
+
 /// "piggy_bank" reads "Piggy Bank", unless the game gave it a title.
 std::string TitleOf(const StoreProduct& product)
 {
@@ -85,12 +91,16 @@ void SimulatedStore::Connect(std::vector<StoreProduct> products, StoreListener& 
     });
 }
 
-std::optional<std::string> SimulatedStore::PriceText(std::string_view productId) const
+const StoreProduct* SimulatedStore::Find(std::string_view productId) const
 {
     const auto product = std::ranges::find(m_Products, productId, &StoreProduct::id);
-    if (product == m_Products.end())
-        return std::nullopt;
-    return product->listPrice > 0 ? fmt::format("${}.99", product->listPrice - 1) : "$0.00";
+    return product == m_Products.end() ? nullptr : &*product;
+}
+
+std::optional<std::string> SimulatedStore::PriceText(std::string_view productId) const
+{
+    const StoreProduct* product = Find(productId);
+    return product ? std::optional(PriceOf(*product)) : std::nullopt;
 }
 
 void SimulatedStore::Purchase(const std::string& productId)
@@ -100,9 +110,9 @@ void SimulatedStore::Purchase(const std::string& productId)
 
 void SimulatedStore::OpenSheet(const std::string& productId)
 {
-    const std::optional<std::string> price = PriceText(productId);
-    if (price && IsReachable() && !SystemScreen::IsOpen())
-        PurchaseSheet::Open(TitleOf(*std::ranges::find(m_Products, productId, &StoreProduct::id)), *price,
+    const StoreProduct* product = Find(productId);
+    if (product && IsReachable() && !SystemScreen::IsOpen())
+        PurchaseSheet::Open(TitleOf(*product), PriceOf(*product),
                             Guarded(*this, [this, productId](bool accepted) { Report(productId, accepted); }));
     else if (m_Listener)
         m_Listener->OnPurchaseFailed(productId, "PurchasingUnavailable");

@@ -53,6 +53,8 @@ private:
     bool WriteLedger();
     /// Once in a later frame, however many are confirmed until then.
     void WriteLedgerSoon();
+    /// None where the game offers no product of that id.
+    const StoreProduct* Find(std::string_view productId) const;
 
     std::string m_LedgerPath;
     /// Charged, and not yet confirmed, in the order of their charge.
